@@ -46,49 +46,59 @@ float Shape(Ease ease, float t) {
     case Ease::InOutSine: return (1 - std::cos(t * Pi)) / 2;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return InOut(t, [](float u) { return u * u; }, [](float u) { return 1 - (1 - u) * (1 - u); });
+    case Ease::InOutQuad:
+        return InOut(
+            t, [](float u) { return u * u; }, [](float u) { return 1 - (1 - u) * (1 - u); });
     case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
     case Ease::InOutCubic:
-        return InOut(t, [](float u) { return u * u * u; }, [](float u) { return 1 - std::pow(1 - u, 3.f); });
+        return InOut(
+            t, [](float u) { return u * u * u; }, [](float u) { return 1 - std::pow(1 - u, 3.f); });
     case Ease::InQuart: return std::pow(t, 4.f);
     case Ease::OutQuart: return 1 - std::pow(1 - t, 4.f);
     case Ease::InOutQuart:
-        return InOut(t, [](float u) { return std::pow(u, 4.f); }, [](float u) { return 1 - std::pow(1 - u, 4.f); });
+        return InOut(
+            t, [](float u) { return std::pow(u, 4.f); }, [](float u) { return 1 - std::pow(1 - u, 4.f); });
     case Ease::InQuint: return std::pow(t, 5.f);
     case Ease::OutQuint: return 1 - std::pow(1 - t, 5.f);
     case Ease::InOutQuint:
-        return InOut(t, [](float u) { return std::pow(u, 5.f); }, [](float u) { return 1 - std::pow(1 - u, 5.f); });
+        return InOut(
+            t, [](float u) { return std::pow(u, 5.f); }, [](float u) { return 1 - std::pow(1 - u, 5.f); });
     case Ease::InExpo: return std::pow(2.f, 10 * (t - 1));
     case Ease::OutExpo: return 1 - std::pow(2.f, -10 * t);
     case Ease::InOutExpo:
-        return InOut(t, [](float u) { return std::pow(2.f, 10 * (u - 1)); },
-                     [](float u) { return 1 - std::pow(2.f, -10 * u); });
+        return InOut(
+            t, [](float u) { return std::pow(2.f, 10 * (u - 1)); },
+            [](float u) { return 1 - std::pow(2.f, -10 * u); });
     case Ease::InCirc: return 1 - std::sqrt(std::max(0.f, 1 - t * t));
     case Ease::OutCirc: return std::sqrt(std::max(0.f, 1 - (1 - t) * (1 - t)));
     case Ease::InOutCirc:
-        return InOut(t, [](float u) { return 1 - std::sqrt(std::max(0.f, 1 - u * u)); },
-                     [](float u) { return std::sqrt(std::max(0.f, 1 - (1 - u) * (1 - u))); });
+        return InOut(
+            t, [](float u) { return 1 - std::sqrt(std::max(0.f, 1 - u * u)); },
+            [](float u) { return std::sqrt(std::max(0.f, 1 - (1 - u) * (1 - u))); });
     case Ease::InBack: return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
     case Ease::OutBack: {
         const float u = t - 1;
         return u * u * ((BackOvershoot + 1) * u + BackOvershoot) + 1;
     }
     case Ease::InOutBack:
-        return InOut(t, [](float u) { return u * u * ((InOutBackOvershoot + 1) * u - InOutBackOvershoot); },
-                     [](float u) {
-                         const float v = u - 1;
-                         return v * v * ((InOutBackOvershoot + 1) * v + InOutBackOvershoot) + 1;
-                     });
+        return InOut(
+            t, [](float u) { return u * u * ((InOutBackOvershoot + 1) * u - InOutBackOvershoot); },
+            [](float u) {
+                const float v = u - 1;
+                return v * v * ((InOutBackOvershoot + 1) * v + InOutBackOvershoot) + 1;
+            });
     case Ease::InElastic: return 1 - OutElastic(1 - t, ElasticPeriod);
     case Ease::OutElastic: return OutElastic(t, ElasticPeriod);
     case Ease::InOutElastic:
-        return InOut(t, [](float u) { return 1 - OutElastic(1 - u, InOutElasticPeriod); },
-                     [](float u) { return OutElastic(u, InOutElasticPeriod); });
+        return InOut(
+            t, [](float u) { return 1 - OutElastic(1 - u, InOutElasticPeriod); },
+            [](float u) { return OutElastic(u, InOutElasticPeriod); });
     case Ease::InBounce: return 1 - OutBounce(1 - t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
-        return InOut(t, [](float u) { return 1 - OutBounce(1 - u); }, [](float u) { return OutBounce(u); });
+        return InOut(
+            t, [](float u) { return 1 - OutBounce(1 - u); }, [](float u) { return OutBounce(u); });
     }
     return t;
 }

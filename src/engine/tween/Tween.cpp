@@ -12,6 +12,10 @@ const TweenCore* Root(const TweenCore* core) {
 
 } // namespace
 
+Tween::Tween(TweenCore& core) : _core(&core) {}
+
+Sequence::Sequence(TweenCore& core) : Tween(core) {}
+
 TweenCore* Tween::Independent() const {
     TweenCore* core = _core.Get();
     return core && !core->killed && !core->owner ? core : nullptr;
@@ -99,7 +103,9 @@ void Tween::Kill(bool complete) {
     }
 }
 
-void Tween::Complete() { Kill(true); }
+void Tween::Complete() {
+    Kill(true);
+}
 
 void Tween::Pause() {
     if (TweenCore* core = Independent())

@@ -60,13 +60,14 @@ public:
     /// Back to its start values, paused.
     void Rewind();
 
-    bool operator==(const Tween&) const = default;
+    /// Whether both handles refer to the same tween, or both to none that is alive.
+    bool operator==(const Tween& other) const { return _core.Get() == other._core.Get(); }
 
 protected:
     friend class Sequence;
     friend class Tweens;
 
-    explicit Tween(TweenCore& core) : _core(&core) {}
+    explicit Tween(TweenCore& core);
     /// The tween if it is alive and runs on its own, not inside a sequence.
     TweenCore* Independent() const;
 
@@ -94,7 +95,7 @@ public:
 private:
     friend class Tweens;
 
-    explicit Sequence(TweenCore& core) : Tween(core) {}
+    explicit Sequence(TweenCore& core);
     class SequenceCore* Editable(const char* operation) const;
 };
 

@@ -208,8 +208,8 @@ void SequenceCore::Apply(float t) {
     const bool forward = local >= _applied;
     const auto visit = [&](Step& step) {
         if (step.callback) {
-            const bool crossed = forward ? _applied < step.at && step.at <= local
-                                         : local <= step.at && step.at < _applied;
+            const bool crossed =
+                forward ? _applied < step.at && step.at <= local : local <= step.at && step.at < _applied;
             if (crossed)
                 Raise(step.callback);
             return;

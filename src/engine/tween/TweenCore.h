@@ -132,7 +132,8 @@ private:
 /// other side by `elasticity` (0 to 1) of the way.
 class PunchTween final : public TweenCore {
 public:
-    PunchTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, int vibrato, float elasticity)
+    PunchTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, int vibrato,
+               float elasticity)
         : _get(std::move(get)), _set(std::move(set)), _punch(punch), _vibrato(std::max(vibrato, 1)),
           _elasticity(Clamp01(elasticity)) {}
 
@@ -152,8 +153,8 @@ private:
 /// Jerks a vector between random offsets around its start, `vibrato` times a second, and returns it there.
 class ShakeTween final : public TweenCore {
 public:
-    ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 strength, int vibrato, float randomness,
-               bool fadeOut)
+    ShakeTween(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 strength, int vibrato,
+               float randomness, bool fadeOut)
         : _get(std::move(get)), _set(std::move(set)), _strength(strength), _vibrato(std::max(vibrato, 1)),
           _randomness(std::clamp(randomness, 0.f, 180.f)), _fadeOut(fadeOut) {}
 

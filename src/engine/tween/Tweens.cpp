@@ -95,7 +95,8 @@ Tween Tweens::Start(std::unique_ptr<TweenCore> core, float duration, const Objec
 }
 
 template <class T>
-Tween Tweens::To(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to, float duration) {
+Tween Tweens::To(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to,
+                 float duration) {
     return Start(std::make_unique<ValueTween<T>>(std::move(get), std::move(set), to), duration, nullptr);
 }
 
@@ -112,12 +113,14 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, bool un
     return Start(std::move(core), seconds, nullptr);
 }
 
-Sequence Tweens::NewSequence() { return Sequence(TweenList::Add(std::make_unique<SequenceCore>())); }
+Sequence Tweens::NewSequence() {
+    return Sequence(TweenList::Add(std::make_unique<SequenceCore>()));
+}
 
 Tween Tweens::Move(Node& node, Vec3 position, float duration) {
     auto get = [ref = Ref<Node>(node)] { return ref->Position(); };
-    return Start(std::make_unique<ValueTween<Vec3>>(get, Setter(node, &Node::SetPosition), position), duration,
-                 &node);
+    return Start(std::make_unique<ValueTween<Vec3>>(get, Setter(node, &Node::SetPosition), position),
+                 duration, &node);
 }
 
 Tween Tweens::LocalMove(Node& node, Vec3 position, float duration) {
@@ -128,18 +131,21 @@ Tween Tweens::LocalMove(Node& node, Vec3 position, float duration) {
 
 Tween Tweens::Scale(Node& node, Vec3 scale, float duration) {
     void (Node::*set)(Vec3) = &Node::SetLocalScale;
-    return Start(std::make_unique<ValueTween<Vec3>>(Getter(node, &Node::LocalScale), Setter(node, set), scale),
-                 duration, &node);
+    return Start(
+        std::make_unique<ValueTween<Vec3>>(Getter(node, &Node::LocalScale), Setter(node, set), scale),
+        duration, &node);
 }
 
 Tween Tweens::Rotate(Node& node, const Quat& rotation, float duration) {
-    return Start(std::make_unique<RotationTween>(RotationGetter(node, false), RotationSetter(node, false), rotation),
-                 duration, &node);
+    return Start(
+        std::make_unique<RotationTween>(RotationGetter(node, false), RotationSetter(node, false), rotation),
+        duration, &node);
 }
 
 Tween Tweens::LocalRotate(Node& node, const Quat& rotation, float duration) {
-    return Start(std::make_unique<RotationTween>(RotationGetter(node, true), RotationSetter(node, true), rotation),
-                 duration, &node);
+    return Start(
+        std::make_unique<RotationTween>(RotationGetter(node, true), RotationSetter(node, true), rotation),
+        duration, &node);
 }
 
 Tween Tweens::LocalRotateBy(Node& node, Vec3 degrees, float duration) {
@@ -149,28 +155,31 @@ Tween Tweens::LocalRotateBy(Node& node, Vec3 degrees, float duration) {
 
 Tween Tweens::PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) {
     void (Node::*set)(Vec3) = &Node::SetLocalScale;
-    return Start(std::make_unique<PunchTween>(Getter(node, &Node::LocalScale), Setter(node, set), punch, vibrato,
-                                              elasticity),
+    return Start(std::make_unique<PunchTween>(Getter(node, &Node::LocalScale), Setter(node, set), punch,
+                                              vibrato, elasticity),
                  duration, &node);
 }
 
 Tween Tweens::PunchPosition(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Start(std::make_unique<PunchTween>(Getter(node, &Node::LocalPosition), Setter(node, &Node::SetLocalPosition),
-                                              punch, vibrato, elasticity),
+    return Start(std::make_unique<PunchTween>(Getter(node, &Node::LocalPosition),
+                                              Setter(node, &Node::SetLocalPosition), punch, vibrato,
+                                              elasticity),
                  duration, &node);
 }
 
-Tween Tweens::ShakeScale(Node& node, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tweens::ShakeScale(Node& node, float duration, Vec3 strength, int vibrato, float randomness,
+                         bool fadeOut) {
     void (Node::*set)(Vec3) = &Node::SetLocalScale;
-    return Start(std::make_unique<ShakeTween>(Getter(node, &Node::LocalScale), Setter(node, set), strength, vibrato,
-                                              randomness, fadeOut),
+    return Start(std::make_unique<ShakeTween>(Getter(node, &Node::LocalScale), Setter(node, set), strength,
+                                              vibrato, randomness, fadeOut),
                  duration, &node);
 }
 
 Tween Tweens::ShakePosition(Node& node, float duration, Vec3 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    return Start(std::make_unique<ShakeTween>(Getter(node, &Node::LocalPosition), Setter(node, &Node::SetLocalPosition),
-                                              strength, vibrato, randomness, fadeOut),
+    return Start(std::make_unique<ShakeTween>(Getter(node, &Node::LocalPosition),
+                                              Setter(node, &Node::SetLocalPosition), strength, vibrato,
+                                              randomness, fadeOut),
                  duration, &node);
 }
 

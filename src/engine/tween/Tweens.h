@@ -39,13 +39,14 @@ public:
     /// Swings the local scale by up to `punch` and back: `vibrato` swings, reaching to the other side by
     /// `elasticity` (0 to 1) of the way. The scale ends where it began.
     static Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchPosition(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchPosition(Node& node, Vec3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     /// Jerks the local scale by up to `strength` on each axis, `vibrato` times a second, each jerk leaning
     /// away from the last within `randomness` degrees (0 to 180), and returns it to where it began.
-    static Tween ShakeScale(Node& node, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
-                            bool fadeOut = true);
-    static Tween ShakePosition(Node& node, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
-                               bool fadeOut = true);
+    static Tween ShakeScale(Node& node, float duration, Vec3 strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
+    static Tween ShakePosition(Node& node, float duration, Vec3 strength, int vibrato = 10,
+                               float randomness = 90, bool fadeOut = true);
 
     /// Kills the tweens that target the object; with `complete`, each first ends. Returns how many.
     static int Kill(const Object& target, bool complete = false);

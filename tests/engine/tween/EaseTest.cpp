@@ -28,7 +28,8 @@ TEST(Ease, ShapesHaveTheirCharacter) {
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0);
     EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1);
     EXPECT_NEAR(Evaluate(Ease::InOutBounce, 0.5f - 1e-4f), Evaluate(Ease::InOutBounce, 0.5f + 1e-4f), 1e-3f);
-    EXPECT_NEAR(Evaluate(Ease::InOutElastic, 0.5f - 1e-4f), Evaluate(Ease::InOutElastic, 0.5f + 1e-4f), 1e-2f);
+    EXPECT_NEAR(Evaluate(Ease::InOutElastic, 0.5f - 1e-4f), Evaluate(Ease::InOutElastic, 0.5f + 1e-4f),
+                1e-2f);
     EXPECT_NEAR(Evaluate(Ease::OutBounce, 1 - 1e-4f), 1, 1e-3f);
 }
 
