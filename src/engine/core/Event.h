@@ -39,7 +39,8 @@ public:
 
     void Remove(const Object* owner) {
         if (Has(owner))
-            std::erase_if(Editable(), [id = ObjectId(*owner)](const Entry& entry) { return entry.owner == id; });
+            std::erase_if(Editable(),
+                          [id = ObjectId(*owner)](const Entry& entry) { return entry.owner == id; });
     }
 
     bool Has(const Object* owner) const {
