@@ -78,6 +78,7 @@ public:
 
 private:
     friend class Node;
+    friend class Scene;
     friend class Scheduler;
     friend class Updates;
 

@@ -88,6 +88,9 @@ private:
 /// Refers to a started routine. Awaiting it waits until the routine has ended or was stopped.
 class RoutineHandle {
 public:
+    /// The scheduler's record of a started routine.
+    struct Run;
+
     RoutineHandle() = default;
 
     bool IsRunning() const;
@@ -98,7 +101,6 @@ public:
 private:
     friend class Scheduler;
 
-    struct Run;
     Run* Get() const { return _id.IsAlive() ? _run : nullptr; }
 
     Run* _run = nullptr;
