@@ -38,20 +38,16 @@ public:
     }
 
     void Remove(const Object* owner) {
-        if (!Has(owner))
-            return;
-        // A dispatch under way shares these entries: the mark keeps it from calling them.
-        const ObjectId id(*owner);
-        for (const Entry& entry : *_entries)
-            if (entry.owner == id)
-                entry.removed = true;
-        std::erase_if(Editable(), [id](const Entry& entry) { return entry.owner == id; });
+        // A dispatch under way keeps its own copy of the list, and still calls the handler.
+        if (Has(owner))
+            std::erase_if(Editable(),
+                          [id = ObjectId(*owner)](const Entry& entry) { return entry.owner == id; });
     }
 
     bool Has(const Object* owner) const {
         if (_entries && owner)
             for (const Entry& entry : *_entries)
-                if (entry.owner == ObjectId(*owner) && !entry.removed)
+                if (entry.owner == ObjectId(*owner))
                     return true;
         return false;
     }
@@ -79,9 +75,8 @@ private:
     struct Entry {
         std::optional<ObjectId> owner;
         Handler handler;
-        mutable bool removed = false;
 
-        bool IsAlive() const { return !removed && (!owner || owner->IsAlive()); }
+        bool IsAlive() const { return !owner || owner->IsAlive(); }
     };
 
     // Copies the list only while a dispatch holds it, so raising an event never allocates.

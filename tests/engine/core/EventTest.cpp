@@ -21,14 +21,14 @@ TEST(Event, DispatchesOverASnapshotAndSkipsRemovedOwners) {
     auto second = std::make_unique<Owner>();
     event.Add(first.get(), [&](int value) {
         log.push_back("first " + std::to_string(value));
-        event.Remove(second.get()); // Removed in mid-dispatch: not called even in this one.
+        event.Remove(second.get()); // Removed in mid-dispatch: still called in this one, not in the next.
         event.Add([&](int) { log.push_back("added"); });
     });
     event.Add(second.get(), [&](int) { log.push_back("second"); });
     event(1);
-    EXPECT_THAT(log, ElementsAre("first 1"));
+    EXPECT_THAT(log, ElementsAre("first 1", "second"));
     event(2);
-    EXPECT_THAT(log, ElementsAre("first 1", "first 2", "added"));
+    EXPECT_THAT(log, ElementsAre("first 1", "second", "first 2", "added"));
 }
 
 TEST(Event, AnOwnersDestructionEndsItsHandlers) {
