@@ -282,13 +282,17 @@ void Animator::Step(float delta) {
     if (_previous.active) {
         Move(_previous, delta * Rate(_previous), due);
         _faded += delta;
-        if (_faded >= _fade)
-            _previous = {};
     }
     if (_current.active)
         Move(_current, delta * Rate(_current), due);
-    TakeTransitions();
+
+    // The pose is written before a transition, so that a state always shows its last step; a fade that ends
+    // here writes its full weight once, which puts back what only the old state drove.
     WritePose();
+    if (_previous.active && _faded >= _fade)
+        _previous = {};
+    if (TakeTransitions())
+        WritePose();
     RunEvents(due);
 }
 
@@ -337,9 +341,9 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
     return !transition.exitTime || NormalizedTime() >= *transition.exitTime;
 }
 
-void Animator::TakeTransitions() {
+bool Animator::TakeTransitions() {
     if (!_current.active || _current.state < 0)
-        return;
+        return false;
     const std::string& current = _states[_current.state].name;
     for (const AnimatorTransition& transition : _transitions) {
         if (!transition.from.empty() && transition.from != current)
@@ -352,8 +356,9 @@ void Animator::TakeTransitions() {
         if (!transition.trigger.empty())
             ResetTrigger(transition.trigger);
         Enter(static_cast<int>(FindState(transition.to) - _states.data()), transition.fade);
-        return;
+        return true;
     }
+    return false;
 }
 
 void Animator::RunEvents(const std::vector<const ClipEvent*>& due) {

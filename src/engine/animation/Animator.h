@@ -158,7 +158,8 @@ private:
     void Step(float delta);
     void Move(Playing& playing, float seconds, std::vector<const ClipEvent*>& due);
     bool Holds(const AnimatorTransition& transition) const;
-    void TakeTransitions();
+    /// Takes the first transition that holds, if any.
+    bool TakeTransitions();
     void Enter(int state, float fade);
     void WritePose();
     void RunEvents(const std::vector<const ClipEvent*>& due);
