@@ -1,0 +1,155 @@
+#include "engine/effects/ParticleSystem.h"
+
+#include "engine/Frames.h"
+#include "engine/content/Content.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+namespace fortsack {
+namespace {
+
+using testing::RunFrames;
+
+ParticleSystem& Spawn(const std::string& name, const std::string& fields) {
+    Content::AddFile("Templates/" + name + ".json",
+                     R"({"name": ")" + name + R"(", "ParticleSystem": )" + fields + "}");
+    return Content::LoadTemplate("Templates/" + name).Clone().Get<ParticleSystem>();
+}
+
+std::vector<ParticleInstance> Instances(const ParticleSystem& system) {
+    std::vector<ParticleInstance> instances;
+    system.AppendInstances(instances);
+    return instances;
+}
+
+TEST(ParticleSystem, ABurstLivesItsLifetimeAndThenTheSystemIsDone) {
+    ParticleSystem& system = Spawn("Burst", R"({"looping": false, "duration": 1, "rate": 0, "seed": 7,
+        "bursts": [{"count": 30}, {"time": 0.5, "count": 5}], "lifetime": [0.4, 0.8], "startSpeed": [1, 2]})");
+    RunFrames(1);
+    EXPECT_EQ(system.ParticleCount(), 30);
+    RunFrames(30);
+    // Some of the first burst have died by now, and the second burst has come.
+    EXPECT_LT(system.ParticleCount(), 35);
+    EXPECT_GT(system.ParticleCount(), 5);
+    RunFrames(60);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_FALSE(system.IsPlaying());
+    EXPECT_FALSE(system.IsAlive());
+}
+
+TEST(ParticleSystem, TheRateEmitsEvenlyUpToTheLimit) {
+    ParticleSystem& steady = Spawn("Steady", R"({"rate": 30, "lifetime": 10})");
+    ParticleSystem& capped = Spawn("Capped", R"({"rate": 30, "lifetime": 10, "maxParticles": 12})");
+    RunFrames(60);
+    EXPECT_NEAR(steady.ParticleCount(), 30, 1);
+    EXPECT_EQ(capped.ParticleCount(), 12);
+    steady.Stop();
+    RunFrames(30);
+    EXPECT_NEAR(steady.ParticleCount(), 30, 1);
+    EXPECT_TRUE(steady.IsAlive());
+    steady.Stop(true);
+    EXPECT_FALSE(steady.IsAlive());
+}
+
+TEST(ParticleSystem, LoopingBurstsComeOncePerCycle) {
+    ParticleSystem& system = Spawn("Pulse", R"({"duration": 0.5, "rate": 0, "lifetime": 100,
+        "bursts": [{"time": 0, "count": 2}, {"time": 0.25, "count": 1}]})");
+    RunFrames(61); // cycles starting at 0, 0.5 and 1
+    EXPECT_EQ(system.ParticleCount(), 2 * 3 + 1 * 2);
+}
+
+TEST(ParticleSystem, TheSameSeedGivesTheSameParticlesAndLeavesTheGameAlone) {
+    const std::string fields = R"({"rate": 0, "bursts": [{"count": 20}], "shape": "Sphere", "radius": 1,
+        "startSize": [0.5, 1], "startColor": ["#FF0000", "#0000FF"], "seed": 99})";
+    Random::Seed(5);
+    ParticleSystem& a = Spawn("SeedA", fields);
+    ParticleSystem& b = Spawn("SeedB", fields);
+    RunFrames(10);
+    // The gameplay generator hasn't moved: it gives what a fresh seed 5 gives.
+    const float gameplay = Random::Value();
+    Random::Seed(5);
+    EXPECT_EQ(gameplay, Random::Value());
+
+    const auto first = Instances(a), second = Instances(b);
+    ASSERT_EQ(first.size(), 20u);
+    ASSERT_EQ(second.size(), 20u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].position, second[i].position);
+        EXPECT_EQ(first[i].size, second[i].size);
+        EXPECT_EQ(first[i].color, second[i].color);
+        EXPECT_GE(first[i].size, 0.5f);
+        EXPECT_LE(first[i].size, 1);
+    }
+}
+
+TEST(ParticleSystem, ConesFlyUpAndGravityPullsDown) {
+    ParticleSystem& system = Spawn("Fountain", R"({"rate": 0, "bursts": [{"count": 50}], "angle": 10,
+        "startSpeed": 4, "gravity": 8, "lifetime": 5})");
+    RunFrames(15); // a quarter of a second: still rising
+    for (const ParticleInstance& particle : Instances(system))
+        EXPECT_LT(particle.position.z, 0);
+    RunFrames(60); // well past the top of the arc: falling below the start
+    for (const ParticleInstance& particle : Instances(system))
+        EXPECT_GT(particle.position.z, 0);
+}
+
+TEST(ParticleSystem, WorldParticlesStayBehindWhenTheNodeMoves) {
+    ParticleSystem& world = Spawn("World", R"({"rate": 0, "bursts": [{"count": 5}], "startSpeed": 0,
+        "space": "World"})");
+    ParticleSystem& local = Spawn("Local", R"({"rate": 0, "bursts": [{"count": 5}], "startSpeed": 0})");
+    RunFrames(1);
+    world.GetNode().SetPosition(Vec3(10, 0, 0));
+    local.GetNode().SetPosition(Vec3(10, 0, 0));
+    for (const ParticleInstance& particle : Instances(world))
+        EXPECT_EQ(particle.position, Vec3(0));
+    for (const ParticleInstance& particle : Instances(local))
+        EXPECT_EQ(particle.position, Vec3(10, 0, 0));
+}
+
+TEST(ParticleSystem, SizeAndColourFollowTheParticlesLife) {
+    ParticleSystem& system =
+        Spawn("Fade", R"({"rate": 0, "bursts": [{"count": 1}], "lifetime": 1, "startSize": 2,
+        "startColor": "#FFFFFF", "sizeOverLife": [1, 0], "colorOverLife": ["#FFFFFF", "#FF000000"]})");
+    RunFrames(1); // born at the end of the frame, at age 0
+    system.Simulate(0.5f);
+    const auto instances = Instances(system);
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_NEAR(instances[0].size, 1, 1e-4f);
+    EXPECT_NEAR(instances[0].color.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(instances[0].color.a, 0.5f, 1e-4f);
+}
+
+TEST(ParticleSystem, ShowingTheNodeAgainStartsAfresh) {
+    ParticleSystem& system = Spawn("Retrigger", R"({"looping": false, "duration": 1, "rate": 0, "lifetime": 3,
+        "bursts": [{"count": 8}]})");
+    RunFrames(70);
+    EXPECT_EQ(system.ParticleCount(), 8);
+    EXPECT_FALSE(system.IsPlaying());
+    system.GetNode().SetActive(false);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    system.GetNode().SetActive(true);
+    EXPECT_TRUE(system.IsPlaying());
+    RunFrames(1);
+    EXPECT_EQ(system.ParticleCount(), 8);
+    int live = 0;
+    ParticleSystem::ForEachLive([&](const ParticleSystem& found) { live += &found == &system; });
+    EXPECT_EQ(live, 1);
+}
+
+TEST(ParticleSystem, BrokenSettingsAreRefused) {
+    const char* broken[] = {R"({"duration": 0})",   R"({"lifetime": [2, 1]})",
+                            R"({"rate": -1})",      R"({"bursts": [{"time": 9, "count": 1}]})",
+                            R"({"shape": "Cube"})", R"({"startSize": [1, 2, 3]})"};
+    for (int i = 0; i < static_cast<int>(std::size(broken)); ++i) {
+        const std::string name = "BrokenParticles" + std::to_string(i);
+        Content::AddFile("Templates/" + name + ".json",
+                         R"({"name": "x", "ParticleSystem": )" + std::string(broken[i]) + "}");
+        EXPECT_EQ(Content::FindTemplate("Templates/" + name), nullptr) << broken[i];
+    }
+}
+
+} // namespace
+} // namespace fortsack
