@@ -119,6 +119,7 @@ void Animator::WhenEnabled() {
     Animators::Add(*this);
     _triggers.clear();
     _previous = {};
+    _interrupted = {};
     _current = {};
     if (!_states.empty()) {
         const AnimatorState* state = _defaultState.empty() ? nullptr : FindState(_defaultState);
@@ -225,6 +226,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         return;
     }
     _previous = {};
+    _interrupted = {};
     _current = Start(static_cast<int>(found - _states.data()), normalizedTime);
     WritePose();
 }
@@ -249,10 +251,20 @@ void Animator::PlayClip(std::shared_ptr<AnimationClip> clip, float fade) {
     } else {
         _previous = {};
     }
+    if (_current.state >= 0)
+        _interrupted = _current;
     _current = {};
     _current.active = true;
     _current.loop = clip->loop;
     _current.clip = std::move(clip);
+    WritePose();
+}
+
+void Animator::StopClip() {
+    if (!IsPlayingClip())
+        return;
+    _previous = {};
+    _current = std::exchange(_interrupted, {});
     WritePose();
 }
 
@@ -268,6 +280,7 @@ void Animator::Enter(int state, float fade) {
     } else {
         _previous = {};
     }
+    _interrupted = {};
     _current = Start(state, 0);
 }
 

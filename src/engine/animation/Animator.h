@@ -83,8 +83,12 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
     /// Fades into a state from its start over some seconds.
     void CrossFade(std::string_view state, float seconds);
-    /// Plays a clip outside the state machine, which takes no transitions until a state is played again.
+    /// Plays a clip outside the state machine, which takes no transitions until it is stopped or a state is
+    /// played again.
     void PlayClip(std::shared_ptr<AnimationClip> clip, float fade = 0);
+    /// Ends a clip played directly, going back to the state it interrupted as it stood.
+    void StopClip();
+    bool IsPlayingClip() const { return _current.active && _current.state < 0; }
     /// Moves the animation on by some seconds at once, as a frame would, and writes the pose.
     void Advance(float seconds);
 
@@ -179,6 +183,8 @@ private:
 
     Playing _current;
     Playing _previous;
+    /// The state that a clip played directly interrupted.
+    Playing _interrupted;
     float _fade = 0;
     float _faded = 0;
 

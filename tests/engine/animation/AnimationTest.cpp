@@ -234,5 +234,18 @@ TEST_F(AnimatorTest, GoingActiveAgainRestartsTheDefaultState) {
     EXPECT_NEAR(EulerAngles(lid.LocalRotation()).x, 10, 1e-3f);
 }
 
+TEST_F(AnimatorTest, AClipPlayedDirectlyHoldsOffTransitionsUntilItStops) {
+    animator.PlayClip(Content::Load<AnimationClip>("Animations/Pop"));
+    animator.SetTrigger("Open");
+    RunFrames(30);
+    EXPECT_TRUE(animator.IsPlayingClip());
+    EXPECT_NEAR(animator.StateTime(), 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(chest.LocalPosition().z, -1);
+    animator.StopClip();
+    EXPECT_TRUE(animator.IsInState("Closed"));
+    RunFrames(1);
+    EXPECT_TRUE(animator.IsInState("Open"));
+}
+
 } // namespace
 } // namespace fortsack
