@@ -22,6 +22,9 @@ struct State {
     std::vector<Ref<Component>> starts;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
+    // Made when the first component goes live, so at exit it goes before the scenes that still tear down.
+    ~State() { closed = true; }
+    static inline bool closed = false;
 };
 
 State& S() {
@@ -46,6 +49,8 @@ void Updates::Add(Component& component) {
 }
 
 void Updates::Remove(Component& component) {
+    if (State::closed)
+        return;
     for (std::size_t k = 0; k < Listed.size(); ++k)
         if (int& slot = component._updateSlots[k]; slot >= 0) {
             List& list = S().lists[k];
