@@ -17,7 +17,10 @@ template class Registered<Animator>;
 class Animators {
 public:
     static void Add(Animator& animator) {
-        List& list = Get();
+        List* found = Get();
+        if (!found)
+            return;
+        List& list = *found;
         if (!list.joined) {
             list.joined = true;
             Engine::afterUpdates.Add(Run);
@@ -29,24 +32,28 @@ public:
     }
 
     static void Remove(Animator& animator) {
-        for (Ref<Animator>& entry : Get().live)
-            if (entry.Get() == &animator)
-                entry = nullptr;
+        if (List* list = Get())
+            for (Ref<Animator>& entry : list->live)
+                if (entry.Get() == &animator)
+                    entry = nullptr;
     }
 
 private:
+    // Scenes may be torn down at exit after this list is gone, so it says when it is.
     struct List {
         std::vector<Ref<Animator>> live;
         bool joined = false;
+        ~List() { closed = true; }
+        static inline bool closed = false;
     };
 
-    static List& Get() {
+    static List* Get() {
         static List list;
-        return list;
+        return List::closed ? nullptr : &list;
     }
 
     static void Run() {
-        std::vector<Ref<Animator>>& live = Get().live;
+        std::vector<Ref<Animator>>& live = Get()->live;
         // Animators that go live meanwhile wait for the next frame.
         const std::size_t count = live.size();
         for (std::size_t i = 0; i < count; ++i) {

@@ -12,9 +12,16 @@ template class Registered<ParticleSystem>;
 
 namespace {
 
-std::vector<Ref<ParticleSystem>>& LiveSystems() {
-    static std::vector<Ref<ParticleSystem>> live;
-    return live;
+// The live systems. Scenes may be torn down at exit after this list is gone, so it says when it is.
+struct LiveList {
+    std::vector<Ref<ParticleSystem>> systems;
+    ~LiveList() { closed = true; }
+    static inline bool closed = false;
+};
+
+std::vector<Ref<ParticleSystem>>* LiveSystems() {
+    static LiveList list;
+    return LiveList::closed ? nullptr : &list.systems;
 }
 
 // Seeds for systems that name none: the same on every run, different for each system.
@@ -100,7 +107,8 @@ void ParticleSystem::Check() const {
 }
 
 void ParticleSystem::WhenEnabled() {
-    LiveSystems().emplace_back(*this);
+    if (auto* live = LiveSystems())
+        live->emplace_back(*this);
     if (playOnAwake) {
         _playing = false;
         Play();
@@ -108,8 +116,9 @@ void ParticleSystem::WhenEnabled() {
 }
 
 void ParticleSystem::WhenDisabled() {
-    std::erase_if(LiveSystems(),
-                  [this](const Ref<ParticleSystem>& entry) { return !entry || entry.Get() == this; });
+    if (auto* live = LiveSystems())
+        std::erase_if(*live,
+                      [this](const Ref<ParticleSystem>& entry) { return !entry || entry.Get() == this; });
     Stop(true);
 }
 
@@ -271,9 +280,10 @@ void ParticleSystem::AppendInstances(std::vector<ParticleInstance>& instances) c
 }
 
 void ParticleSystem::ForEachLive(const std::function<void(const ParticleSystem&)>& visit) {
-    for (const Ref<ParticleSystem>& entry : LiveSystems())
-        if (const ParticleSystem* system = entry.Get())
-            visit(*system);
+    if (const auto* live = LiveSystems())
+        for (const Ref<ParticleSystem>& entry : *live)
+            if (const ParticleSystem* system = entry.Get())
+                visit(*system);
 }
 
 } // namespace fortsack

@@ -12,11 +12,19 @@ struct TweenSystem {
     /// In the order made. A slot is emptied when a sequence takes its tween, and swept after the pass.
     std::vector<std::unique_ptr<TweenCore>> tweens;
     bool joined = false;
+    // Components may kill their tweens while scenes are torn down at exit, after this is gone.
+    ~TweenSystem() { closed = true; }
+    static inline bool closed = false;
 };
 
 TweenSystem& System() {
     static TweenSystem system;
     return system;
+}
+
+// The tweens, unless the process is exiting and they are gone.
+std::vector<std::unique_ptr<TweenCore>>* LiveTweens() {
+    return TweenSystem::closed ? nullptr : &System().tweens;
 }
 
 void RunTweens() {
@@ -81,9 +89,10 @@ TweenCore& TweenList::Add(std::unique_ptr<TweenCore> tween) {
 }
 
 std::unique_ptr<TweenCore> TweenList::Release(TweenCore& tween) {
-    for (auto& slot : System().tweens)
-        if (slot.get() == &tween)
-            return std::move(slot);
+    if (auto* tweens = LiveTweens())
+        for (auto& slot : *tweens)
+            if (slot.get() == &tween)
+                return std::move(slot);
     return nullptr;
 }
 
@@ -185,15 +194,15 @@ Tween Tweens::ShakePosition(Node& node, float duration, Vec3 strength, int vibra
 
 int Tweens::Kill(const Object& target, bool complete) {
     const ObjectId id(target);
-    auto& tweens = System().tweens;
+    auto* tweens = LiveTweens();
     int killed = 0;
     // Ending a tween may make others, which land beyond the end and are not this call's business.
-    const std::size_t count = tweens.size();
+    const std::size_t count = tweens ? tweens->size() : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore* tween = tweens[i].get();
+        TweenCore* tween = (*tweens)[i].get();
         if (!tween || tween->killed || tween->target != id)
             continue;
-        if (complete)
+        if (complete && !tween->LostTarget())
             tween->Finish();
         tween->Kill();
         ++killed;
@@ -203,18 +212,19 @@ int Tweens::Kill(const Object& target, bool complete) {
 
 bool Tweens::IsTweening(const Object& target) {
     const ObjectId id(target);
-    for (const auto& tween : System().tweens)
-        if (tween && !tween->killed && tween->target == id)
-            return true;
+    if (const auto* tweens = LiveTweens())
+        for (const auto& tween : *tweens)
+            if (tween && !tween->killed && tween->target == id)
+                return true;
     return false;
 }
 
 int Tweens::KillAll(bool complete) {
-    auto& tweens = System().tweens;
+    auto* tweens = LiveTweens();
     int killed = 0;
-    const std::size_t count = tweens.size();
+    const std::size_t count = tweens ? tweens->size() : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore* tween = tweens[i].get();
+        TweenCore* tween = (*tweens)[i].get();
         if (!tween || tween->killed)
             continue;
         if (complete && !tween->LostTarget())
@@ -227,9 +237,10 @@ int Tweens::KillAll(bool complete) {
 
 int Tweens::ActiveCount() {
     int count = 0;
-    for (const auto& tween : System().tweens)
-        if (tween && !tween->killed && !tween->LostTarget())
-            ++count;
+    if (const auto* tweens = LiveTweens())
+        for (const auto& tween : *tweens)
+            if (tween && !tween->killed && !tween->LostTarget())
+                ++count;
     return count;
 }
 
