@@ -24,7 +24,9 @@ void AudioSource::WhenEnabled() {
 }
 
 void AudioSource::WhenDisabled() {
-    Mixer::Get().Stop(*this, false);
+    // Scenes may be torn down at exit, after the mixer.
+    if (Mixer::IsAlive())
+        Mixer::Get().Stop(*this, false);
 }
 
 void AudioSource::Play() {

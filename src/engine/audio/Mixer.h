@@ -16,6 +16,9 @@ class AudioSource;
 class Mixer {
 public:
     static Mixer& Get();
+    /// False once the process has begun to destroy its statics, which may still tear scenes down.
+    static bool IsAlive() { return _alive; }
+    ~Mixer() { _alive = false; }
 
     void Start(AudioSource& owner, std::shared_ptr<AudioClip> clip, float volumeScale, bool isMain);
     /// Fades out the source's clip, or with `onlyMain` false also its one-shots.
@@ -62,6 +65,8 @@ private:
     bool AdvanceVoice(Voice& voice, std::size_t frames, float* mix);
     void Limit(std::span<float> mix);
     const Voice* FindMain(const AudioSource& owner) const;
+
+    static inline bool _alive = true;
 
     std::vector<Voice> _voices;
     std::vector<GroupFade> _fades;

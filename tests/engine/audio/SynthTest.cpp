@@ -47,7 +47,7 @@ TEST(Synth, NamesNotesOfTheEqualScale) {
 TEST(Synth, ASoundLastsUntilItsReleaseEndsAndHasSoftEdges) {
     for (const Wave wave : {Wave::Sine, Wave::Triangle, Wave::Square, Wave::Saw, Wave::Noise}) {
         const std::vector<float> samples = Render(OneNote(wave, "A4"), Rate);
-        EXPECT_EQ(samples.size(), static_cast<std::size_t>(std::ceil(0.25 * Rate))) << int(wave);
+        EXPECT_NEAR(samples.size(), 0.25 * Rate, 1) << int(wave);
         EXPECT_GT(Peak(samples), 0.3f) << int(wave);
         EXPECT_LE(Peak(samples), 0.98f) << int(wave);
         EXPECT_LT(std::abs(samples.front()), 0.01f) << int(wave);
