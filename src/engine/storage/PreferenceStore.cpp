@@ -251,8 +251,8 @@ void PreferenceStore::RunWriter(std::stop_token stop) {
         std::optional<std::string> error;
         try {
             Write(text);
-        } catch (const std::system_error& failure) {
-            error = failure.what();
+        } catch (const std::exception& failure) {
+            error = failure.what(); // Nothing may escape this thread.
         }
         lock.lock();
         _failing = error.has_value();
