@@ -108,7 +108,9 @@ std::string RootName(const std::string& root) {
 
 } // namespace
 
-void Content::AddRoot(std::string directory) { TheStore().roots.push_back(std::move(directory)); }
+void Content::AddRoot(std::string directory) {
+    TheStore().roots.push_back(std::move(directory));
+}
 
 void Content::AddRootsBesideProgram() {
     std::error_code error;
@@ -119,7 +121,9 @@ void Content::AddRootsBesideProgram() {
     AddRoot((folder / "generated").string());
 }
 
-void Content::AddFile(std::string file, std::string bytes) { TheStore().files[std::move(file)] = std::move(bytes); }
+void Content::AddFile(std::string file, std::string bytes) {
+    TheStore().files[std::move(file)] = std::move(bytes);
+}
 
 std::optional<std::string> Content::ReadFile(std::string_view file) {
     std::optional<SourceFile> source = LocateFile(file);
@@ -144,7 +148,8 @@ std::vector<std::string> Content::ListFiles(std::string_view folder) {
         const fs::path start = fs::path(root) / prefix;
         if (!fs::is_directory(start, error))
             continue;
-        for (auto entry = fs::recursive_directory_iterator(start, fs::directory_options::follow_directory_symlink, error);
+        for (auto entry = fs::recursive_directory_iterator(
+                 start, fs::directory_options::follow_directory_symlink, error);
              !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
             if (entry->is_regular_file(error))
                 found.insert(fs::relative(entry->path(), root, error).generic_string());
@@ -170,7 +175,8 @@ const Node* Content::FindTemplate(std::string_view path) {
             std::optional<Json> tree = ExpandFile(path, Shape::Node);
             if (!tree)
                 return nullptr;
-            loaded.value = BuildTemplate(*tree, LocateFile(std::string(path) + std::string(JsonEnding))->name);
+            loaded.value =
+                BuildTemplate(*tree, LocateFile(std::string(path) + std::string(JsonEnding))->name);
         } catch (const std::exception& error) {
             loaded.error = error.what();
             Faults::Report(loaded.error);
@@ -242,9 +248,12 @@ std::shared_ptr<Asset> Content::ReadAsset(const Reader& reader, const std::type_
         return nullptr;
     if (reader.IsText()) {
         const std::string& path = reader.Text();
+        if (TheStore().building.contains(path))
+            reader.Fail("the asset \"" + path + "\" refers to itself");
         std::shared_ptr<Asset> asset = FindAsset(path);
         if (!asset)
-            reader.Fail(Exists(path) ? "the asset \"" + path + "\" is broken" : "there is no asset \"" + path + "\"");
+            reader.Fail(Exists(path) ? "the asset \"" + path + "\" is broken"
+                                     : "there is no asset \"" + path + "\"");
         return asset;
     }
     if (!reader.IsObject())
