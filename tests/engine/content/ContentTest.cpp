@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Faults.h"
 
@@ -170,6 +171,17 @@ TEST(Assets, ClassesWithAnExtensionLoadTheirOwnFiles) {
     EXPECT_EQ(Content::Load<ContentTune>("Sounds/Jump")->notes, "C E G");
     EXPECT_EQ(Content::Find<ContentTune>("Sounds/Hush"), nullptr);
     EXPECT_EQ(Faults::Last(), "Sounds/Hush.tune: a tune needs notes");
+}
+
+TEST(Assets, ShutdownUnloadsEverything) {
+    Content::AddFile("Data/Army.json", R"({"type": "ContentTuning", "count": 3})");
+    Content::AddFile("Props/Flag.json", R"({"name": "Flag"})");
+    const std::weak_ptr<ContentTuning> army = Content::Load<ContentTuning>("Data/Army");
+    ASSERT_NE(Content::FindTemplate("Props/Flag"), nullptr);
+    Engine::Shutdown();
+    EXPECT_TRUE(army.expired());
+    EXPECT_EQ(Content::Load<ContentTuning>("Data/Army")->count, 3) << "and can load again";
+    EXPECT_EQ(Content::LoadTemplate("Props/Flag").name, "Flag");
 }
 
 class Roots : public ::testing::Test {

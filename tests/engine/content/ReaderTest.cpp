@@ -27,6 +27,7 @@ struct Record {
     std::vector<int> keys;
     std::map<std::string, float> best;
     std::optional<int> hero;
+    Ref<Node> owner;
 
     void Describe(Fields& fields) {
         fields("level", level);
@@ -39,6 +40,7 @@ struct Record {
         fields("keys", keys);
         fields("best", best);
         fields("hero", hero);
+        fields("owner", owner);
     }
 };
 
@@ -86,7 +88,7 @@ TEST(Reader, ABrokenDocumentNamesItsFileAndField) {
 }
 
 TEST(Reader, CommentsAreAllowed) {
-    EXPECT_EQ(ErrorOf("// a note\n{\"label\": \"a\", // why\n\"count\": 2}"), "no error");
+    EXPECT_EQ(ErrorOf("// a note\n{\"label\": \"a\", // why\n\"count\": /* two */ 2}"), "no error");
 }
 
 TEST(Reader, NestedValuesCarryTheirPath) {
@@ -136,6 +138,7 @@ TEST(Records, WriteAndReadBack) {
     EXPECT_THAT(text, HasSubstr("\"ratio\":0.1,")); // the float's own shortest digits
     EXPECT_THAT(text, HasSubstr("\"tint\":\"#10203080\""));
     EXPECT_THAT(text, HasSubstr("\"mood\":\"Angry\""));
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("owner"))) << "a reference can't be saved";
 
     Record back;
     ReadRecord(text, "player", back);
