@@ -87,6 +87,12 @@ TEST(Reader, ABrokenDocumentNamesItsFileAndField) {
         EXPECT_THAT(ErrorOf(text), StartsWith(message)) << text;
 }
 
+TEST(Reader, ARunawayNestingIsAnErrorNotACrash) {
+    const std::string text =
+        "{\"label\": \"a\", \"count\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(ErrorOf(text), "Data/Broken.json: nested more than 256 deep");
+}
+
 TEST(Reader, CommentsAreAllowed) {
     EXPECT_EQ(ErrorOf("// a note\n{\"label\": \"a\", // why\n\"count\": /* two */ 2}"), "no error");
 }
