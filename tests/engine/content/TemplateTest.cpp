@@ -22,6 +22,7 @@ public:
         fields("spawn", spawn);
         fields("mask", mask);
         fields("press", press);
+        fields("route", route);
         fields.Action("Add", this, &ContentProbe::Add);
         fields.Action("Reset", this, &ContentProbe::Reset);
     }
@@ -36,6 +37,7 @@ public:
     Template spawn;
     LayerMask mask;
     Call press;
+    std::vector<Ref<Node>> route;
 };
 
 /// Refuses a negative count when it is checked.
@@ -263,7 +265,7 @@ TEST_F(Templates, RepeatMakesNumberedCopiesAlongTheStep) {
 TEST_F(Templates, ReferencesResolveWithinTheTreeAndRelinkInACopy) {
     const Node& root = Load("Props/Linked", R"({
         "name": "Root",
-        "ContentProbe": {"target": "Head", "peer": "Body/Head", "spawn": "@Bullet"},
+        "ContentProbe": {"target": "Head", "peer": "Body/Head", "spawn": "@Bullet", "route": ["Bullet", "."]},
         "children": [
             {"name": "Body", "ContentProbe": {"target": "..", "peer": "."},
              "children": [{"name": "Head", "ContentProbe": {"target": "Bullet"}}]},
@@ -288,6 +290,9 @@ TEST_F(Templates, ReferencesResolveWithinTheTreeAndRelinkInACopy) {
     EXPECT_EQ(copied.peer.Get(), &copy.FindChild("Body/Head")->Get<ContentProbe>());
     EXPECT_EQ(&copied.spawn.Root(), copy.FindChild("Bullet"));
     EXPECT_EQ(copy.FindChild("Body")->Get<ContentProbe>().target.Get(), &copy);
+    ASSERT_EQ(copied.route.size(), 2u);
+    EXPECT_EQ(copied.route[0].Get(), copy.FindChild("Bullet"));
+    EXPECT_EQ(copied.route[1].Get(), &copy);
 }
 
 TEST_F(Templates, ATemplateFieldInstantiatesItsPath) {
