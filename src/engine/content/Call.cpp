@@ -27,7 +27,8 @@ Component* FindComponentNear(const Node& from, const ComponentType& type, std::s
     if (Node* node = FindNear(start, [&](const Node& candidate) { return onNode(candidate) != nullptr; }))
         return onNode(*node);
     for (Scene* scene : Scenes::All())
-        if (Node* node = FindNear(scene->Root(), [&](const Node& candidate) { return onNode(candidate) != nullptr; }))
+        if (Node* node =
+                FindNear(scene->Root(), [&](const Node& candidate) { return onNode(candidate) != nullptr; }))
             return onNode(*node);
     return nullptr;
 }
@@ -48,8 +49,9 @@ void Call::Run(const Node& from) const {
         throw std::logic_error("an empty call was run");
     Component* component = FindComponentNear(from, *_type, _nodeName);
     if (!component)
-        throw std::runtime_error("there is no " + _type->name + (_nodeName.empty() ? "" : " on " + _nodeName) +
-                                 " to run " + _action + " on");
+        throw std::runtime_error("there is no " + _type->name +
+                                 (_nodeName.empty() ? "" : " on " + _nodeName) + " to run " + _action +
+                                 " on");
     for (const Fields::NamedAction& named : Fields::Of(*component).actions)
         if (named.name == _action) {
             named.run(_argument);
@@ -63,7 +65,9 @@ void Codec<Call>::Read(const Reader& reader, Call& value) {
     if (reader.IsNull())
         return;
     const std::string& text = reader.Text();
-    const auto fail = [&] { reader.Fail("expected \"Class.Action\", perhaps with \"(3)\" and \"@Node\" after it"); };
+    const auto fail = [&] {
+        reader.Fail("expected \"Class.Action\", perhaps with \"(3)\" and \"@Node\" after it");
+    };
 
     std::string_view rest = text;
     if (const std::size_t at = rest.find('@'); at != std::string_view::npos) {

@@ -108,7 +108,9 @@ std::string RootName(const std::string& root) {
 
 } // namespace
 
-void Content::AddRoot(std::string directory) { TheStore().roots.push_back(std::move(directory)); }
+void Content::AddRoot(std::string directory) {
+    TheStore().roots.push_back(std::move(directory));
+}
 
 void Content::AddRootsBesideProgram() {
     std::error_code error;
@@ -119,7 +121,9 @@ void Content::AddRootsBesideProgram() {
     AddRoot((folder / "generated").string());
 }
 
-void Content::AddFile(std::string file, std::string bytes) { TheStore().files[std::move(file)] = std::move(bytes); }
+void Content::AddFile(std::string file, std::string bytes) {
+    TheStore().files[std::move(file)] = std::move(bytes);
+}
 
 std::optional<std::string> Content::ReadFile(std::string_view file) {
     std::optional<SourceFile> source = LocateFile(file);
@@ -144,7 +148,8 @@ std::vector<std::string> Content::ListFiles(std::string_view folder) {
         const fs::path start = fs::path(root) / prefix;
         if (!fs::is_directory(start, error))
             continue;
-        for (auto entry = fs::recursive_directory_iterator(start, fs::directory_options::follow_directory_symlink, error);
+        for (auto entry = fs::recursive_directory_iterator(
+                 start, fs::directory_options::follow_directory_symlink, error);
              !error && entry != fs::recursive_directory_iterator(); entry.increment(error))
             if (entry->is_regular_file(error))
                 found.insert(fs::relative(entry->path(), root, error).generic_string());
@@ -153,10 +158,10 @@ std::vector<std::string> Content::ListFiles(std::string_view folder) {
 }
 
 bool Content::Exists(std::string_view path) {
-    if (LocateFile(std::string(path) + std::string(JsonEnding)))
+    if (LocateFile(std::string(path) + std::string(JsonEnding), false))
         return true;
     for (const Registry::AssetType& type : Registry::Assets())
-        if (!type.extension.empty() && LocateFile(std::string(path) + std::string(type.extension)))
+        if (!type.extension.empty() && LocateFile(std::string(path) + std::string(type.extension), false))
             return true;
     return false;
 }
@@ -170,7 +175,8 @@ const Node* Content::FindTemplate(std::string_view path) {
             std::optional<Json> tree = ExpandFile(path, Shape::Node);
             if (!tree)
                 return nullptr;
-            loaded.value = BuildTemplate(*tree, LocateFile(std::string(path) + std::string(JsonEnding))->name);
+            loaded.value =
+                BuildTemplate(*tree, LocateFile(std::string(path) + std::string(JsonEnding), false)->name);
         } catch (const std::exception& error) {
             loaded.error = error.what();
             Faults::Report(loaded.error);
@@ -210,7 +216,7 @@ std::vector<std::string> Content::CheckAll() {
             Loaded<std::unique_ptr<Node>> loaded;
             try {
                 loaded.value = BuildTemplate(*ExpandFile(path, Shape::Node),
-                                             LocateFile(path + std::string(JsonEnding))->name);
+                                             LocateFile(path + std::string(JsonEnding), false)->name);
             } catch (const std::exception& error) {
                 loaded.error = error.what();
             }
@@ -228,7 +234,7 @@ std::vector<std::string> Content::CheckAll() {
         } else if (const Registry::AssetType* type = ClassForEnding(file)) {
             error = assetError(Stem(file, type->extension));
         } else {
-            error = LocateFile(file)->name + ": nothing loads files of this kind";
+            error = LocateFile(file, false)->name + ": nothing loads files of this kind";
         }
         if (!error.empty())
             problems.push_back(std::move(error));
@@ -242,9 +248,12 @@ std::shared_ptr<Asset> Content::ReadAsset(const Reader& reader, const std::type_
         return nullptr;
     if (reader.IsText()) {
         const std::string& path = reader.Text();
+        if (TheStore().building.contains(path))
+            reader.Fail("the asset \"" + path + "\" refers to itself");
         std::shared_ptr<Asset> asset = FindAsset(path);
         if (!asset)
-            reader.Fail(Exists(path) ? "the asset \"" + path + "\" is broken" : "there is no asset \"" + path + "\"");
+            reader.Fail(Exists(path) ? "the asset \"" + path + "\" is broken"
+                                     : "there is no asset \"" + path + "\"");
         return asset;
     }
     if (!reader.IsObject())
@@ -291,7 +300,7 @@ std::shared_ptr<Asset> Content::BuildAsset(std::string_view path) {
     } done{path};
 
     if (const std::optional<Json> document = ExpandFile(path, Shape::Asset)) {
-        const Reader reader(*document, LocateFile(std::string(path) + std::string(JsonEnding))->name);
+        const Reader reader(*document, LocateFile(std::string(path) + std::string(JsonEnding), false)->name);
         if (!reader.Has("type"))
             reader.Fail("names no \"type\"; is it a template?");
         std::shared_ptr<Asset> asset = ClassNamed(reader.Member("type")).create();
@@ -331,13 +340,24 @@ void Content::UnloadAll() {
     ForgetSources();
 }
 
-std::optional<SourceFile> LocateFile(std::string_view file) {
+std::optional<SourceFile> LocateFile(std::string_view file, bool readBytes) {
     const Store& store = TheStore();
     if (const auto found = store.files.find(file); found != store.files.end())
-        return SourceFile{found->second, found->first};
-    for (const std::string& root : store.roots)
-        if (std::optional<std::string> bytes = ReadDiskFile(fs::path(root) / file))
-            return SourceFile{std::move(*bytes), RootName(root) + "/" + std::string(file)};
+        return SourceFile{readBytes ? found->second : std::string(), found->first};
+    for (const std::string& root : store.roots) {
+        const fs::path path = fs::path(root) / file;
+        std::error_code error;
+        if (!fs::is_regular_file(path, error))
+            continue;
+        SourceFile source{{}, RootName(root) + "/" + std::string(file)};
+        if (readBytes) {
+            std::optional<std::string> bytes = ReadDiskFile(path);
+            if (!bytes)
+                continue;
+            source.bytes = std::move(*bytes);
+        }
+        return source;
+    }
     return std::nullopt;
 }
 

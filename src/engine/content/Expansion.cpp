@@ -41,14 +41,17 @@ const ParsedFile* Parse(std::string_view path) {
     if (!source)
         return nullptr;
     Json json = ParseJson(source->bytes, source->name);
-    return &files.emplace(std::string(path), ParsedFile{std::move(json), std::move(source->name)}).first->second;
+    return &files.emplace(std::string(path), ParsedFile{std::move(json), std::move(source->name)})
+                .first->second;
 }
 
-bool IsIdentifierPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifierPart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 bool IsIdentifier(std::string_view text) {
     return !text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) &&
-        std::ranges::all_of(text, IsIdentifierPart);
+           std::ranges::all_of(text, IsIdentifierPart);
 }
 
 std::string AsText(const Json& value) {
@@ -100,7 +103,8 @@ void CheckFilled(const Reader& reader) {
         const std::size_t end = text.find('}', at);
         if (text.size() > 1 && text[0] == '$' && IsIdentifier(std::string_view(text).substr(1)))
             reader.Fail("there is no parameter \"" + text.substr(1) + "\"");
-        if (at != std::string::npos && end != std::string::npos && IsIdentifier(text.substr(at + 2, end - at - 2)))
+        if (at != std::string::npos && end != std::string::npos &&
+            IsIdentifier(text.substr(at + 2, end - at - 2)))
             reader.Fail("there is no parameter \"" + text.substr(at + 2, end - at - 2) + "\"");
     } else if (reader.IsList()) {
         for (std::size_t i = 0; i < reader.Size(); ++i)
@@ -230,7 +234,8 @@ Json ExpandBase(const Reader& at, Shape shape) {
         throw;
     }
     Expanding().pop_back();
-    if (shape == Shape::Node && !expanded.contains("name"))
+    // A file's root is named after the file, unless it says otherwise.
+    if (shape == Shape::Node && !document.contains("name"))
         expanded["name"] = path.substr(path.rfind('/') + 1);
     return expanded;
 }
@@ -248,7 +253,8 @@ Json ExpandBody(const Json& document, const Reader& at, Shape shape) {
         at.Member("with").Fail("passes parameters, but nothing \"extends\"");
 
     for (const auto& [key, value] : document.items()) {
-        if (key == "extends" || key == "with" || (shape == Shape::Node && (key == "children" || key == "set")))
+        if (key == "extends" || key == "with" ||
+            (shape == Shape::Node && (key == "children" || key == "set")))
             continue;
         if (key == "params")
             at.Member(key).Fail("parameters are declared at the top of a file");
@@ -276,7 +282,8 @@ Json ExpandBody(const Json& document, const Reader& at, Shape shape) {
             if (over.IsNull())
                 slot->list->erase(slot->index);
             else
-                MergeNode((*slot->list)[slot->index], ExpandBody(document.at("set").at(path), over, Shape::Node));
+                MergeNode((*slot->list)[slot->index],
+                          ExpandBody(document.at("set").at(path), over, Shape::Node));
         }
     return result;
 }
@@ -307,10 +314,12 @@ std::vector<Json> ExpandChild(const Json& child, const Reader& at) {
         Json copy = child;
         copy.erase("repeat");
         Substitute(copy, Json{{"i", i}});
-        Json expanded = ExpandBody(copy, Reader(copy, at.File(), UnknownFields::Refuse, at.Field()), Shape::Node);
+        Json expanded =
+            ExpandBody(copy, Reader(copy, at.File(), UnknownFields::Refuse, at.Field()), Shape::Node);
         Vec3 position(0);
         if (const auto found = expanded.find("position"); found != expanded.end())
-            position = ReadValue<Vec3>(Reader(*found, at.File(), UnknownFields::Refuse, at.Field() + ".position"));
+            position =
+                ReadValue<Vec3>(Reader(*found, at.File(), UnknownFields::Refuse, at.Field() + ".position"));
         position += step * static_cast<float>(i);
         expanded["position"] = {position.x, position.y, position.z};
         copies.push_back(std::move(expanded));
@@ -336,6 +345,8 @@ Json ExpandInPlace(const Reader& reader) {
     return expanded;
 }
 
-void ForgetSources() { ParsedFiles().clear(); }
+void ForgetSources() {
+    ParsedFiles().clear();
+}
 
 } // namespace fortsack

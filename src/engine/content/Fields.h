@@ -140,7 +140,9 @@ private:
 
 /// Whether values of type T can be saved; fields of other types are left out of what `Fields::Write` writes.
 template <class T>
-concept Writes = requires(const Writer& writer, const T& value) { Codec<T>::Write(writer, value); };
+concept Writes = requires(const Writer& writer, const T& value) {
+    Codec<T>::Write(writer, value);
+};
 
 template <class T>
 void WriteValue(const Writer& writer, const T& value) {
@@ -158,7 +160,8 @@ template <class T>
 const FieldType& FieldType::Of() {
     static constexpr FieldType type{
         typeid(T), [](const Reader& reader, void* value) { Codec<T>::Read(reader, *static_cast<T*>(value)); },
-        Writes<T> ? +[](const Writer& writer, const void* value) { WriteValue(writer, *static_cast<const T*>(value)); }
+        Writes<T> ? +[](const Writer& writer,
+                        const void* value) { WriteValue(writer, *static_cast<const T*>(value)); }
                   : nullptr,
         [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](void* value, const CloneMap& copies) { RelinkValue(*static_cast<T*>(value), copies); }};

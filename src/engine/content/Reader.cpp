@@ -19,12 +19,21 @@ const Json& Missing() {
 } // namespace
 
 Json ParseJson(std::string_view text, std::string_view file) {
+    // Loading walks documents recursively, so a runaway nesting must stop here and not on the stack's end.
+    constexpr int DeepestNesting = 256;
+    const Json::parser_callback_t limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting)
+            throw ContentError(std::string(file) + ": nested more than " + std::to_string(DeepestNesting) +
+                               " deep");
+        return true;
+    };
     try {
-        return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& error) {
+        return Json::parse(text, limitDepth, true, true);
+    } catch (const Json::exception& error) {
         // The library's message starts with its own error code, which tells an author nothing.
         std::string message = error.what();
-        if (const std::size_t end = message.find("] "); message.starts_with("[json.") && end != std::string::npos)
+        if (const std::size_t end = message.find("] ");
+            message.starts_with("[json.") && end != std::string::npos)
             message.erase(0, end + 2);
         throw ContentError(std::string(file) + ": " + message);
     }
@@ -33,11 +42,21 @@ Json ParseJson(std::string_view text, std::string_view file) {
 Reader::Reader(const Json& value, std::string file, UnknownFields unknownFields, std::string field)
     : _value(&value), _file(std::move(file)), _field(std::move(field)), _unknownFields(unknownFields) {}
 
-bool Reader::IsNull() const { return _value->is_null(); }
-bool Reader::IsNumber() const { return _value->is_number(); }
-bool Reader::IsText() const { return _value->is_string(); }
-bool Reader::IsList() const { return _value->is_array(); }
-bool Reader::IsObject() const { return _value->is_object(); }
+bool Reader::IsNull() const {
+    return _value->is_null();
+}
+bool Reader::IsNumber() const {
+    return _value->is_number();
+}
+bool Reader::IsText() const {
+    return _value->is_string();
+}
+bool Reader::IsList() const {
+    return _value->is_array();
+}
+bool Reader::IsObject() const {
+    return _value->is_object();
+}
 
 bool Reader::Bool() const {
     if (!_value->is_boolean())
@@ -57,7 +76,9 @@ double Reader::Number() const {
 std::int64_t Reader::Integer(std::int64_t min, std::int64_t max) const {
     if (!_value->is_number())
         Fail("expected a whole number");
-    const auto outOfRange = [&] { Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max)); };
+    const auto outOfRange = [&] {
+        Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    };
     std::int64_t whole = 0;
     if (_value->is_number_unsigned()) {
         const auto value = _value->get<std::uint64_t>();
@@ -108,7 +129,9 @@ std::vector<std::string> Reader::Keys() const {
     return keys;
 }
 
-bool Reader::Has(std::string_view key) const { return _value->is_object() && _value->contains(key); }
+bool Reader::Has(std::string_view key) const {
+    return _value->is_object() && _value->contains(key);
+}
 
 Reader Reader::Member(std::string_view key) const {
     if (!_value->is_object())
@@ -137,9 +160,13 @@ Reader Reader::Child(const Json& value, std::string field) const {
     return reader;
 }
 
-void Writer::Bool(bool value) const { *_value = value; }
+void Writer::Bool(bool value) const {
+    *_value = value;
+}
 
-void Writer::Integer(std::int64_t value) const { *_value = value; }
+void Writer::Integer(std::int64_t value) const {
+    *_value = value;
+}
 
 void Writer::Number(float value) const {
     if (!std::isfinite(value))
@@ -158,9 +185,13 @@ void Writer::Number(double value) const {
     *_value = value;
 }
 
-void Writer::Text(std::string_view value) const { *_value = std::string(value); }
+void Writer::Text(std::string_view value) const {
+    *_value = std::string(value);
+}
 
-void Writer::BeginList() const { *_value = Json::array(); }
+void Writer::BeginList() const {
+    *_value = Json::array();
+}
 
 Writer Writer::Append() const {
     if (!_value->is_array())
@@ -169,7 +200,9 @@ Writer Writer::Append() const {
     return Writer(_value->back());
 }
 
-void Writer::BeginObject() const { *_value = Json::object(); }
+void Writer::BeginObject() const {
+    *_value = Json::object();
+}
 
 Writer Writer::Member(std::string_view key) const {
     if (!_value->is_object())

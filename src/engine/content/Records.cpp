@@ -4,7 +4,8 @@
 
 namespace fortsack {
 
-void ReadDocument(std::string_view text, std::string_view source, const std::function<void(const Reader&)>& read) {
+void ReadDocument(std::string_view text, std::string_view source,
+                  const std::function<void(const Reader&)>& read) {
     const Json document = ParseJson(text, source);
     read(Reader(document, std::string(source), UnknownFields::Ignore));
 }

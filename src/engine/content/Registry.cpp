@@ -19,7 +19,9 @@ Classes& TheClasses() {
 
 } // namespace
 
-void Add(const ComponentType& type) { TheClasses().components[type.name] = &type; }
+void Add(const ComponentType& type) {
+    TheClasses().components[type.name] = &type;
+}
 
 void Add(AssetType type) {
     std::vector<AssetType>& assets = TheClasses().assets;
@@ -40,6 +42,8 @@ const AssetType* FindAsset(std::string_view name) {
     return nullptr;
 }
 
-const std::vector<AssetType>& Assets() { return TheClasses().assets; }
+const std::vector<AssetType>& Assets() {
+    return TheClasses().assets;
+}
 
 } // namespace fortsack::Registry

@@ -17,7 +17,9 @@ const Node& Template::Root() const {
     throw std::logic_error("an empty template field was used");
 }
 
-Node& Template::Instantiate(Node* parent) const { return Root().Clone(parent); }
+Node& Template::Instantiate(Node* parent) const {
+    return Root().Clone(parent);
+}
 
 void Codec<Template>::Read(const Reader& reader, Template& value) {
     value = Template();
