@@ -2,6 +2,7 @@
 
 #include "engine/content/Registered.h"
 #include "engine/input/Input.h"
+#include "engine/render/Lasting.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -16,8 +17,8 @@ namespace {
 
 // Live cameras in the order they went live: the first is the main one.
 std::vector<Ref<Camera>>& LiveCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
+    static Lasting<std::vector<Ref<Camera>>> cameras;
+    return *cameras;
 }
 
 } // namespace

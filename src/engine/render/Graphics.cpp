@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Lasting.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -134,8 +135,8 @@ struct State {
 };
 
 State& GetState() {
-    static State state;
-    return state;
+    static Lasting<State> state;
+    return *state;
 }
 
 int SamplesFor(Quality quality) {

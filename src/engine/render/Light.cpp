@@ -1,6 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/content/Registered.h"
+#include "engine/render/Lasting.h"
 
 #include <stdexcept>
 
@@ -14,8 +15,8 @@ namespace {
 // The live components of one kind, in the order they went live; the first one counts.
 template <class T>
 std::vector<Ref<T>>& Live() {
-    static std::vector<Ref<T>> live;
-    return live;
+    static Lasting<std::vector<Ref<T>>> live;
+    return *live;
 }
 
 template <class T>

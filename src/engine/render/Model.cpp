@@ -169,6 +169,19 @@ void Extrusion(Triangles& triangles, std::vector<Vec2> outline) {
     }
 }
 
+bool Crosses(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
+}
+
+bool CrossesItself(const std::vector<Vec2>& outline) {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j)
+            if ((j + 1) % n != i && Crosses(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
+                return true;
+    return false;
+}
+
 void CheckPart(const Model::Part& part) {
     if (part.segments < (part.shape == ModelShape::Box ? 0 : MinSegments) || part.segments > MaxSegments)
         throw std::invalid_argument("segments must lie between 3 and 64");
@@ -176,6 +189,8 @@ void CheckPart(const Model::Part& part) {
         throw std::invalid_argument("a lathe needs a profile of two points or more");
     if (part.shape == ModelShape::Extrusion && part.outline.size() < 3)
         throw std::invalid_argument("an extrusion needs an outline of three points or more");
+    if (part.shape == ModelShape::Extrusion && CrossesItself(part.outline))
+        throw std::invalid_argument("the outline crosses itself");
     if (part.scale.x == 0 || part.scale.y == 0 || part.scale.z == 0)
         throw std::invalid_argument("a part's scale can't be 0");
 }

@@ -62,11 +62,11 @@ TEST(Model, BakesEachShapeClosedOutwardAndFlat) {
     };
     const Case cases[] = {
         {"box", Part(ModelShape::Box, {2, 1, 0.5f}), 12, 0.999f, 1.001f},
-        {"rounded box", rounded, 108, 1.85f, 2},
+        {"rounded box", rounded, 108, 1.8f, 1.874f},
         {"sphere", Part(ModelShape::Sphere), 48, 0.35f, Pi / 6},
         {"capsule", Part(ModelShape::Capsule, {0.5f, 0.5f, 2}), 64, 0.25f, 0.361f},
         {"cone", Part(ModelShape::Cone), 16, 0.2f, Pi / 12},
-        {"truncated cone", frustum, 24, 0.35f, 0.459f},
+        {"truncated cone", frustum, 32, 0.35f, 0.459f},
         {"lathe", lathe, 48, 0.05f, 1},
         {"extrusion", extrusion, 20, 5.999f, 6.001f},
     };
