@@ -6,7 +6,6 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -64,6 +63,7 @@ uniform sampler2DShadow shadowMap;
 uniform bool fog;
 uniform vec3 fogColor;
 uniform vec2 fogRange;
+uniform float fogDensity;
 out vec4 fragment;
 
 float Sunlit() {
@@ -89,7 +89,9 @@ void main() {
     }
     color += emission;
     if (fog) {
-        float amount = clamp((distance(vWorld, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+        float away = distance(vWorld, eye);
+        float amount = fogDensity > 0.0 ? 1.0 - exp(-fogDensity * away)
+                                        : clamp((away - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
         color = mix(color, fogColor, amount);
     }
     fragment = vec4(color, vColor.a);
@@ -193,12 +195,15 @@ struct Program {
     GLint operator[](std::string_view name) {
         auto found = uniforms.find(name);
         if (found == uniforms.end())
-            found = uniforms.emplace(std::string(name), glGetUniformLocation(id, std::string(name).c_str())).first;
+            found = uniforms.emplace(std::string(name), glGetUniformLocation(id, std::string(name).c_str()))
+                        .first;
         return found->second;
     }
 };
 
-Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
 
 } // namespace
 
@@ -335,7 +340,8 @@ const Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
     gpu->lastUsed = _frames;
     gpu->indexCount = static_cast<GLsizei>(mesh.indices.size());
 
-    // Positions, normals and colours one after the other in one buffer; missing normals or colours are filled.
+    // Positions, normals and colours one after the other in one buffer; missing normals or colours are
+    // filled.
     const std::size_t count = mesh.positions.size();
     std::vector<Vec3> normals = mesh.normals;
     normals.resize(count, Vec3(0, 0, -1));
@@ -344,21 +350,24 @@ const Renderer::GpuMesh& Renderer::Upload(const Mesh& mesh) {
     const std::size_t positionBytes = count * sizeof(Vec3), colorBytes = count * sizeof(std::uint32_t);
     glBindVertexArray(gpu->vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * positionBytes + colorBytes), nullptr, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * positionBytes + colorBytes), nullptr,
+                 GL_STATIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(positionBytes), mesh.positions.data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes), static_cast<GLsizeiptr>(positionBytes),
-                    normals.data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(2 * positionBytes), static_cast<GLsizeiptr>(colorBytes),
-                    colors.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(positionBytes),
+                    static_cast<GLsizeiptr>(positionBytes), normals.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(2 * positionBytes),
+                    static_cast<GLsizeiptr>(colorBytes), colors.data());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(positionBytes));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, reinterpret_cast<const void*>(2 * positionBytes));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0,
+                          reinterpret_cast<const void*>(2 * positionBytes));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     return *gpu;
 }
@@ -386,7 +395,8 @@ unsigned Renderer::Upload(const Texture* texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, distance ? GL_R8 : GL_RGBA8, texture->width, texture->height, 0,
                      distance ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels.data());
     else
-        Log::Error("A texture of {}x{} has only {} bytes", texture->width, texture->height, texture->pixels.size());
+        Log::Error("A texture of {}x{} has only {} bytes", texture->width, texture->height,
+                   texture->pixels.size());
     const GLint wrap = texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -397,8 +407,10 @@ unsigned Renderer::Upload(const Texture* texture) {
 
 void Renderer::Collect() {
     // A mesh or texture not drawn for a while may be gone; its GPU copy is made again if it comes back.
-    std::erase_if(_meshes, [&](const auto& entry) { return _frames - entry.second->lastUsed > CollectEvery; });
-    std::erase_if(_textures, [&](const auto& entry) { return _frames - entry.second->lastUsed > CollectEvery; });
+    std::erase_if(_meshes,
+                  [&](const auto& entry) { return _frames - entry.second->lastUsed > CollectEvery; });
+    std::erase_if(_textures,
+                  [&](const auto& entry) { return _frames - entry.second->lastUsed > CollectEvery; });
 }
 
 void Renderer::PrepareTarget(Target& target, int width, int height, int samples) {
@@ -416,7 +428,8 @@ void Renderer::PrepareTarget(Target& target, int width, int height, int samples)
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width,
+                                     height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the offscreen framebuffer is incomplete");
@@ -436,8 +449,9 @@ void BindInstances(GLuint buffer, std::uint32_t first) {
     const std::size_t base = first * sizeof(MeshInstance);
     for (int column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(3 + column);
-        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                              reinterpret_cast<const void*>(base + offsetof(MeshInstance, matrix) + column * sizeof(Vec4)));
+        glVertexAttribPointer(
+            3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, matrix) + column * sizeof(Vec4)));
         glVertexAttribDivisor(3 + column, 1);
     }
     glEnableVertexAttribArray(7);
@@ -488,6 +502,7 @@ void Renderer::DrawMeshes(const DrawList& list, const std::vector<MeshBatch>& ba
     glUniform1i(program["fog"], list.fog.enabled);
     glUniform3fv(program["fogColor"], 1, glm::value_ptr(Rgb(list.fog.color)));
     glUniform2f(program["fogRange"], list.fog.start, std::max(list.fog.end, list.fog.start + 1e-3f));
+    glUniform1f(program["fogDensity"], list.fog.density);
     glUniform1f(program["shadowTexel"], 0.75f / ShadowMapSize);
     glUniform1i(program["shadowMap"], 0);
     glActiveTexture(GL_TEXTURE0);
@@ -536,7 +551,8 @@ void Renderer::DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool w
     glBindBuffer(GL_ARRAY_BUFFER, _flatVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(FlatVertex)),
                  geometry.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
                  geometry.indices.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -554,7 +570,8 @@ void Renderer::DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool w
             const Vec2 low = glm::floor(batch.clip.min), high = glm::ceil(batch.clip.max);
             glEnable(GL_SCISSOR_TEST);
             glScissor(viewport.x + static_cast<int>(low.x), viewport.y + static_cast<int>(low.y),
-                      std::max(0, static_cast<int>(high.x - low.x)), std::max(0, static_cast<int>(high.y - low.y)));
+                      std::max(0, static_cast<int>(high.x - low.x)),
+                      std::max(0, static_cast<int>(high.y - low.y)));
         } else {
             glEnable(GL_SCISSOR_TEST);
             glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -571,7 +588,8 @@ void Renderer::DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool w
     glDisable(GL_BLEND);
 }
 
-void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int targetHeight, Viewport viewport) {
+void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int targetHeight,
+                    Viewport viewport) {
     ++_frames;
     _lastTriangles = 0;
     const int samples = std::clamp(list.samples, 1, std::max(1, _maxSamples));

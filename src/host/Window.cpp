@@ -4,17 +4,19 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace fortsack {
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : _setsViewSize(options.setsViewSize) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     // EGL reaches an ES context both on a display and on the offscreen driver.
@@ -30,8 +32,8 @@ Window::Window(const Options& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden)
         flags |= SDL_WINDOW_HIDDEN;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!_window)
         throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     _context = SDL_GL_CreateContext(_window);
@@ -69,7 +71,8 @@ Renderer::Viewport Window::Letterbox(int drawableWidth, int drawableHeight) {
 void Window::UpdateView() {
     SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
     _viewport = Letterbox(_drawableWidth, _drawableHeight);
-    View::SetSize({static_cast<float>(_viewport.width), static_cast<float>(_viewport.height)});
+    if (_setsViewSize)
+        View::SetSize({static_cast<float>(_viewport.width), static_cast<float>(_viewport.height)});
 }
 
 Vec2 Window::ToView(float drawableX, float drawableY) const {
@@ -101,10 +104,12 @@ bool Window::PumpEvents() {
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     // Mouse positions come in screen points, which a high-density drawable has more pixels for.
-    const float pointScale = static_cast<float>(_drawableWidth) / static_cast<float>(std::max(windowWidth, 1));
+    const float pointScale =
+        static_cast<float>(_drawableWidth) / static_cast<float>(std::max(windowWidth, 1));
     const auto mouse = [&](int x, int y) { return ToView(x * pointScale, y * pointScale); };
     const auto finger = [&](const SDL_TouchFingerEvent& touch) {
-        return ToView(touch.x * static_cast<float>(_drawableWidth), touch.y * static_cast<float>(_drawableHeight));
+        return ToView(touch.x * static_cast<float>(_drawableWidth),
+                      touch.y * static_cast<float>(_drawableHeight));
     };
     const auto inView = [&](Vec2 p) {
         return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(_viewport.width) &&
@@ -138,7 +143,8 @@ bool Window::PumpEvents() {
                 Input::QueueTouchMove(0, mouse(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && _mouseDown && event.button.which != SDL_TOUCH_MOUSEID) {
+            if (event.button.button == SDL_BUTTON_LEFT && _mouseDown &&
+                event.button.which != SDL_TOUCH_MOUSEID) {
                 _mouseDown = false;
                 Input::QueueTouchUp(0, mouse(event.button.x, event.button.y));
             }
@@ -186,7 +192,8 @@ void Window::Present(const DrawList& list) {
 
 float Window::TakeFrameTime() {
     const unsigned long long now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - _lastTick) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds =
+        static_cast<double>(now - _lastTick) / static_cast<double>(SDL_GetPerformanceFrequency());
     _lastTick = now;
     return static_cast<float>(seconds);
 }
@@ -197,8 +204,8 @@ bool Window::SavePng(const DrawList& list, int width, int height, const std::str
         return false;
     }
     std::vector<std::uint8_t> pixels = _renderer->DrawToPixels(list, width, height);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("No surface for {}: {}", path, SDL_GetError());
         return false;
@@ -208,6 +215,32 @@ bool Window::SavePng(const DrawList& list, int width, int height, const std::str
         Log::Error("Couldn't write {}: {}", path, IMG_GetError());
     SDL_FreeSurface(surface);
     return saved;
+}
+
+} // namespace fortsack
+
+namespace fortsack {
+
+void Window::PreferOffscreenWithoutDisplay() {
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
+
+bool SaveScreenshot(const std::string& path, int width, int height) {
+    static std::unique_ptr<Window> window;
+    if (!window) {
+        Window::PreferOffscreenWithoutDisplay();
+        try {
+            window = std::make_unique<Window>(Window::Options{
+                .title = "shot", .width = 64, .height = 64, .hidden = true, .setsViewSize = false});
+        } catch (const std::exception& error) {
+            Log::Error("No picture of {}: {}", path, error.what());
+            return false;
+        }
+    }
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    return window->SavePng(list, width, height, path);
 }
 
 } // namespace fortsack

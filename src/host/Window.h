@@ -20,6 +20,9 @@ public:
         int width = 540;
         int height = 960;
         bool hidden = false;
+        /// Whether the window's size is the game's view size (`View::SetSize`); a window only for pictures
+        /// leaves it alone.
+        bool setsViewSize = true;
     };
 
     /// Throws `std::runtime_error`, in one line, when no window or no usable context can be made.
@@ -40,6 +43,9 @@ public:
 
     Renderer& GetRenderer() { return *_renderer; }
 
+    /// Chooses SDL's offscreen driver when there is no display and no driver was asked for.
+    static void PreferOffscreenWithoutDisplay();
+
     /// The width to height of the view: never wider than the portrait shape.
     static constexpr float MaxAspect = 9.f / 16;
 
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     Renderer::Viewport _viewport;
     int _drawableWidth = 0, _drawableHeight = 0;
+    bool _setsViewSize = true;
     bool _mouseDown = false;
     // SDL's finger ids, and the small numbers that the game sees for them; the mouse is finger 0.
     std::map<long long, int> _fingers;
@@ -63,5 +70,9 @@ private:
     unsigned long long _lastTick = 0;
     unsigned long long _frameStart = 0;
 };
+
+/// Draws this frame's draw list into a PNG file of the given size, through a hidden window made on first
+/// use. False, with a logged reason, when it can't.
+bool SaveScreenshot(const std::string& path, int width, int height);
 
 } // namespace fortsack

@@ -41,13 +41,12 @@ std::shared_ptr<Model> Bake(std::vector<Model::Part> parts) {
     return model;
 }
 
-/// A soldier in white, which each renderer tints with its side's colour: big head, small body, a sword.
-std::shared_ptr<Model> Soldier() {
-    Model::Part body = Part(ModelShape::Box, {0, 0, -0.22f}, {0.26f, 0.2f, 0.3f}, 0xFFFFFF);
-    body.round = 0.06f;
+/// A soldier of one side: big head, small body, a sword. About 150 triangles.
+std::shared_ptr<Model> Soldier(std::uint32_t side) {
+    Model::Part body = Part(ModelShape::Box, {0, 0, -0.22f}, {0.26f, 0.2f, 0.3f}, side);
     Model::Part blade = Part(ModelShape::Box, {0.2f, 0.08f, -0.42f}, {0.04f, 0.04f, 0.34f}, 0xE8ECF2);
     blade.rotation = {-30, 0, 0};
-    Model::Part helmet = Part(ModelShape::Cone, {0, 0, -0.72f}, {0.3f, 0.3f, 0.16f}, 0xD8DCE4, 8);
+    Model::Part helmet = Part(ModelShape::Cone, {0, 0, -0.72f}, {0.3f, 0.3f, 0.16f}, side, 6);
     helmet.top = 0.55f;
     return Bake({body, Part(ModelShape::Sphere, {0, 0, -0.55f}, Vec3(0.34f), 0xFFE0BD, 8),
                  Part(ModelShape::Capsule, {-0.08f, 0, -0.05f}, {0.09f, 0.09f, 0.16f}, 0x55607A, 6),
@@ -93,8 +92,8 @@ std::shared_ptr<Model> Post() {
     return Bake({post, Part(ModelShape::Sphere, {0, 0, -1.5f}, Vec3(0.3f), 0xF7B928, 8)});
 }
 
-MeshRenderer& Place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 position, float turn = 0,
-                    float scale = 1) {
+MeshRenderer& Place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 position,
+                    float turn = 0, float scale = 1) {
     Node& node = Node::Create("thing");
     node.SetLocalPosition(position);
     node.SetLocalRotation(Euler(0, 0, turn));
@@ -108,18 +107,15 @@ MeshRenderer& Place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> materi
 void BuildScene(int soldiers) {
     RandomGenerator random(7);
     Node& cameraNode = Node::Create("camera");
-    cameraNode.SetLocalPosition({0, -4.5f, -11});
-    cameraNode.SetLocalRotation(Euler(-38, 0, 0));
+    cameraNode.SetLocalPosition({0, -7, -9});
+    cameraNode.SetLocalRotation(Euler(-50, 0, 0));
     Camera& camera = cameraNode.Add<Camera>();
     camera.fieldOfView = 50;
     camera.clearColor = Color::Hex(0x9ED8F5);
 
     Node& sun = Node::Create("sun");
     sun.SetLocalRotation(Euler(-40, 25, 0) * Euler(0, 0, 0));
-    Light& light = sun.Add<Light>();
-    light.color = Color::Hex(0xFFF0D8);
-    light.intensity = 0.75f;
-    light.ambient = Color::Hex(0x9AA8CC);
+    sun.Add<Light>();
 
     Fog& fog = Node::Create("fog").Add<Fog>();
     fog.color = Color::Hex(0x9ED8F5);
@@ -129,14 +125,14 @@ void BuildScene(int soldiers) {
     const auto lit = std::make_shared<Material>();
     Place(Ground(), lit, {0, 0, 0});
 
-    const auto soldier = Soldier();
+    const auto ours = Soldier(0x2F8CFF), theirs = Soldier(0xF0443A);
     for (int i = 0; i < soldiers; ++i) {
         const bool good = i % 3 != 0;
         const float x = random.Range(-2.6f, 2.6f);
         const float y = good ? random.Range(-1.f, 6.f) : random.Range(8.f, 13.f);
-        MeshRenderer& unit = Place(soldier, lit, {x, y, 0}, good ? random.Range(-20.f, 20.f) : 180);
-        unit.color = Color::Hex(good ? 0x2F8CFF : 0xF0443A);
-        unit.GetNode().Add<BlobShadow>();
+        MeshRenderer& unit =
+            Place(good ? ours : theirs, lit, {x, y, 0}, good ? random.Range(-20.f, 20.f) : 180);
+        unit.GetNode().Add<BlobShadow>().radius = 0.4f;
     }
 
     const auto tree = Tree(), rock = Rock();
@@ -186,7 +182,9 @@ int main(int argc, char** argv) {
         for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
             Graphics::SetQuality(quality);
             Graphics::BuildDrawList(list);
-            const char* name = quality == Quality::Low ? "low" : quality == Quality::Medium ? "medium" : "high";
+            const char* name = quality == Quality::Low      ? "low"
+                               : quality == Quality::Medium ? "medium"
+                                                            : "high";
             const std::string file = output + "/drawbench-" + name + ".png";
             if (!window.SavePng(list, width, height, file))
                 return 1;
@@ -197,11 +195,13 @@ int main(int argc, char** argv) {
                 window.GetRenderer().DrawToPixels(list, width, height);
                 triangles += window.GetRenderer().LastTriangleCount();
             }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%-6s %s: %zu batches, %d triangles a frame, %.1f ms a frame, %.2f million triangles/s\n",
-                        name, file.c_str(), list.opaque.size() + list.transparent.size(),
-                        window.GetRenderer().LastTriangleCount(), seconds * 1000 / frames,
-                        static_cast<double>(triangles) / seconds / 1e6);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf(
+                "%-6s %s: %zu batches, %d triangles a frame, %.1f ms a frame, %.2f million triangles/s\n",
+                name, file.c_str(), list.opaque.size() + list.transparent.size(),
+                window.GetRenderer().LastTriangleCount(), seconds * 1000 / frames,
+                static_cast<double>(triangles) / seconds / 1e6);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "drawbench: %s\n", error.what());

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "host/Window.h"
 
 #include <cmath>
 
@@ -244,7 +245,8 @@ void Session::Press(const Command& command) {
 }
 
 void Session::Shot(const std::string& file) {
-    throw ScriptError(_currentLine, "shot: this build can't draw " + file + " yet");
+    if (!SaveScreenshot(file, _options.width, _options.height))
+        throw CheckFailed("line " + std::to_string(_currentLine) + ": shot: " + file + " couldn't be drawn");
 }
 
 } // namespace fortsack::playtest

@@ -41,10 +41,13 @@ void Camera::Check() const {
         throw std::invalid_argument("orthographicSize must be above 0");
 }
 
-void Camera::WhenEnabled() { LiveCameras().push_back(this); }
+void Camera::WhenEnabled() {
+    LiveCameras().push_back(this);
+}
 
 void Camera::WhenDisabled() {
-    std::erase_if(LiveCameras(), [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
+    std::erase_if(LiveCameras(),
+                  [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 
 Camera* Camera::Main() {
@@ -69,7 +72,8 @@ Mat4 Camera::ViewMatrix() const {
 Mat4 Camera::ProjectionMatrix() const {
     if (orthographic) {
         const float halfWidth = orthographicSize * Aspect();
-        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane, farPlane);
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane,
+                               farPlane);
     }
     return glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearPlane, farPlane);
 }
@@ -104,7 +108,9 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
     return {nearPoint, Normalized(unproject(1) - nearPoint)};
 }
 
-std::array<Plane, 6> Camera::FrustumPlanes() const { return fortsack::FrustumPlanes(ViewProjection()); }
+std::array<Plane, 6> Camera::FrustumPlanes() const {
+    return fortsack::FrustumPlanes(ViewProjection());
+}
 
 std::array<Plane, 6> FrustumPlanes(const Mat4& viewProjection) {
     // Each plane is the sum or difference of the matrix's last row and another row.

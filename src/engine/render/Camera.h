@@ -35,7 +35,8 @@ public:
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
-    /// The point's place in the view, from 0 to 1 across and up, and its distance in front of the camera in z.
+    /// The point's place in the view, from 0 to 1 across and up, and its distance in front of the camera in
+    /// z.
     Vec3 WorldToViewportPoint(Vec3 world) const;
     /// The same in view pixels, from the bottom left corner.
     Vec3 WorldToScreenPoint(Vec3 world) const;

@@ -55,12 +55,14 @@ struct DrawList {
         Mat4 shadowMatrix;
     };
 
-    /// Linear fog by distance from the camera, in world units.
+    /// Fog by distance from the camera, in world units: linear from `start` to `end`, or, with a density
+    /// above 0, exponential.
     struct Fog {
         bool enabled = false;
         Color color;
         float start = 0;
         float end = 1;
+        float density = 0;
     };
 
     View view;

@@ -103,9 +103,9 @@ struct Batcher {
         for (auto& [batch, instances] : opaque) {
             if (instances.empty())
                 continue;
-            list.opaque.push_back(
-                {batch.mesh, batch.material, static_cast<std::uint32_t>(list.instances.size()),
-                 static_cast<std::uint32_t>(instances.size())});
+            list.opaque.push_back({batch.mesh, batch.material,
+                                   static_cast<std::uint32_t>(list.instances.size()),
+                                   static_cast<std::uint32_t>(instances.size())});
             list.instances.insert(list.instances.end(), instances.begin(), instances.end());
         }
         // Far to near; equals keep the order they came in, so a frame looks like the last.
@@ -114,8 +114,8 @@ struct Batcher {
         for (const auto& [depth, candidate] : transparent) {
             if (list.transparent.empty() || list.transparent.back().mesh != candidate.mesh ||
                 list.transparent.back().material != candidate.material)
-                list.transparent.push_back(
-                    {candidate.mesh, candidate.material, static_cast<std::uint32_t>(list.instances.size()), 0});
+                list.transparent.push_back({candidate.mesh, candidate.material,
+                                            static_cast<std::uint32_t>(list.instances.size()), 0});
             list.instances.push_back(candidate.instance);
             ++list.transparent.back().instanceCount;
         }
@@ -175,7 +175,7 @@ void SetLight(DrawList& list) {
 
 void SetFog(DrawList& list) {
     if (const Fog* fog = Fog::Main())
-        list.fog = {true, fog->color, fog->start, fog->end};
+        list.fog = {true, fog->color, fog->start, fog->end, fog->density};
 }
 
 } // namespace
@@ -201,7 +201,8 @@ void Graphics::BuildDrawList(DrawList& list) {
     SetFog(list);
 
     const Vec3 forward = camera ? Normalized(camera->GetNode().Rotation() * Vec3(0, 0, 1)) : Vec3(0, 0, 1);
-    state.batcher.Reset(camera ? camera->FrustumPlanes() : std::array<Plane, 6>{}, list.view.position, forward);
+    state.batcher.Reset(camera ? camera->FrustumPlanes() : std::array<Plane, 6>{}, list.view.position,
+                        forward);
 
     state.collecting = true;
     struct EndCollecting {
@@ -224,7 +225,8 @@ void Graphics::BuildDrawList(DrawList& list) {
             const Vec3 scale = node.WorldScale();
             const float size = blob->radius * std::max(std::abs(scale.x), std::abs(scale.y));
             const Vec3 place = node.Position() + Vec3(0, 0, blob->offset);
-            state.batcher.Offer(BlobMesh(), BlobMaterial(), Compose(place, Quat(1, 0, 0, 0), Vec3(size, size, 1)),
+            state.batcher.Offer(BlobMesh(), BlobMaterial(),
+                                Compose(place, Quat(1, 0, 0, 0), Vec3(size, size, 1)),
                                 Color{1, 1, 1, blob->opacity});
         }
 
@@ -237,10 +239,18 @@ void Graphics::Submit(const Mesh& mesh, const Material& material, const Mat4& ma
     GetState().batcher.Offer(mesh, material, matrix, color);
 }
 
-void Graphics::Add(MeshRenderer& renderer) { GetState().renderers.Add(renderer); }
-void Graphics::Remove(MeshRenderer& renderer) { GetState().renderers.Remove(renderer); }
-void Graphics::Add(BlobShadow& shadow) { GetState().blobs.Add(shadow); }
-void Graphics::Remove(BlobShadow& shadow) { GetState().blobs.Remove(shadow); }
+void Graphics::Add(MeshRenderer& renderer) {
+    GetState().renderers.Add(renderer);
+}
+void Graphics::Remove(MeshRenderer& renderer) {
+    GetState().renderers.Remove(renderer);
+}
+void Graphics::Add(BlobShadow& shadow) {
+    GetState().blobs.Add(shadow);
+}
+void Graphics::Remove(BlobShadow& shadow) {
+    GetState().blobs.Remove(shadow);
+}
 
 const Mesh& Graphics::BlobMesh() {
     // A disc of radius 1 on the ground plane, dark at the centre and fading out at the rim.
@@ -259,7 +269,9 @@ const Mesh& Graphics::BlobMesh() {
                 disc->colors.push_back(ring == 1 ? middle : rim);
             }
         const auto inner = [](int i) { return static_cast<std::uint32_t>(1 + i % BlobSegments); };
-        const auto outer = [](int i) { return static_cast<std::uint32_t>(1 + BlobSegments + i % BlobSegments); };
+        const auto outer = [](int i) {
+            return static_cast<std::uint32_t>(1 + BlobSegments + i % BlobSegments);
+        };
         // Seen from above (from -z), each triangle turns clockwise.
         for (int i = 0; i < BlobSegments; ++i) {
             disc->indices.insert(disc->indices.end(), {0, inner(i + 1), inner(i)});

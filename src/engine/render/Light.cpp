@@ -41,23 +41,38 @@ void Light::Describe(Fields& fields) {
     fields("shadows", shadows);
 }
 
-void Light::WhenEnabled() { Live<Light>().push_back(this); }
-void Light::WhenDisabled() { Forget(this); }
-Light* Light::Main() { return First<Light>(); }
+void Light::WhenEnabled() {
+    Live<Light>().push_back(this);
+}
+void Light::WhenDisabled() {
+    Forget(this);
+}
+Light* Light::Main() {
+    return First<Light>();
+}
 
 void Fog::Describe(Fields& fields) {
     fields("color", color);
     fields("start", start);
     fields("end", end);
+    fields("density", density);
 }
 
 void Fog::Check() const {
     if (!(end > start))
         throw std::invalid_argument("end must lie beyond start");
+    if (!(density >= 0))
+        throw std::invalid_argument("density can't be negative");
 }
 
-void Fog::WhenEnabled() { Live<Fog>().push_back(this); }
-void Fog::WhenDisabled() { Forget(this); }
-Fog* Fog::Main() { return First<Fog>(); }
+void Fog::WhenEnabled() {
+    Live<Fog>().push_back(this);
+}
+void Fog::WhenDisabled() {
+    Forget(this);
+}
+Fog* Fog::Main() {
+    return First<Fog>();
+}
 
 } // namespace fortsack

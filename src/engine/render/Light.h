@@ -16,13 +16,14 @@ public:
     static Light* Main();
 
     Color color = Color::Hex(0xFFF1DC);
-    float intensity = 0.8f;
-    Color ambient = Color::Hex(0x8A9CC4);
+    float intensity = 0.55f;
+    Color ambient = Color::Hex(0x9AA0B8);
     /// Casts a real shadow map, when the quality allows one.
     bool shadows = true;
 };
 
-/// Fog that thickens linearly from `start` to `end`, in world units from the camera. The first live one is used.
+/// Fog that thickens linearly from `start` to `end`, in world units from the camera, or exponentially with
+/// `density` when that is above 0: a share of 1 - e^(-density x distance) is fog. The first live one is used.
 class Fog : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -35,6 +36,8 @@ public:
     Color color = Color::Hex(0xFFFFFF);
     float start = 20;
     float end = 60;
+    /// Per world unit.
+    float density = 0;
 };
 
 } // namespace fortsack

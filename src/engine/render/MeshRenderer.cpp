@@ -17,10 +17,16 @@ void MeshRenderer::Describe(Fields& fields) {
     fields("color", color);
 }
 
-void MeshRenderer::WhenEnabled() { Graphics::Add(*this); }
-void MeshRenderer::WhenDisabled() { Graphics::Remove(*this); }
+void MeshRenderer::WhenEnabled() {
+    Graphics::Add(*this);
+}
+void MeshRenderer::WhenDisabled() {
+    Graphics::Remove(*this);
+}
 
-const Material& MeshRenderer::GetMaterial() const { return material ? *material : Material::Default(); }
+const Material& MeshRenderer::GetMaterial() const {
+    return material ? *material : Material::Default();
+}
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh)
@@ -38,7 +44,11 @@ void BlobShadow::Describe(Fields& fields) {
     fields("offset", offset);
 }
 
-void BlobShadow::WhenEnabled() { Graphics::Add(*this); }
-void BlobShadow::WhenDisabled() { Graphics::Remove(*this); }
+void BlobShadow::WhenEnabled() {
+    Graphics::Add(*this);
+}
+void BlobShadow::WhenDisabled() {
+    Graphics::Remove(*this);
+}
 
 } // namespace fortsack

@@ -52,7 +52,7 @@ public:
 
     /// In world units, before the node's scale.
     float radius = 0.3f;
-    float opacity = 0.35f;
+    float opacity = 0.45f;
     /// How far the disc lies from the node along z; a little below zero lifts it off the ground it sits on.
     float offset = -0.01f;
 

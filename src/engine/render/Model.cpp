@@ -94,13 +94,15 @@ void Box(Triangles& triangles, Vec3 half, float radius, int steps) {
     struct Face {
         Vec3 normal, u, v;
     };
-    const Face faces[6] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                           {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-                           {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
+    const Face faces[6] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                           {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                           {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
     for (const Face& face : faces) {
         const float uExtent = glm::dot(glm::abs(face.u), half), vExtent = glm::dot(glm::abs(face.v), half);
         const std::vector<float> us = coordinates(uExtent), vs = coordinates(vExtent);
-        const auto at = [&](std::size_t i, std::size_t j) { return place(face.normal + face.u * us[i] + face.v * vs[j]); };
+        const auto at = [&](std::size_t i, std::size_t j) {
+            return place(face.normal + face.u * us[i] + face.v * vs[j]);
+        };
         for (std::size_t i = 0; i + 1 < us.size(); ++i)
             for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
                 Add(triangles, at(i, j), at(i + 1, j), at(i, j + 1));
@@ -118,9 +120,13 @@ float SignedArea(const std::vector<Vec2>& outline) {
     return area / 2;
 }
 
-float Cross(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
-bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) { return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0; }
+bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+}
 
 /// Cuts an anticlockwise polygon into anticlockwise triangles, one ear at a time, as index triples.
 std::vector<std::size_t> Triangulate(const std::vector<Vec2>& outline) {
@@ -177,7 +183,8 @@ bool CrossesItself(const std::vector<Vec2>& outline) {
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 2; j < n; ++j)
-            if ((j + 1) % n != i && Crosses(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
+            if ((j + 1) % n != i &&
+                Crosses(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n]))
                 return true;
     return false;
 }
@@ -201,14 +208,17 @@ std::pair<Triangles, Mat4> Shape(const Model::Part& part) {
     const Quat rotation = Euler(part.rotation);
     // Boxes and capsules take their size themselves, so that their rounding stays round when stretched.
     const Vec3 size = glm::abs(part.scale);
-    const Mat4 sized = Compose(part.position, rotation, Sign(part.scale.x) * Sign(part.scale.y) *
-                                                            Sign(part.scale.z) * Vec3(1, 1, 1));
+    const Mat4 sized = Compose(part.position, rotation,
+                               Sign(part.scale.x) * Sign(part.scale.y) * Sign(part.scale.z) * Vec3(1, 1, 1));
     switch (part.shape) {
-    case ModelShape::Box: Box(triangles, size / 2.f, part.round, std::max(1, part.segments / 8)); return {triangles, sized};
+    case ModelShape::Box:
+        Box(triangles, size / 2.f, part.round, std::max(1, part.segments / 8));
+        return {triangles, sized};
     case ModelShape::Capsule: {
         const float diameter = std::min(size.x, size.y);
         Capsule(triangles, part.segments, size.z / diameter);
-        return {triangles, Compose(part.position, rotation, Vec3(part.scale.x, part.scale.y, Sign(part.scale.z) * diameter))};
+        return {triangles, Compose(part.position, rotation,
+                                   Vec3(part.scale.x, part.scale.y, Sign(part.scale.z) * diameter))};
     }
     case ModelShape::Sphere: Sphere(triangles, part.segments); break;
     case ModelShape::Cone: Cone(triangles, part.segments, Clamp01(part.top)); break;
@@ -233,9 +243,13 @@ void Model::Part::Describe(Fields& fields) {
     fields("outline", outline);
 }
 
-void Model::Describe(Fields& fields) { fields.Required("parts", parts); }
+void Model::Describe(Fields& fields) {
+    fields.Required("parts", parts);
+}
 
-void Model::Loaded() { Bake(); }
+void Model::Loaded() {
+    Bake();
+}
 
 void Model::Bake() {
     positions.clear();

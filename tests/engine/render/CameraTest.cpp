@@ -1,5 +1,6 @@
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Node.h"
 
@@ -61,14 +62,15 @@ TEST(Camera, FrustumKeepsWhatTheCameraSees) {
         bool seen;
     };
     const Case cases[] = {
-        {{0, 4, 0}, true},    // on the track ahead
-        {{0, -30, 0}, false}, // behind the camera
-        {{40, 4, 0}, false},  // far off to the side
-        {{0, 4, -60}, false}, // above the camera
+        {{0, 4, 0}, true},     // on the track ahead
+        {{0, -30, 0}, false},  // behind the camera
+        {{40, 4, 0}, false},   // far off to the side
+        {{0, 4, -60}, false},  // above the camera
         {{0, 2000, 0}, false}, // beyond the far plane
     };
     for (const Case& each : cases)
-        EXPECT_EQ(Intersects(planes, box(each.center, 0.5f)), each.seen) << each.center.x << "," << each.center.y;
+        EXPECT_EQ(Intersects(planes, box(each.center, 0.5f)), each.seen)
+            << each.center.x << "," << each.center.y;
     // A huge box that holds the whole view is seen, though none of its corners is.
     EXPECT_TRUE(Intersects(planes, box({0, 0, 0}, 5000)));
 }

@@ -1,7 +1,8 @@
+#include "engine/render/Graphics.h"
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -31,7 +32,8 @@ Camera& TopCamera() {
     return node.Add<Camera>();
 }
 
-MeshRenderer& Place(const char* name, Vec3 position, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+MeshRenderer& Place(const char* name, Vec3 position, std::shared_ptr<Mesh> mesh,
+                    std::shared_ptr<Material> material) {
     Node& node = Node::Create(name);
     node.SetLocalPosition(position);
     MeshRenderer& renderer = node.Add<MeshRenderer>();

@@ -1,5 +1,7 @@
-#include "engine/content/Content.h"
 #include "engine/render/Model.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Faults.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,8 @@ void ExpectFlatNormals(const Mesh& mesh) {
                    c = mesh.positions[mesh.indices[i + 2]];
         const Vec3 face = Normalized(glm::cross(b - a, c - a));
         for (int corner = 0; corner < 3; ++corner)
-            ASSERT_NEAR(glm::dot(mesh.normals[mesh.indices[i + corner]], face), 1, 1e-4f) << "triangle " << i / 3;
+            ASSERT_NEAR(glm::dot(mesh.normals[mesh.indices[i + corner]], face), 1, 1e-4f)
+                << "triangle " << i / 3;
     }
 }
 
@@ -129,7 +132,10 @@ TEST(Model, LoadsFromContent) {
     EXPECT_EQ(mesh->colors.front(), Color::Hex(0x2F8CFF).Packed());
 
     Content::AddFile("Models/Broken.json", R"({"type": "Model", "parts": [{"shape": "Pyramid"}]})");
+    const int faults = Faults::Count();
     EXPECT_FALSE(Content::Find<Mesh>("Models/Broken"));
+    EXPECT_EQ(Faults::Count(), faults + 1);
+    EXPECT_NE(Faults::Last().find("Models/Broken.json"), std::string::npos);
 }
 
 } // namespace

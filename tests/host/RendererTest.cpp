@@ -1,0 +1,151 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "host/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace fortsack {
+namespace {
+
+constexpr int Width = 90, Height = 160;
+
+TEST(Window, LetterboxesWideWindowsAndFillsTallOnes) {
+    struct Case {
+        int width, height;
+        Renderer::Viewport expected;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},      // exactly the portrait shape
+        {1920, 1080, {656, 0, 608, 1080}}, // a landscape screen
+        {540, 1260, {0, 0, 540, 1260}},    // taller phones keep the whole window
+        {0, 0, {0, 0, 1, 1}},              // a minimised window
+    };
+    for (const Case& each : cases) {
+        const Renderer::Viewport view = Window::Letterbox(each.width, each.height);
+        EXPECT_EQ(view.x, each.expected.x) << each.width << "x" << each.height;
+        EXPECT_EQ(view.width, each.expected.width) << each.width << "x" << each.height;
+        EXPECT_EQ(view.height, each.expected.height) << each.width << "x" << each.height;
+    }
+}
+
+/// A hidden window on SDL's offscreen driver, unless a display was chosen; null where GL ES 3 isn't there.
+std::unique_ptr<Window> OpenHidden() {
+    Window::PreferOffscreenWithoutDisplay();
+    try {
+        return std::make_unique<Window>(
+            Window::Options{.width = Width, .height = Height, .hidden = true, .setsViewSize = false});
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::array<int, 3> Pixel(const std::vector<std::uint8_t>& pixels, int x, int yFromTop) {
+    const std::size_t at = (static_cast<std::size_t>(yFromTop) * Width + x) * 4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2]};
+}
+
+/// A square of side 1 in the ground plane, facing up (-z).
+std::shared_ptr<Mesh> Square() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    mesh->normals.assign(4, Vec3(0, 0, -1));
+    // Clockwise as seen from above, which is the front.
+    mesh->indices = {0, 3, 2, 0, 2, 1};
+    mesh->MarkChanged();
+    return mesh;
+}
+
+TEST(Renderer, DrawsInstancesInTheirColoursAndCullsBackFaces) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    View::SetSize({Width, Height});
+    Node& eye = Node::Create("camera");
+    eye.SetLocalPosition({0, 0, -10});
+    Camera& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.clearColor = {0, 0, 0, 1};
+
+    const auto square = Square();
+    auto unlit = std::make_shared<Material>();
+    unlit->unlit = true;
+    const auto place = [&](Vec3 position, Color color, float flip) {
+        Node& node = Node::Create("square");
+        node.SetLocalPosition(position);
+        node.SetLocalRotation(Euler(flip, 0, 0));
+        MeshRenderer& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = square;
+        renderer.material = unlit;
+        renderer.color = color;
+    };
+    place({-1.5f, 0, 0}, {1, 0, 0, 1}, 0);
+    place({1.5f, 0, 0}, {0, 1, 0, 1}, 0);
+    place({0, 3, 0}, {0, 0, 1, 1}, 180); // turned away: culled
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    ASSERT_EQ(list.opaque[0].instanceCount, 3u);
+    const std::vector<std::uint8_t> pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+
+    // 10 world units of height over 160 pixels: 16 pixels a unit, with the origin in the middle.
+    const auto at = [&](float x, float y) {
+        return Pixel(pixels, static_cast<int>(Width / 2 + x * 16), static_cast<int>(Height / 2 - y * 16));
+    };
+    EXPECT_EQ(at(-1.5f, 0), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(1.5f, 0), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(at(0, 3), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(at(0, -3), (std::array<int, 3>{0, 0, 0}));
+
+    // Fog that is whole at the squares' distance hides their colours, and only theirs.
+    Fog& fog = Node::Create("fog").Add<Fog>();
+    fog.color = {1, 1, 1, 1};
+    fog.start = 0;
+    fog.end = 10;
+    Graphics::BuildDrawList(list);
+    const std::vector<std::uint8_t> fogged = window->GetRenderer().DrawToPixels(list, Width, Height);
+    EXPECT_EQ(Pixel(fogged, Width / 2 - 24, Height / 2), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(Pixel(fogged, Width / 2, Height / 2 + 48), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST(Renderer, DrawsTheUiClippedAndUploadsATextureAgainWhenItChanges) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    Texture sprite;
+    sprite.width = sprite.height = 1;
+    sprite.pixels = {255, 0, 0, 255};
+    sprite.revision = 1;
+
+    DrawList list;
+    list.view.clearColor = {0, 0, 0, 1};
+    FlatGeometry& ui = list.ui;
+    // A quad over the whole view, clipped to its left half.
+    const float w = Width, h = Height;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)})
+        ui.vertices.push_back({Vec3(corner, 0), Vec2(0.5f), 0xFFFFFFFF, 0, Vec2(0)});
+    ui.indices = {0, 1, 2, 0, 2, 3};
+    ui.batches.push_back({&sprite, nullptr, Rect{{0, 0}, {w / 2, h}}, 0, 6});
+
+    std::vector<std::uint8_t> pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+    EXPECT_EQ(Pixel(pixels, 10, 80), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Pixel(pixels, 80, 80), (std::array<int, 3>{0, 0, 0}));
+
+    sprite.pixels = {0, 0, 255, 255};
+    pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+    EXPECT_EQ(Pixel(pixels, 10, 80), (std::array<int, 3>{255, 0, 0}))
+        << "the same revision keeps the old copy";
+    ++sprite.revision;
+    pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+    EXPECT_EQ(Pixel(pixels, 10, 80), (std::array<int, 3>{0, 0, 255}));
+}
+
+} // namespace
+} // namespace fortsack
