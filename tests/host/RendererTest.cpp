@@ -147,5 +147,64 @@ TEST(Renderer, DrawsTheUiClippedAndUploadsATextureAgainWhenItChanges) {
     EXPECT_EQ(Pixel(pixels, 10, 80), (std::array<int, 3>{0, 0, 255}));
 }
 
+TEST(Renderer, DrawsGlyphFacesAndOutlinesFromTheDistanceAtlas) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    // Two texels: deep inside a glyph, and in its outline ring.
+    Texture glyphs;
+    glyphs.format = Texture::Format::Distance;
+    glyphs.width = 2;
+    glyphs.height = 1;
+    glyphs.pixels = {250, 100};
+    glyphs.revision = 1;
+
+    DrawList list;
+    const float w = Width, h = Height;
+    const std::uint32_t white = 0xFFFFFFFF, red = Color{1, 0, 0, 1}.Packed();
+    const Vec2 edges(0.5f, 0.3f);
+    // Left half samples the inside texel, the right half the outline texel.
+    for (const float u : {0.25f, 0.75f}) {
+        const float left = u < 0.5f ? 0 : w / 2;
+        const auto first = static_cast<std::uint32_t>(list.ui.vertices.size());
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(w / 2, 0), Vec2(w / 2, h), Vec2(0, h)})
+            list.ui.vertices.push_back({Vec3(corner + Vec2(left, 0), 0), Vec2(u, 0.5f), white, red, edges});
+        list.ui.indices.insert(list.ui.indices.end(),
+                               {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    list.ui.batches.push_back({nullptr, &glyphs, Rect{}, 0, 12});
+
+    const std::vector<std::uint8_t> pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+    EXPECT_EQ(Pixel(pixels, 20, 80), (std::array<int, 3>{255, 255, 255})) << "the face";
+    EXPECT_EQ(Pixel(pixels, 70, 80), (std::array<int, 3>{255, 0, 0})) << "the outline";
+}
+
+TEST(Renderer, UploadsAMeshAgainWhenItChanges) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    View::SetSize({Width, Height});
+    Node& eye = Node::Create("camera");
+    eye.SetLocalPosition({0, 0, -10});
+    Camera& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.clearColor = {0, 0, 0, 1};
+    auto unlit = std::make_shared<Material>();
+    unlit->unlit = true;
+    MeshRenderer& renderer = Node::Create("square").Add<MeshRenderer>();
+    renderer.mesh = Square();
+    renderer.material = unlit;
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    EXPECT_EQ(Pixel(window->GetRenderer().DrawToPixels(list, Width, Height), 45, 80),
+              (std::array<int, 3>{255, 255, 255}));
+    renderer.mesh->colors.assign(4, Color{0, 1, 0, 1}.Packed());
+    renderer.mesh->MarkChanged();
+    Graphics::BuildDrawList(list);
+    EXPECT_EQ(Pixel(window->GetRenderer().DrawToPixels(list, Width, Height), 45, 80),
+              (std::array<int, 3>{0, 255, 0}));
+}
+
 } // namespace
 } // namespace fortsack
