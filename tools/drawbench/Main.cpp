@@ -188,20 +188,23 @@ int main(int argc, char** argv) {
             const std::string file = output + "/drawbench-" + name + ".png";
             if (!window.SavePng(list, width, height, file))
                 return 1;
-            const auto start = std::chrono::steady_clock::now();
+            using Clock = std::chrono::steady_clock;
+            double building = 0, drawing = 0;
             long long triangles = 0;
             for (int frame = 0; frame < frames; ++frame) {
+                const auto begun = Clock::now();
                 Graphics::BuildDrawList(list);
+                const auto built = Clock::now();
                 window.GetRenderer().DrawToPixels(list, width, height);
+                building += std::chrono::duration<double>(built - begun).count();
+                drawing += std::chrono::duration<double>(Clock::now() - built).count();
                 triangles += window.GetRenderer().LastTriangleCount();
             }
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf(
-                "%-6s %s: %zu batches, %d triangles a frame, %.1f ms a frame, %.2f million triangles/s\n",
-                name, file.c_str(), list.opaque.size() + list.transparent.size(),
-                window.GetRenderer().LastTriangleCount(), seconds * 1000 / frames,
-                static_cast<double>(triangles) / seconds / 1e6);
+            std::printf("%-6s %s: %zu batches, %d triangles a frame; building %.2f ms, drawing %.1f ms a frame: "
+                        "%.2f million triangles/s\n",
+                        name, file.c_str(), list.opaque.size() + list.transparent.size(),
+                        window.GetRenderer().LastTriangleCount(), building * 1000 / frames, drawing * 1000 / frames,
+                        static_cast<double>(triangles) / drawing / 1e6);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "drawbench: %s\n", error.what());

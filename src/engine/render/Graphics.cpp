@@ -52,7 +52,7 @@ namespace {
 constexpr int ShadowMapSize = 2048;
 // Casters this far behind the shown part of the world, towards the sun, still cast into it.
 constexpr float ShadowCasterReach = 30;
-constexpr int BlobSegments = 12;
+constexpr int BlobSegments = 8;
 
 struct Candidate {
     const Mesh* mesh;
