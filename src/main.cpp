@@ -11,22 +11,22 @@
 using namespace fortsack;
 
 int main() {
-    std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>(Window::Options{});
+        Window window(Window::Options{});
+        Device::Install(std::make_unique<DesktopDevice>());
+        StartGame();
+
+        DrawList list;
+        while (window.PumpEvents()) {
+            Engine::RunFrame(window.TakeFrameTime());
+            // Broken content makes a fault, and the frame is still shown; a broken GPU ends the game below.
+            Faults::Guard("drawing", [&] { Graphics::BuildDrawList(list); });
+            window.Present(list);
+        }
+        Engine::Shutdown();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Fortsack can't start: %s\n", error.what());
+        std::fprintf(stderr, "Fortsack can't go on: %s\n", error.what());
         return 1;
     }
-    Device::Install(std::make_unique<DesktopDevice>());
-    StartGame();
-
-    DrawList list;
-    while (window->PumpEvents()) {
-        Engine::RunFrame(window->TakeFrameTime());
-        Faults::Guard("drawing", [&] { Graphics::BuildDrawList(list); });
-        window->Present(list);
-    }
-    Engine::Shutdown();
     return 0;
 }

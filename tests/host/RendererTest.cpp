@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "host/Window.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 namespace fortsack {
@@ -204,6 +205,48 @@ TEST(Renderer, UploadsAMeshAgainWhenItChanges) {
     Graphics::BuildDrawList(list);
     EXPECT_EQ(Pixel(window->GetRenderer().DrawToPixels(list, Width, Height), 45, 80),
               (std::array<int, 3>{0, 255, 0}));
+}
+
+TEST(Renderer, ShowsTheViewCentredInAWiderTarget) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    constexpr int wide = 320, high = 160;
+    GLuint framebuffer = 0, color = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &color);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, wide, high);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+
+    const Renderer::Viewport view = Window::Letterbox(wide, high);
+    ASSERT_EQ(view.width, 90);
+    // A UI square in the view's bottom left corner, 20 pixels wide, over a grey view.
+    DrawList list;
+    list.view.clearColor = {0.5f, 0.5f, 0.5f, 1};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(20, 0), Vec2(20, 20), Vec2(0, 20)})
+        list.ui.vertices.push_back({Vec3(corner, 0), Vec2(0.5f), Color{0, 0, 1, 1}.Packed(), 0, Vec2(0)});
+    list.ui.indices = {0, 1, 2, 0, 2, 3};
+    list.ui.batches.push_back({nullptr, nullptr, Rect{}, 0, 6});
+    window->GetRenderer().Draw(list, framebuffer, wide, high, view);
+
+    std::vector<std::uint8_t> pixels(wide * high * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, wide, high, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteFramebuffers(1, &framebuffer);
+    // Rows from the bottom, as GL reads them.
+    const auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * wide + x) * 4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    EXPECT_EQ(at(view.x - 5, 80), (std::array<int, 3>{0, 0, 0})) << "the bar left of the view";
+    EXPECT_EQ(at(view.x + view.width + 5, 80), (std::array<int, 3>{0, 0, 0})) << "the bar right of it";
+    EXPECT_EQ(at(view.x + 60, 80), (std::array<int, 3>{128, 128, 128}));
+    EXPECT_EQ(at(view.x + 10, 10), (std::array<int, 3>{0, 0, 255})) << "the UI starts at the view's corner";
+    EXPECT_EQ(at(view.x + 30, 10), (std::array<int, 3>{128, 128, 128}));
 }
 
 } // namespace

@@ -200,11 +200,12 @@ int main(int argc, char** argv) {
                 drawing += std::chrono::duration<double>(Clock::now() - built).count();
                 triangles += window.GetRenderer().LastTriangleCount();
             }
-            std::printf("%-6s %s: %zu batches, %d triangles a frame; building %.2f ms, drawing %.1f ms a frame: "
-                        "%.2f million triangles/s\n",
-                        name, file.c_str(), list.opaque.size() + list.transparent.size(),
-                        window.GetRenderer().LastTriangleCount(), building * 1000 / frames, drawing * 1000 / frames,
-                        static_cast<double>(triangles) / drawing / 1e6);
+            std::printf(
+                "%-6s %s: %zu batches, %d triangles a frame; building %.2f ms, drawing %.1f ms a frame: "
+                "%.2f million triangles/s\n",
+                name, file.c_str(), list.opaque.size() + list.transparent.size(),
+                window.GetRenderer().LastTriangleCount(), building * 1000 / frames, drawing * 1000 / frames,
+                static_cast<double>(triangles) / drawing / 1e6);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "drawbench: %s\n", error.what());
