@@ -476,16 +476,17 @@ void Renderer::DrawShadows(const DrawList& list) {
     Program& program = _programs->shadow;
     glUseProgram(program.id);
     glUniformMatrix4fv(program["shadowMatrix"], 1, GL_FALSE, glm::value_ptr(list.light.shadowMatrix));
-    for (const MeshBatch& batch : list.opaque) {
-        if (!batch.material->castsShadow)
-            continue;
-        const GpuMesh& mesh = Upload(*batch.mesh);
-        glBindVertexArray(mesh.vertexArray);
-        BindInstances(_instanceBuffer, batch.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instanceCount));
-        _lastTriangles += mesh.indexCount / 3 * static_cast<int>(batch.instanceCount);
-    }
+    for (const auto* batches : {&list.opaque, &list.shadowCasters})
+        for (const MeshBatch& batch : *batches) {
+            if (!batch.material->castsShadow)
+                continue;
+            const GpuMesh& mesh = Upload(*batch.mesh);
+            glBindVertexArray(mesh.vertexArray);
+            BindInstances(_instanceBuffer, batch.firstInstance);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.instanceCount));
+            _lastTriangles += mesh.indexCount / 3 * static_cast<int>(batch.instanceCount);
+        }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -114,7 +114,7 @@ void BuildScene(int soldiers) {
     camera.clearColor = Color::Hex(0x9ED8F5);
 
     Node& sun = Node::Create("sun");
-    sun.SetLocalRotation(Euler(-40, 25, 0) * Euler(0, 0, 0));
+    sun.SetLocalRotation(Euler(-15, 45, 0));
     sun.Add<Light>();
 
     Fog& fog = Node::Create("fog").Add<Fog>();

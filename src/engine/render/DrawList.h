@@ -77,6 +77,8 @@ struct DrawList {
     std::vector<MeshBatch> opaque;
     /// From the farthest to the nearest.
     std::vector<MeshBatch> transparent;
+    /// Out of view, drawn only into the shadow map, as the opaque batches that cast shadows are too.
+    std::vector<MeshBatch> shadowCasters;
 
     /// Labels and other flat things placed in the world, drawn after the meshes with depth testing.
     FlatGeometry world;
@@ -90,6 +92,7 @@ struct DrawList {
         instances.clear();
         opaque.clear();
         transparent.clear();
+        shadowCasters.clear();
         world.Clear();
         ui.Clear();
     }

@@ -11,6 +11,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace fortsack {
@@ -66,48 +67,84 @@ struct PairHash {
     }
 };
 
+/// Instances grouped by mesh and material. Groups keep the order in which their first instance came, and
+/// outlive a frame, so that a steady scene keeps a steady order.
+struct Grouping {
+    std::vector<std::pair<MeshBatch, std::vector<MeshInstance>>> groups;
+    // Looked up only, never iterated.
+    std::unordered_map<std::pair<const Mesh*, const Material*>, std::size_t, PairHash> index;
+
+    void Clear() {
+        for (auto& group : groups)
+            group.second.clear();
+    }
+
+    void Add(const Mesh& mesh, const Material& material, const MeshInstance& instance) {
+        const auto [found, added] = index.try_emplace({&mesh, &material}, groups.size());
+        if (added)
+            groups.push_back({{&mesh, &material}, {}});
+        groups[found->second].second.push_back(instance);
+    }
+
+    void Fill(std::vector<MeshBatch>& batches, std::vector<MeshInstance>& instances) {
+        for (auto& [batch, grouped] : groups) {
+            if (grouped.empty())
+                continue;
+            batches.push_back({batch.mesh, batch.material, static_cast<std::uint32_t>(instances.size()),
+                               static_cast<std::uint32_t>(grouped.size())});
+            instances.insert(instances.end(), grouped.begin(), grouped.end());
+        }
+        // The keys of meshes and materials that are gone would otherwise pile up.
+        if (groups.size() > 4 * (batches.size() + 16)) {
+            groups.clear();
+            index.clear();
+        }
+    }
+};
+
 /// The frame's visible instances, gathered and then grouped.
 struct Batcher {
-    std::vector<std::pair<MeshBatch, std::vector<MeshInstance>>> opaque;
-    // Looked up only, never iterated: batches keep the order in which their first instance came.
-    std::unordered_map<std::pair<const Mesh*, const Material*>, std::size_t, PairHash> opaqueIndex;
+    Grouping opaque;
+    /// Out of view, but in the shadow map's.
+    Grouping casters;
     std::vector<std::pair<float, Candidate>> transparent;
     std::array<Plane, 6> planes;
+    std::optional<std::array<Plane, 6>> shadowPlanes;
     Vec3 eye;
     Vec3 forward;
 
     void Reset(const std::array<Plane, 6>& frustum, Vec3 cameraPosition, Vec3 cameraForward) {
-        for (auto& batch : opaque)
-            batch.second.clear();
+        opaque.Clear();
+        casters.Clear();
         transparent.clear();
         planes = frustum;
+        shadowPlanes.reset();
         eye = cameraPosition;
         forward = cameraForward;
     }
 
     void Offer(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
-        if (mesh.indices.empty() || !Intersects(planes, TransformBounds(mesh.GetBounds(), matrix)))
+        if (mesh.indices.empty())
             return;
+        const Bounds bounds = TransformBounds(mesh.GetBounds(), matrix);
+        if (!Intersects(planes, bounds)) {
+            // Something just out of view may still throw its shadow into it.
+            if (shadowPlanes && material.castsShadow && !material.transparent &&
+                Intersects(*shadowPlanes, bounds))
+                casters.Add(mesh, material, {matrix, color});
+            return;
+        }
         if (material.transparent) {
             const Vec3 center = matrix * Vec4(mesh.GetBounds().Center(), 1);
             transparent.push_back({glm::dot(center - eye, forward), {&mesh, &material, {matrix, color}}});
             return;
         }
-        const auto [found, added] = opaqueIndex.try_emplace({&mesh, &material}, opaque.size());
-        if (added)
-            opaque.push_back({{&mesh, &material}, {}});
-        opaque[found->second].second.push_back({matrix, color});
+        opaque.Add(mesh, material, {matrix, color});
     }
 
     void Fill(DrawList& list) {
-        for (auto& [batch, instances] : opaque) {
-            if (instances.empty())
-                continue;
-            list.opaque.push_back({batch.mesh, batch.material,
-                                   static_cast<std::uint32_t>(list.instances.size()),
-                                   static_cast<std::uint32_t>(instances.size())});
-            list.instances.insert(list.instances.end(), instances.begin(), instances.end());
-        }
+        opaque.Fill(list.opaque, list.instances);
+        casters.Fill(list.shadowCasters, list.instances);
         // Far to near; equals keep the order they came in, so a frame looks like the last.
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -118,11 +155,6 @@ struct Batcher {
                                             static_cast<std::uint32_t>(list.instances.size()), 0});
             list.instances.push_back(candidate.instance);
             ++list.transparent.back().instanceCount;
-        }
-        // Batches whose mesh or material went away must not keep a stale pointer as a key.
-        if (opaqueIndex.size() > 4 * (list.opaque.size() + 16)) {
-            opaque.clear();
-            opaqueIndex.clear();
         }
     }
 };
@@ -203,6 +235,8 @@ void Graphics::BuildDrawList(DrawList& list) {
     const Vec3 forward = camera ? Normalized(camera->GetNode().Rotation() * Vec3(0, 0, 1)) : Vec3(0, 0, 1);
     state.batcher.Reset(camera ? camera->FrustumPlanes() : std::array<Plane, 6>{}, list.view.position,
                         forward);
+    if (list.light.shadows)
+        state.batcher.shadowPlanes = FrustumPlanes(list.light.shadowMatrix);
 
     state.collecting = true;
     struct EndCollecting {

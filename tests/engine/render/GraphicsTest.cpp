@@ -151,6 +151,31 @@ TEST(Graphics, BlobShadowsStandInForTheShadowMapBelowHighQuality) {
     EXPECT_EQ(list.samples, 1);
 }
 
+TEST(Graphics, KeepsCastersJustOutOfViewForTheShadowMap) {
+    TopCamera();
+    Node::Create("sun").Add<Light>();
+    const auto cube = Cube();
+    const auto stone = std::make_shared<Material>(), ghost = std::make_shared<Material>();
+    ghost->castsShadow = false;
+    Place("in view", {0, 0, 0}, cube, stone);
+    Place("beside the view", {6, 0, 0}, cube, stone);
+    Place("beside, casting nothing", {6, 1, 0}, cube, ghost);
+    Place("far away", {500, 0, 0}, cube, stone);
+
+    DrawList list;
+    Graphics::SetQuality(Quality::High);
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].instanceCount, 1u);
+    ASSERT_EQ(list.shadowCasters.size(), 1u);
+    EXPECT_EQ(list.shadowCasters[0].instanceCount, 1u);
+    EXPECT_EQ(list.instances[list.shadowCasters[0].firstInstance].matrix[3].x, 6);
+
+    Graphics::SetQuality(Quality::Medium);
+    Graphics::BuildDrawList(list);
+    EXPECT_TRUE(list.shadowCasters.empty()) << "without a shadow map, nothing is drawn out of view";
+}
+
 TEST(Graphics, TakesTheFirstLiveCameraLightAndFog) {
     Camera& first = TopCamera();
     first.clearColor = Color::Hex(0x112233);
