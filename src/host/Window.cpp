@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -86,14 +87,11 @@ int Window::FingerFor(long long sdlFinger, bool create) {
         return found->second;
     if (!create)
         return -1;
+    // The smallest number that no finger down now has.
     int id = 1;
-    for (bool taken = true; taken; ++id) {
-        taken = false;
-        for (const auto& entry : _fingers)
-            taken = taken || entry.second == id;
-        if (!taken)
-            break;
-    }
+    while (
+        std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& entry) { return entry.second == id; }))
+        ++id;
     _fingers[sdlFinger] = id;
     return id;
 }
