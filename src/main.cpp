@@ -1,9 +1,11 @@
 #include "app/Game.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Faults.h"
 #include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "host/DesktopDevice.h"
+#include "host/OpenAlOutput.h"
 #include "host/Window.h"
 
 #include <cstdio>
@@ -14,6 +16,8 @@ int main() {
     try {
         Window window(Window::Options{});
         Device::Install(std::make_unique<DesktopDevice>());
+        // Without a sound card this is null, and the game plays silently on the engine's clock.
+        Audio::SetOutput(OpenAlOutput::Open());
         StartGame();
 
         DrawList list;
