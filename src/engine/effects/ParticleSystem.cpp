@@ -2,6 +2,10 @@
 
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Node.h"
 
 #include <stdexcept>
@@ -28,6 +32,58 @@ std::vector<Ref<ParticleSystem>>* LiveSystems() {
 std::uint32_t NextSeed() {
     static std::uint32_t count = 0;
     return 0x9E3779B9u * ++count;
+}
+
+// A square one unit across in the x-y plane, facing -z: towards a camera whose turn it shares.
+const Mesh& Square() {
+    static const auto square = [] {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+        mesh->indices = {0, 2, 1, 0, 3, 2};
+        mesh->RecalculateNormals();
+        mesh->MarkChanged();
+        return mesh;
+    }();
+    return *square;
+}
+
+const Material& Glow() {
+    static const auto glow = [] {
+        auto material = std::make_shared<Material>();
+        material->unlit = true;
+        material->transparent = true;
+        material->castsShadow = false;
+        material->receivesShadow = false;
+        return material;
+    }();
+    return *glow;
+}
+
+// Offers every live particle to the frame's draw list, which culls and batches them with the meshes.
+void DrawParticles(DrawList&) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    const Quat facing = camera->GetNode().Rotation();
+    static std::vector<ParticleInstance> instances;
+    ParticleSystem::ForEachLive([&](const ParticleSystem& system) {
+        instances.clear();
+        system.AppendInstances(instances);
+        const Mesh& mesh = system.mesh ? *system.mesh : Square();
+        const Material& material = system.material ? *system.material : Glow();
+        const Quat turn = system.faceCamera ? facing : Quat(1, 0, 0, 0);
+        for (const ParticleInstance& particle : instances)
+            Graphics::Submit(mesh, material, Compose(particle.position, turn, Vec3(particle.size)),
+                             particle.color);
+    });
+}
+
+void JoinDrawing() {
+    static bool joined = false;
+    if (!joined) {
+        joined = true;
+        Graphics::collecting.Add(DrawParticles);
+    }
 }
 
 // A value from a list spread evenly over 0 to 1.
@@ -90,6 +146,9 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("space", space);
     fields("seed", seed);
     fields("unscaledTime", unscaledTime);
+    fields("mesh", mesh);
+    fields("material", material);
+    fields("faceCamera", faceCamera);
 }
 
 void ParticleSystem::Check() const {
@@ -107,6 +166,7 @@ void ParticleSystem::Check() const {
 }
 
 void ParticleSystem::WhenEnabled() {
+    JoinDrawing();
     if (auto* live = LiveSystems())
         live->emplace_back(*this);
     if (playOnAwake) {

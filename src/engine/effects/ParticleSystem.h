@@ -6,11 +6,14 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fortsack {
 
 class Fields;
+class Material;
+class Mesh;
 class Reader;
 
 /// A number drawn evenly from `min` to `max`. In content one number, or `[min, max]`.
@@ -67,7 +70,8 @@ struct ParticleInstance {
 
 /// Emits and moves small particles: bursts and a steady rate over cycles of `duration` seconds. It draws
 /// from its own random generator, so an effect never changes a game. Its particles die when the node goes
-/// inactive; with `playOnAwake` it starts afresh each time the node becomes active again.
+/// inactive; with `playOnAwake` it starts afresh each time the node becomes active again. Each particle is
+/// drawn as an instance of `mesh`, or of a square that faces the camera, batched with the scene's meshes.
 class ParticleSystem : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -128,6 +132,12 @@ public:
     /// The generator's seed; 0 picks one from the order in which systems are made.
     std::uint32_t seed = 0;
     bool unscaledTime = false;
+    /// What each particle looks like, one unit across before its size; null for a flat square.
+    std::shared_ptr<Mesh> mesh;
+    /// Null for an unlit, blended white that shows the particles' own colours.
+    std::shared_ptr<Material> material;
+    /// Turns each particle to the camera, as a flat square needs; a mesh may keep its own turn instead.
+    bool faceCamera = true;
 
 private:
     struct Particle {

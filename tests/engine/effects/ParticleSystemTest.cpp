@@ -3,7 +3,12 @@
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +154,47 @@ TEST(ParticleSystem, BrokenSettingsAreRefused) {
                          R"({"name": "x", "ParticleSystem": )" + std::string(broken[i]) + "}");
         EXPECT_EQ(Content::FindTemplate("Templates/" + name), nullptr) << broken[i];
     }
+}
+
+TEST(ParticleSystem, ParticlesJoinTheDrawListFacingTheCamera) {
+    Spawn("Sparks", R"({"rate": 0, "bursts": [{"count": 5}], "startSpeed": 0,
+        "startSize": 0.5, "startColor": "#FFD23F"})");
+    ParticleSystem& pebbles = Spawn("Pebbles", R"({"rate": 0, "bursts": [{"count": 3}], "startSpeed": 0,
+        "faceCamera": false})");
+    pebbles.mesh = std::make_shared<Mesh>();
+    pebbles.mesh->positions = {{-0.5f, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}};
+    pebbles.mesh->indices = {0, 2, 1};
+    pebbles.mesh->MarkChanged();
+    pebbles.material = std::make_shared<Material>();
+    pebbles.GetNode().SetPosition(Vec3(1, 2, 0));
+    RunFrames(1);
+
+    DrawList list;
+    Graphics::BuildDrawList(list); // no camera yet: nothing to draw
+    EXPECT_TRUE(list.instances.empty());
+
+    View::SetSize({540, 960});
+    Node& eye = Node::Create("camera");
+    eye.SetLocalPosition({0, 0, -10});
+    eye.SetLocalRotation(Euler(5, 0, 30)); // looking down, a little askew
+    eye.Add<Camera>();
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.transparent.size(), 1u);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.transparent[0].instanceCount, 5u);
+    EXPECT_TRUE(list.transparent[0].material->unlit);
+    EXPECT_EQ(list.opaque[0].mesh, pebbles.mesh.get());
+    EXPECT_EQ(list.opaque[0].instanceCount, 3u);
+
+    const MeshInstance& spark = list.instances[list.transparent[0].firstInstance];
+    EXPECT_EQ(spark.color, Color::Hex(0xFFD23F));
+    // The square lies across the camera's view, half a unit wide.
+    const Vec3 across = spark.matrix * Vec4(1, 0, 0, 0);
+    const Vec3 view = eye.Rotation() * Vec3(0, 0, 1);
+    EXPECT_NEAR(Length(across), 0.5f, 1e-5f);
+    EXPECT_NEAR(glm::dot(across, view), 0, 1e-5f);
+    EXPECT_NEAR(glm::dot(Vec3(spark.matrix * Vec4(0, 1, 0, 0)), view), 0, 1e-5f);
+    EXPECT_EQ(Vec3(list.instances[list.opaque[0].firstInstance].matrix[3]), Vec3(1, 2, 0));
 }
 
 } // namespace
