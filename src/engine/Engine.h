@@ -10,9 +10,9 @@ namespace fortsack {
 ///
 /// One frame: the clocks advance; `frameBegan`; `secondPassed` when real time enters a new second; the fixed
 /// steps (components' `FixedStep`, `physicsStep`, routines waiting for a step); next-frame one-shots; starts
-/// and updates; `afterUpdates`; routines and delayed calls; `afterRoutines`; late updates; `afterLateUpdates`;
-/// deferred destruction; end-of-frame routines; `frameEnded`. Engine systems join the loop by handling these
-/// events, so the loop itself knows none of them.
+/// and updates; `afterUpdates`; routines and delayed calls; `afterRoutines`; late updates;
+/// `afterLateUpdates`; deferred destruction; end-of-frame routines; `frameEnded`. Engine systems join the
+/// loop by handling these events, so the loop itself knows none of them.
 class Engine {
 public:
     /// Runs one frame, `realDelta` seconds after the last.

@@ -8,8 +8,8 @@
 namespace fortsack {
 
 /// Shared data loaded by resource path and held by `std::shared_ptr`. Most assets are JSON files that name
-/// their class under "type". A class with a `static constexpr std::string_view Extension` also takes the files
-/// with that ending, through `LoadFile`.
+/// their class under "type". A class with a `static constexpr std::string_view Extension` also takes the
+/// files with that ending, through `LoadFile`.
 class Asset : public Object {
 public:
     /// The resource path; empty for an asset written in place or made at run time.

@@ -70,7 +70,9 @@ template <Described T>
 struct Codec<T> {
     static void Read(const Reader& reader, T& value) { Fields::Of(value).Read(reader); }
     // Describing hands out addresses but changes nothing.
-    static void Write(const Writer& writer, const T& value) { Fields::Of(const_cast<T&>(value)).Write(writer); }
+    static void Write(const Writer& writer, const T& value) {
+        Fields::Of(const_cast<T&>(value)).Write(writer);
+    }
     static void Relink(T& value, const CloneMap& copies) { Fields::Of(value).Relink(copies); }
 };
 
@@ -147,7 +149,9 @@ struct Codec<Ref<T>> {
         else if (value = ReadNode(reader).Find<T>(); !value)
             reader.Fail("\"" + reader.Text() + "\" has no " + TypeName<T>());
     }
-    static void Relink(Ref<T>& value, const CloneMap& copies) { value = static_cast<T*>(CopyOf(value.Get(), copies)); }
+    static void Relink(Ref<T>& value, const CloneMap& copies) {
+        value = static_cast<T*>(CopyOf(value.Get(), copies));
+    }
 };
 
 /// An asset: its resource path, its fields written in place, or null.

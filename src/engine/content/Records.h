@@ -7,7 +7,8 @@
 namespace fortsack {
 
 /// Parses the text and hands its root, which ignores unknown fields, to `read`.
-void ReadDocument(std::string_view text, std::string_view source, const std::function<void(const Reader&)>& read);
+void ReadDocument(std::string_view text, std::string_view source,
+                  const std::function<void(const Reader&)>& read);
 std::string WriteDocument(const std::function<void(const Writer&)>& write);
 
 /// Overwrites the fields that the text has. Throws `ContentError`, naming `source`, and may by then have

@@ -36,7 +36,8 @@ class Registered {
             std::string_view extension;
             if constexpr (requires { T::Extension; })
                 extension = T::Extension;
-            Registry::Add({TypeName<T>(), extension, []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); }});
+            Registry::Add(
+                {TypeName<T>(), extension, []() -> std::shared_ptr<Asset> { return std::make_shared<T>(); }});
         }
         return true;
     }

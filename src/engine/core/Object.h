@@ -27,6 +27,9 @@ private:
 /// Names one object for good: an id never matches a later object that reuses its memory.
 class ObjectId {
 public:
+    /// How many objects can exist at once.
+    static constexpr std::uint32_t Capacity = 1 << 21;
+
     constexpr ObjectId() = default;
     explicit ObjectId(const Object& object) : _slot(object._slot), _generation(_generations[_slot]) {}
 
@@ -37,7 +40,6 @@ private:
     friend class Object;
 
     // A fixed table costs only the pages in use, and outlives every static object. Slot 0 stays empty.
-    static constexpr std::uint32_t Capacity = 1 << 21;
     static std::array<std::uint32_t, Capacity> _generations;
 
     std::uint32_t _slot = 0;

@@ -24,7 +24,9 @@ namespace View {
 /// In pixels.
 Vec2 Size();
 void SetSize(Vec2 pixels);
-inline float Aspect() { return Size().x / Size().y; }
+inline float Aspect() {
+    return Size().x / Size().y;
+}
 
 } // namespace View
 

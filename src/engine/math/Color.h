@@ -22,7 +22,9 @@ struct Color {
 
     /// Four bytes, red lowest.
     std::uint32_t Packed() const {
-        const auto byte = [](float v) { return static_cast<std::uint32_t>((v > 0 ? v < 1 ? v : 1 : 0) * 255 + 0.5f); };
+        const auto byte = [](float v) {
+            return static_cast<std::uint32_t>((v > 0 ? v < 1 ? v : 1 : 0) * 255 + 0.5f);
+        };
         return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
     }
 

@@ -23,12 +23,20 @@ using Mat4 = glm::mat4;
 
 inline constexpr float Pi = 3.14159265358979f;
 
-constexpr float Radians(float degrees) { return degrees * (Pi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / Pi); }
-constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
+constexpr float Radians(float degrees) {
+    return degrees * (Pi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / Pi);
+}
+constexpr float Clamp01(float value) {
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}
 
 /// -1 for negative values, otherwise 1.
-constexpr float Sign(float value) { return value < 0 ? -1.f : 1.f; }
+constexpr float Sign(float value) {
+    return value < 0 ? -1.f : 1.f;
+}
 
 /// The point `t` of the way from one value to another; `t` may lie outside 0 to 1.
 template <class T>
@@ -48,7 +56,9 @@ inline float InverseLerp(float from, float to, float value) {
 }
 
 /// The value wrapped into 0 to `length`.
-inline float Wrap(float value, float length) { return value - std::floor(value / length) * length; }
+inline float Wrap(float value, float length) {
+    return value - std::floor(value / length) * length;
+}
 
 inline float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
@@ -82,7 +92,9 @@ float SignedAngle(Vec2 from, Vec2 to);
 
 /// A rotation about z, then x, then y.
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3(x, y, z));
+}
 
 /// The angles that `Euler` turns into this rotation, each from 0 to 360.
 Vec3 EulerAngles(const Quat& rotation);

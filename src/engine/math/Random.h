@@ -25,7 +25,8 @@ private:
     std::uint64_t _state;
 };
 
-/// The generator that gameplay shares. Purely visual systems keep their own, so that they can't change a game.
+/// The generator that gameplay shares. Purely visual systems keep their own, so that they can't change a
+/// game.
 namespace Random {
 
 void Seed(std::uint64_t seed);

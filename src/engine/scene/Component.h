@@ -40,7 +40,9 @@ public:
     void StopAllRoutines();
 
     /// Calls back after some game time, even if the node has gone inactive by then.
-    void CallAfter(float seconds, std::function<void()> callback) { CallAfter({}, seconds, std::move(callback)); }
+    void CallAfter(float seconds, std::function<void()> callback) {
+        CallAfter({}, seconds, std::move(callback));
+    }
     void CallAfter(std::string_view name, float seconds, std::function<void()> callback);
     void CancelCall(std::string_view name);
     void CancelAllCalls();
@@ -76,6 +78,7 @@ public:
 
 private:
     friend class Node;
+    friend class Scene;
     friend class Scheduler;
     friend class Updates;
 

@@ -22,7 +22,9 @@ enum class Callback {
     TriggerExit,
 };
 
-constexpr unsigned CallbackBit(Callback callback) { return 1u << static_cast<unsigned>(callback); }
+constexpr unsigned CallbackBit(Callback callback) {
+    return 1u << static_cast<unsigned>(callback);
+}
 
 /// What the engine knows of a component class.
 struct ComponentType {
@@ -46,11 +48,11 @@ template <class T>
 const ComponentType& ComponentType::Of() {
     static const ComponentType type{
         TypeName<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        FORTSACK_IF_OVERRIDDEN(FixedStep) | FORTSACK_IF_OVERRIDDEN(Update) | FORTSACK_IF_OVERRIDDEN(LateUpdate) |
-            FORTSACK_IF_OVERRIDDEN(WhenMoved) | FORTSACK_IF_OVERRIDDEN(CollisionEnter) |
-            FORTSACK_IF_OVERRIDDEN(CollisionStay) | FORTSACK_IF_OVERRIDDEN(CollisionExit) |
-            FORTSACK_IF_OVERRIDDEN(TriggerEnter) | FORTSACK_IF_OVERRIDDEN(TriggerStay) |
-            FORTSACK_IF_OVERRIDDEN(TriggerExit)};
+        FORTSACK_IF_OVERRIDDEN(FixedStep) | FORTSACK_IF_OVERRIDDEN(Update) |
+            FORTSACK_IF_OVERRIDDEN(LateUpdate) | FORTSACK_IF_OVERRIDDEN(WhenMoved) |
+            FORTSACK_IF_OVERRIDDEN(CollisionEnter) | FORTSACK_IF_OVERRIDDEN(CollisionStay) |
+            FORTSACK_IF_OVERRIDDEN(CollisionExit) | FORTSACK_IF_OVERRIDDEN(TriggerEnter) |
+            FORTSACK_IF_OVERRIDDEN(TriggerStay) | FORTSACK_IF_OVERRIDDEN(TriggerExit)};
     return type;
 }
 

@@ -26,15 +26,27 @@ public:
     std::function<bool()> condition;
 };
 
-inline Wait WaitFrame() { return Wait(Wait::Kind::Frame); }
-inline Wait WaitSeconds(float seconds) { return Wait(Wait::Kind::Seconds, seconds); }
-inline Wait WaitRealSeconds(float seconds) { return Wait(Wait::Kind::RealSeconds, seconds); }
-inline Wait WaitFixedStep() { return Wait(Wait::Kind::FixedStep); }
-inline Wait WaitEndOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
+inline Wait WaitFrame() {
+    return Wait(Wait::Kind::Frame);
+}
+inline Wait WaitSeconds(float seconds) {
+    return Wait(Wait::Kind::Seconds, seconds);
+}
+inline Wait WaitRealSeconds(float seconds) {
+    return Wait(Wait::Kind::RealSeconds, seconds);
+}
+inline Wait WaitFixedStep() {
+    return Wait(Wait::Kind::FixedStep);
+}
+inline Wait WaitEndOfFrame() {
+    return Wait(Wait::Kind::EndOfFrame);
+}
 
 /// Tests the condition now and then once a frame. g++ 12 mishandles a lambda written inside `co_await` if
 /// a capture has a destructor: capture only pointers, references and `Ref`s there.
-inline Wait WaitUntil(std::function<bool()> condition) { return Wait(std::move(condition)); }
+inline Wait WaitUntil(std::function<bool()> condition) {
+    return Wait(std::move(condition));
+}
 
 /// A coroutine that runs across frames. It does nothing until it is given to `Component::StartRoutine` or
 /// awaited by another routine. Take arguments by value: references don't last past the first wait.
@@ -76,6 +88,9 @@ private:
 /// Refers to a started routine. Awaiting it waits until the routine has ended or was stopped.
 class RoutineHandle {
 public:
+    /// The scheduler's record of a started routine.
+    struct Run;
+
     RoutineHandle() = default;
 
     bool IsRunning() const;
@@ -86,7 +101,6 @@ public:
 private:
     friend class Scheduler;
 
-    struct Run;
     Run* Get() const { return _id.IsAlive() ? _run : nullptr; }
 
     Run* _run = nullptr;

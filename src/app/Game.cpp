@@ -1,0 +1,24 @@
+#include "app/Game.h"
+
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+
+namespace fortsack {
+
+namespace {
+
+constexpr const char* FirstScene = "Boot";
+
+} // namespace
+
+void StartGame() {
+    Content::AddRootsBesideProgram();
+    Scenes::LoadNow(FirstScene);
+}
+
+bool IsGameReady() {
+    const Scene* first = Scenes::Find(FirstScene);
+    return first && first->IsActivated();
+}
+
+} // namespace fortsack

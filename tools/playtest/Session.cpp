@@ -1,0 +1,250 @@
+#include "Session.h"
+
+#include "app/Game.h"
+#include "engine/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+
+#include <cmath>
+
+namespace fortsack::playtest {
+
+namespace {
+
+constexpr float FrameSeconds = 1 / 60.f;
+constexpr float PressPatience = 10;
+constexpr float DefaultUntil = 60;
+
+float Number(const Command& command, std::size_t index) {
+    if (index >= command.words.size())
+        throw ScriptError(command.line, command.name + " needs more values");
+    const Json value = ParseWord(command.words[index]);
+    if (!value.is_number())
+        throw ScriptError(command.line, "expected a number, not " + command.words[index]);
+    return value.get<float>();
+}
+
+void Expect(const Command& command, std::size_t words) {
+    if (command.words.size() != words)
+        throw ScriptError(command.line, command.name + " takes " + std::to_string(words) + " values");
+}
+
+bool HasText(const Json& actual, const std::string& text) {
+    if (actual.is_string())
+        return actual.get<std::string>().find(text) != std::string::npos;
+    if (actual.is_array())
+        for (const Json& element : actual)
+            if (element.is_string() && element.get<std::string>().find(text) != std::string::npos)
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool Holds(const Json& actual, const std::string& op, const Json& expected, int line) {
+    if (op == "==")
+        return actual == expected;
+    if (op == "!=")
+        return actual != expected;
+    if (op == "has" || op == "lacks") {
+        if (!expected.is_string())
+            throw ScriptError(line, op + " takes a string");
+        return HasText(actual, expected.get<std::string>()) == (op == "has");
+    }
+    if (op == "<" || op == "<=" || op == ">" || op == ">=" || op == "~") {
+        if (!expected.is_number())
+            throw ScriptError(line, op + " takes a number");
+        if (!actual.is_number())
+            return false;
+        const double a = actual.get<double>(), b = expected.get<double>();
+        if (op == "<")
+            return a < b;
+        if (op == "<=")
+            return a <= b;
+        if (op == ">")
+            return a > b;
+        if (op == ">=")
+            return a >= b;
+        return std::abs(a - b) <= 0.001;
+    }
+    throw ScriptError(line, "no operator " + op);
+}
+
+Session::Session(Options options) : _options(std::move(options)) {
+    _faultsAtStart = Faults::Count();
+}
+
+Session::~Session() {
+    if (_booted)
+        Engine::Shutdown();
+}
+
+void Session::Run(const std::vector<Command>& commands) {
+    for (const Command& command : commands) {
+        _currentLine = command.line;
+        if (command.name == "repeat") {
+            for (int i = 0; i < command.count; ++i)
+                Run(command.body);
+            continue;
+        }
+        Execute(command);
+    }
+}
+
+void Session::RunFrame() {
+    Engine::RunFrame(FrameSeconds);
+    if (Faults::Count() > _faultsAtStart)
+        throw CheckFailed("line " + std::to_string(_currentLine) + ": a fault: " + Faults::Last());
+}
+
+void Session::RunSeconds(float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds / FrameSeconds));
+    for (int i = 0; i < frames; ++i)
+        RunFrame();
+}
+
+void Session::Execute(const Command& command) {
+    const std::string& name = command.name;
+    const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot";
+    if (beforeBootOnly && _booted)
+        throw ScriptError(command.line, name + " comes before boot");
+    const bool afterBootOnly = !beforeBootOnly && name != "clock" && name != "online";
+    if (afterBootOnly && !_booted)
+        throw ScriptError(command.line, name + " comes after boot");
+
+    if (name == "pref") {
+        Expect(command, 2);
+        const Json value = ParseWord(command.words[1]);
+        if (!value.is_number() && !value.is_string())
+            throw ScriptError(command.line, "a preference is a number or a string");
+        _preferences[command.words[0]] = value;
+    } else if (name == "language") {
+        Expect(command, 1);
+        _language = ParseWord(command.words[0]).get<std::string>();
+    } else if (name == "boot") {
+        Expect(command, 0);
+        Boot();
+    } else if (name == "wait") {
+        Expect(command, 1);
+        RunSeconds(Number(command, 0));
+    } else if (name == "tap") {
+        Expect(command, 2);
+        Tap(Number(command, 0), Number(command, 1));
+    } else if (name == "drag") {
+        Expect(command, 5);
+        Drag(Number(command, 0), Number(command, 1), Number(command, 2), Number(command, 3),
+             Number(command, 4));
+    } else if (name == "press") {
+        Expect(command, 1);
+        Press(command);
+    } else if (name == "back") {
+        Expect(command, 0);
+        Input::QueueBack();
+        RunFrame();
+    } else if (name == "type") {
+        Input::QueueText(command.rest);
+        RunFrame();
+    } else if (name == "expect" || name == "until") {
+        Check(command, name == "until");
+    } else if (name == "state") {
+        Expect(command, 0);
+        std::printf("%s\n", State().dump().c_str());
+    } else if (name == "shot") {
+        Expect(command, 1);
+        Shot(ParseWord(command.words[0]).get<std::string>());
+    } else {
+        throw ScriptError(command.line, "no command " + name);
+    }
+}
+
+void Session::Tap(float x, float y) {
+    const Vec2 at = Vec2(x, y) * View::Size();
+    Input::QueueTouchDown(0, at);
+    RunFrame();
+    Input::QueueTouchUp(0, at);
+    RunFrame();
+}
+
+void Session::Drag(float x1, float y1, float x2, float y2, float seconds) {
+    const Vec2 from = Vec2(x1, y1) * View::Size(), to = Vec2(x2, y2) * View::Size();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / FrameSeconds)));
+    Input::QueueTouchDown(0, from);
+    RunFrame();
+    for (int i = 1; i <= frames; ++i) {
+        Input::QueueTouchMove(0, Mix(from, to, static_cast<float>(i) / frames));
+        RunFrame();
+    }
+    Input::QueueTouchUp(0, to);
+    RunFrame();
+}
+
+void Session::Check(const Command& command, bool waiting) {
+    if (command.words.size() != 3 && !(waiting && command.words.size() == 4))
+        throw ScriptError(command.line, command.name + " takes a pointer, an operator and a value");
+    Json::json_pointer pointer;
+    try {
+        pointer = Json::json_pointer(command.words[0]);
+    } catch (const std::exception& error) {
+        throw ScriptError(command.line, "bad pointer " + command.words[0] + ": " + error.what());
+    }
+    const std::string& op = command.words[1];
+    const Json expected = ParseWord(command.words[2]);
+    const float patience = command.words.size() == 4 ? Number(command, 3) : DefaultUntil;
+
+    const auto read = [&] {
+        const Json state = State();
+        return state.contains(pointer) ? state.at(pointer) : Json();
+    };
+    for (int frame = 0;; ++frame) {
+        const Json actual = read();
+        if (Holds(actual, op, expected, command.line))
+            return;
+        if (!waiting || frame * FrameSeconds >= patience)
+            throw CheckFailed("line " + std::to_string(command.line) + ": expected " + command.words[0] +
+                              " " + op + " " + expected.dump() +
+                              (waiting ? " within " + std::to_string(patience) + " s" : "") + ", but it is " +
+                              actual.dump());
+        RunFrame();
+    }
+}
+
+Json Session::State() const {
+    Json state;
+    state["frame"] = Time::Frame();
+    state["faults"] = Faults::Count() - _faultsAtStart;
+    return state;
+}
+
+} // namespace fortsack::playtest
+
+namespace fortsack::playtest {
+
+void Session::Boot() {
+    View::SetSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
+    if (_options.seed)
+        Random::Seed(*_options.seed);
+    StartGame();
+    _booted = true;
+    for (float waited = 0; !IsGameReady(); waited += FrameSeconds) {
+        if (waited > PressPatience)
+            throw CheckFailed("boot: the first screen never took input");
+        RunFrame();
+    }
+    RunFrame();
+}
+
+} // namespace fortsack::playtest
+
+namespace fortsack::playtest {
+
+void Session::Press(const Command& command) {
+    throw ScriptError(command.line, "press: this build has no buttons to press yet");
+}
+
+void Session::Shot(const std::string& file) {
+    throw ScriptError(_currentLine, "shot: this build can't draw " + file + " yet");
+}
+
+} // namespace fortsack::playtest

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Script.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace fortsack::playtest {
+
+/// What the command line sets.
+struct Options {
+    std::string dataDirectory;
+    int width = 540;
+    int height = 960;
+    std::optional<std::uint64_t> seed;
+    std::string logFile;
+    std::string script;
+};
+
+/// A failed check: the run goes on no further and exits with 1.
+class CheckFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs the game on the virtual device, one script command at a time.
+class Session {
+public:
+    explicit Session(Options options);
+    ~Session();
+
+    /// Runs the commands. Throws `ScriptError` for a bad command and `CheckFailed` for a failed check.
+    void Run(const std::vector<Command>& commands);
+
+    /// The state that `state`, `expect` and `until` read.
+    Json State() const;
+
+private:
+    void Execute(const Command& command);
+    void RunFrame();
+    void RunSeconds(float seconds);
+    void Boot();
+    void Tap(float x, float y);
+    void Drag(float x1, float y1, float x2, float y2, float seconds);
+    void Press(const Command& command);
+    void Check(const Command& command, bool waiting);
+    void Shot(const std::string& file);
+
+    Options _options;
+    bool _booted = false;
+    int _faultsAtStart = 0;
+    int _currentLine = 0;
+    std::map<std::string, Json> _preferences;
+    std::string _language = "zh";
+};
+
+/// Compares the state at a pointer with a value. Throws `ScriptError` for an unknown operator.
+bool Holds(const Json& actual, const std::string& op, const Json& expected, int line);
+
+} // namespace fortsack::playtest
