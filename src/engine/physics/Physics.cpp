@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include <box2d/b2_distance.h>
 #include "engine/scene/Node.h"
 
 #include <algorithm>

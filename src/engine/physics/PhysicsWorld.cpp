@@ -17,7 +17,7 @@ namespace {
 // Without a material, surfaces grip a little and don't bounce.
 constexpr float Friction = 0.4f;
 constexpr float Restitution = 0;
-constexpr b2Vec2 Gravity{0, -9.81f};
+constexpr Vec2 Gravity{0, -9.81f};
 // Below this a pose counts as unchanged, so that a node read back from the body isn't taken for a teleport.
 constexpr float PoseTolerance = 1e-6f;
 
@@ -150,7 +150,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld* PhysicsWorld::IfAlive() { return holder.ended ? nullptr : holder.world.get(); }
 
-PhysicsWorld::PhysicsWorld() : _world(Gravity) {
+PhysicsWorld::PhysicsWorld() : _world(ToB2(Gravity)) {
     _collides.fill(~0u);
     _world.SetContactListener(this);
     _world.SetContactFilter(this);
@@ -281,6 +281,13 @@ void PhysicsWorld::Rebuild(Collider& collider) {
 void PhysicsWorld::Refilter(Collider& collider) {
     for (b2Fixture* fixture : collider._fixtures)
         fixture->Refilter();
+    PairNow();
+}
+
+void PhysicsWorld::PairNow() {
+    // Left alone, the world would pair refiltered fixtures only at the end of the next step, so that their
+    // contacts would begin a step late.
+    const_cast<b2ContactManager&>(_world.GetContactManager()).FindNewContacts();
 }
 
 void PhysicsWorld::NoteMoved(Collider& collider) {
@@ -341,8 +348,10 @@ void PhysicsWorld::Configure(Rigidbody& body) {
     const b2BodyType type = body._kind == BodyKind::Dynamic ? b2_dynamicBody
         : body._kind == BodyKind::Kinematic                 ? b2_kinematicBody
                                                             : b2_staticBody;
-    if (b->GetType() != type)
+    if (b->GetType() != type) {
         b->SetType(type);
+        PairNow();
+    }
     b->SetLinearDamping(body._linearDrag);
     b->SetAngularDamping(body._angularDrag);
     b->SetGravityScale(body._gravityScale);
@@ -400,6 +409,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
     for (b2Body* body = _world.GetBodyList(); body; body = body->GetNext())
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
             fixture->Refilter();
+    PairNow();
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {

@@ -91,6 +91,7 @@ private:
     void BuildFixtures(Collider& collider);
     void DestroyFixtures(Collider& collider);
     void ApplyMass(Rigidbody& body);
+    void PairNow();
     void Show(Rigidbody& body, Vec2 position, float angle);
     void WriteBack();
     void ShowInterpolated();
@@ -122,7 +123,7 @@ private:
 
 /// The collider that a fixture belongs to.
 inline Collider* ColliderOf(const b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
