@@ -584,6 +584,50 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     _pairs.erase(found);
 }
 
+// Sand is laid as separate cells, and a unit sliding along a row of them would meet the corner of each next
+// cell at an angle and catch on it. A circle's contact with a static polygon's corner is dropped when solid
+// ground lies just inside the contact's tangent on both sides, that is, when the ground is flat or hollow
+// there and a neighbouring face already holds the circle.
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    b2Fixture* ground = contact->GetFixtureA();
+    b2Fixture* mover = contact->GetFixtureB();
+    if (ground->GetType() != b2Shape::e_polygon || mover->GetType() != b2Shape::e_circle ||
+        ground->GetBody()->GetType() != b2_staticBody)
+        return;
+    const b2Manifold& manifold = *contact->GetManifold();
+    if (manifold.type != b2Manifold::e_faceA || manifold.pointCount == 0)
+        return;
+    const auto& polygon = static_cast<const b2PolygonShape&>(*ground->GetShape());
+    for (int32 i = 0; i < polygon.m_count; ++i)
+        if (b2Dot(polygon.m_normals[i], manifold.localNormal) > 1 - 1e-4f)
+            return; // Against a face, not a corner.
+    constexpr float Along = 4 * b2_linearSlop, Into = 2 * b2_linearSlop;
+    const b2Transform& pose = ground->GetBody()->GetTransform();
+    const b2Vec2 corner = b2Mul(pose, manifold.localPoint);
+    const b2Vec2 normal = b2Mul(pose.q, manifold.localNormal);
+    const b2Vec2 tangent(-normal.y, normal.x);
+    if (InsideStaticSolid(corner + Along * tangent - Into * normal, mover) &&
+        InsideStaticSolid(corner - Along * tangent - Into * normal, mover))
+        contact->SetEnabled(false);
+}
+
+bool PhysicsWorld::InsideStaticSolid(b2Vec2 point, b2Fixture* mover) {
+    struct Callback final : b2QueryCallback {
+        PhysicsWorld& world;
+        b2Fixture* mover;
+        b2Vec2 point;
+        bool inside = false;
+        Callback(PhysicsWorld& world, b2Fixture* mover, b2Vec2 point) : world(world), mover(mover), point(point) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            inside = !fixture->IsSensor() && fixture->GetBody()->GetType() == b2_staticBody &&
+                world.ShouldCollide(fixture, mover) && fixture->TestPoint(point);
+            return !inside;
+        }
+    } callback(*this, mover, point);
+    _world.QueryAABB(&callback, b2AABB{point, point});
+    return callback.inside;
+}
+
 PhysicsWorld::Delivery PhysicsWorld::Describe(Callback kind, Collider& receiver, Collider& other,
                                               b2Contact* contact) const {
     Delivery delivery{kind, receiver, other, other.AttachedRigidbody(), nullptr, receiver.GetNode().Life()};

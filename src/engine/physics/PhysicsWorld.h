@@ -84,6 +84,8 @@ private:
     // b2ContactListener, b2ContactFilter
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    bool InsideStaticSolid(b2Vec2 point, b2Fixture* mover);
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
     Rigidbody* BodyFor(const Collider& collider) const;
