@@ -460,7 +460,8 @@ void PhysicsWorld::Show(Rigidbody& body, Vec2 position, float angle) {
     if (now.x != position.x || now.y != position.y)
         node.SetPosition(Vec3(position, now.z));
     if (angle != body._shownAngle)
-        node.SetRotation(AngleAxis(Degrees(angle - body._shownAngle), Vec3(0, 0, 1)) * node.Rotation());
+        // A spin about the node's own z, after its tilt, leaves the tilt as it was.
+        node.SetRotation(node.Rotation() * AngleAxis(Degrees(angle - body._shownAngle), Vec3(0, 0, 1)));
     body._shownPosition = position;
     body._shownAngle = angle;
     // Reading the matrices asks for the next move to be reported again.

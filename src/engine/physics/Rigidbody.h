@@ -17,7 +17,8 @@ class Collider;
 BOOST_DEFINE_ENUM_CLASS(BodyKind, Dynamic, Kinematic, Static)
 
 /// Makes its node, and the colliders on it and below it, a body of the 2D world. After each step the body's
-/// x, y and turn about z are written to the node; the node's z and its tilt are kept. Moving the node from
+/// x and y are written to the node, and its turn as a spin about the node's own z; the node's z and its tilt
+/// are kept. Moving the node from
 /// code teleports the body, keeping its velocity.
 ///
 /// Interpolation: the fixed steps and their `FixedStep` callbacks see the node at the body's pose from the
