@@ -7,7 +7,8 @@ namespace fortsack {
 
 BOOST_DEFINE_ENUM_CLASS(CapsuleDirection, Vertical, Horizontal)
 
-/// A rectangle with round ends, fitting the box of `size`; the ends lie along `direction`.
+/// A rectangle with round ends, fitting the box of `size`; the ends lie along `direction`. When that is the
+/// box's short side, the capsule is a disc.
 class CapsuleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;

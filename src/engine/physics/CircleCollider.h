@@ -4,7 +4,8 @@
 
 namespace fortsack {
 
-/// A disc. Under a stretched node its radius follows the larger scale. A radius of 0 leaves it out of the world.
+/// A disc. Under a stretched node its radius follows the larger scale. A radius of 0 leaves it out of the
+/// world.
 class CircleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;

@@ -15,7 +15,9 @@ void Collider::Describe(Fields& fields) {
     fields("trigger", _trigger);
 }
 
-void Collider::WhenEnabled() { PhysicsWorld::Get().Attach(*this); }
+void Collider::WhenEnabled() {
+    PhysicsWorld::Get().Attach(*this);
+}
 
 void Collider::WhenDisabled() {
     if (PhysicsWorld* world = PhysicsWorld::IfAlive())

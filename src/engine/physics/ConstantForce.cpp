@@ -7,9 +7,13 @@ namespace fortsack {
 
 template class Registered<ConstantForce>;
 
-void ConstantForce::Describe(Fields& fields) { fields("force", force); }
+void ConstantForce::Describe(Fields& fields) {
+    fields("force", force);
+}
 
-void ConstantForce::WhenEnabled() { PhysicsWorld::Get().AddForce(*this); }
+void ConstantForce::WhenEnabled() {
+    PhysicsWorld::Get().AddForce(*this);
+}
 
 void ConstantForce::WhenDisabled() {
     if (PhysicsWorld* world = PhysicsWorld::IfAlive())

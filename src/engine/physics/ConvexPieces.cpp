@@ -63,8 +63,8 @@ bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     const double d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
     return ((d1 > CollinearTolerance && d2 < -CollinearTolerance) ||
             (d1 < -CollinearTolerance && d2 > CollinearTolerance)) &&
-        ((d3 > CollinearTolerance && d4 < -CollinearTolerance) ||
-         (d3 < -CollinearTolerance && d4 > CollinearTolerance));
+           ((d3 > CollinearTolerance && d4 < -CollinearTolerance) ||
+            (d3 < -CollinearTolerance && d4 > CollinearTolerance));
 }
 
 bool CrossesAny(Vec2 a, Vec2 b, const Path& path) {
@@ -91,7 +91,8 @@ void Bridge(Path& outline, const Path& hole, std::span<const Path> others) {
         if (CrossesAny(from, to, outline) || CrossesAny(from, to, hole) || !Contains(outline, middle) ||
             Contains(hole, middle))
             continue;
-        if (std::any_of(others.begin(), others.end(), [&](const Path& other) { return CrossesAny(from, to, other); }))
+        if (std::any_of(others.begin(), others.end(),
+                        [&](const Path& other) { return CrossesAny(from, to, other); }))
             continue;
         Path joined(outline.begin(), outline.begin() + static_cast<std::ptrdiff_t>(k) + 1);
         for (std::size_t i = 0; i <= hole.size(); ++i)
@@ -105,7 +106,7 @@ void Bridge(Path& outline, const Path& hole, std::span<const Path> others) {
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(a, b, p) >= -CollinearTolerance && Cross(b, c, p) >= -CollinearTolerance &&
-        Cross(c, a, p) >= -CollinearTolerance;
+           Cross(c, a, p) >= -CollinearTolerance;
 }
 
 using Piece = std::vector<int>;
@@ -125,7 +126,8 @@ std::vector<Piece> Triangulate(const Path& points) {
             bool empty = true;
             for (int other : ring) {
                 const Vec2 p = points[other];
-                if (other == a || other == b || other == c || p == points[a] || p == points[b] || p == points[c])
+                if (other == a || other == b || other == c || p == points[a] || p == points[b] ||
+                    p == points[c])
                     continue;
                 if (InTriangle(p, points[a], points[b], points[c])) {
                     empty = false;
@@ -143,7 +145,8 @@ std::vector<Piece> Triangulate(const Path& points) {
             std::size_t flattest = 0;
             double least = INFINITY;
             for (std::size_t i = 0; i < n; ++i) {
-                const double turn = std::abs(Cross(points[ring[(i + n - 1) % n]], points[ring[i]], points[ring[(i + 1) % n]]));
+                const double turn = std::abs(
+                    Cross(points[ring[(i + n - 1) % n]], points[ring[i]], points[ring[(i + 1) % n]]));
                 if (turn < least) {
                     least = turn;
                     flattest = i;
@@ -159,7 +162,8 @@ std::vector<Piece> Triangulate(const Path& points) {
 
 bool IsConvex(const Path& points, const Piece& piece) {
     for (std::size_t i = 0, n = piece.size(); i < n; ++i)
-        if (Cross(points[piece[(i + n - 1) % n]], points[piece[i]], points[piece[(i + 1) % n]]) < -CollinearTolerance)
+        if (Cross(points[piece[(i + n - 1) % n]], points[piece[i]], points[piece[(i + 1) % n]]) <
+            -CollinearTolerance)
             return false;
     return true;
 }
@@ -205,7 +209,8 @@ std::vector<Vec2> SafeHull(std::span<const Vec2> input, const PieceLimits& limit
             points.push_back(point);
     if (points.size() < 3)
         return {};
-    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     Path hull(2 * points.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -230,10 +235,12 @@ std::vector<Vec2> SafeHull(std::span<const Vec2> input, const PieceLimits& limit
     return hull;
 }
 
-std::vector<std::vector<Vec2>> ConvexPieces(std::span<const std::vector<Vec2>> outlines, const PieceLimits& limits) {
+std::vector<std::vector<Vec2>> ConvexPieces(std::span<const std::vector<Vec2>> outlines,
+                                            const PieceLimits& limits) {
     std::vector<Path> paths;
     for (const Path& outline : outlines)
-        if (Path path = Clean(outline, limits.weld); !path.empty() && std::abs(SignedArea(path)) >= limits.minArea)
+        if (Path path = Clean(outline, limits.weld);
+            !path.empty() && std::abs(SignedArea(path)) >= limits.minArea)
             paths.push_back(std::move(path));
 
     // How deep each path lies decides whether it is an outline (even) or a hole (odd) and whose hole.
@@ -249,7 +256,8 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::span<const std::vector<Vec2>> o
         std::size_t parent = paths.size();
         for (std::size_t j = 0; j < paths.size(); ++j)
             if (depth[j] == depth[i] - 1 && Contains(paths[j], paths[i][0]) &&
-                (parent == paths.size() || std::abs(SignedArea(paths[j])) < std::abs(SignedArea(paths[parent]))))
+                (parent == paths.size() ||
+                 std::abs(SignedArea(paths[j])) < std::abs(SignedArea(paths[parent]))))
                 parent = j;
         if (parent < paths.size())
             holesOf[parent].push_back(i);

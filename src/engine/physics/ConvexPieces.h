@@ -20,7 +20,8 @@ struct PieceLimits {
 
 /// Cuts the area inside the outlines into convex pieces, each counter-clockwise. An outline inside an odd
 /// number of others is a hole. Outlines may wind either way; degenerate ones are skipped.
-std::vector<std::vector<Vec2>> ConvexPieces(std::span<const std::vector<Vec2>> outlines, const PieceLimits& limits);
+std::vector<std::vector<Vec2>> ConvexPieces(std::span<const std::vector<Vec2>> outlines,
+                                            const PieceLimits& limits);
 
 /// The counter-clockwise convex hull of the points, welded and without collinear corners; empty when it is a
 /// sliver by the limits or has more corners than they allow.

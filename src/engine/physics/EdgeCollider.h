@@ -7,6 +7,9 @@ namespace fortsack {
 /// A line through points, open or closed, which has no inside. Bodies slide along it without catching on the
 /// joints; `before` and `after` name the neighbours of an open line's ends, so that lines placed end to end
 /// are just as smooth across the seam. Without them the ends continue straight.
+///
+/// Bodies meet the line only from the right of the way its points run, which is the outside of a
+/// counter-clockwise loop, and pass through it from the other side. Queries meet it from both sides.
 class EdgeCollider : public Collider {
 public:
     void Describe(Fields& fields) override;

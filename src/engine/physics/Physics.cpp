@@ -1,8 +1,9 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include <box2d/b2_distance.h>
 #include "engine/scene/Node.h"
+
+#include <box2d/b2_distance.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -14,7 +15,9 @@ namespace fortsack {
 // collider, ordered by distance and then by the colliders' creation.
 class PhysicsQueries {
 public:
-    explicit PhysicsQueries(QueryFilter filter) : _world(PhysicsWorld::Get()), _filter(filter) { _world.Sync(); }
+    explicit PhysicsQueries(QueryFilter filter) : _world(PhysicsWorld::Get()), _filter(filter) {
+        _world.Sync();
+    }
 
     std::vector<b2Fixture*> Candidates(const b2AABB& box) {
         struct Callback final : b2QueryCallback {
@@ -35,7 +38,7 @@ public:
     bool Passes(const b2Fixture* fixture) const {
         const Collider* collider = ColliderOf(fixture);
         return collider && (_filter.triggers || !fixture->IsSensor()) &&
-            _filter.layers.Has(collider->GetNode().Layer());
+               _filter.layers.Has(collider->GetNode().Layer());
     }
 
     void Hit(b2Fixture* fixture, Vec2 point, Vec2 normal, float distance) {
@@ -49,7 +52,8 @@ public:
 
     std::vector<CastHit> Sorted() {
         std::stable_sort(_hits.begin(), _hits.end(), [](const CastHit& a, const CastHit& b) {
-            return a.distance < b.distance || (a.distance == b.distance && a.collider->_serial < b.collider->_serial);
+            return a.distance < b.distance ||
+                   (a.distance == b.distance && a.collider->_serial < b.collider->_serial);
         });
         return std::move(_hits);
     }
@@ -103,7 +107,8 @@ public:
         distance = std::min(distance, Physics::Unlimited);
         const b2Vec2 start = ToB2(origin);
         // A ray that starts inside a collider meets it at once.
-        b2AABB point{start - b2Vec2(b2_linearSlop, b2_linearSlop), start + b2Vec2(b2_linearSlop, b2_linearSlop)};
+        b2AABB point{start - b2Vec2(b2_linearSlop, b2_linearSlop),
+                     start + b2Vec2(b2_linearSlop, b2_linearSlop)};
         for (b2Fixture* fixture : Candidates(point))
             if (fixture->TestPoint(start))
                 Hit(fixture, origin, -direction, 0);
@@ -171,7 +176,9 @@ std::optional<T> First(std::vector<T> all) {
     return all.empty() ? std::nullopt : std::optional(all.front());
 }
 
-Collider* FirstCollider(const std::vector<Collider*>& all) { return all.empty() ? nullptr : all.front(); }
+Collider* FirstCollider(const std::vector<Collider*>& all) {
+    return all.empty() ? nullptr : all.front();
+}
 
 } // namespace
 
@@ -193,7 +200,9 @@ std::vector<CastHit> Physics::CircleCastAll(Vec2 origin, float radius, Vec2 dire
     return PhysicsQueries(filter).Circle(origin, radius, direction, distance);
 }
 
-Collider* Physics::OverlapPoint(Vec2 point, QueryFilter filter) { return FirstCollider(OverlapPointAll(point, filter)); }
+Collider* Physics::OverlapPoint(Vec2 point, QueryFilter filter) {
+    return FirstCollider(OverlapPointAll(point, filter));
+}
 
 std::vector<Collider*> Physics::OverlapPointAll(Vec2 point, QueryFilter filter) {
     PhysicsQueries query(filter);
@@ -223,14 +232,27 @@ std::vector<Collider*> Physics::OverlapBoxAll(Vec2 center, Vec2 size, float angl
     const Vec2 half = glm::max(glm::abs(size) * 0.5f, Vec2(b2_linearSlop));
     b2PolygonShape box;
     box.SetAsBox(half.x, half.y);
-    return PhysicsQueries(filter).Overlap(box, b2Transform(ToB2(center), b2Rot(Radians(angle))), ToB2(center));
+    return PhysicsQueries(filter).Overlap(box, b2Transform(ToB2(center), b2Rot(Radians(angle))),
+                                          ToB2(center));
 }
 
-bool Physics::LayersCollide(int a, int b) { return PhysicsWorld::Get().LayersCollide(a, b); }
-void Physics::SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Get().SetLayersCollide(a, b, collide); }
-bool Physics::IsAutoStepping() { return PhysicsWorld::Get().autoStepping; }
-void Physics::SetAutoStepping(bool automatic) { PhysicsWorld::Get().autoStepping = automatic; }
-void Physics::Step(float seconds) { PhysicsWorld::Get().Step(seconds); }
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+bool Physics::LayersCollide(int a, int b) {
+    return PhysicsWorld::Get().LayersCollide(a, b);
+}
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    PhysicsWorld::Get().SetLayersCollide(a, b, collide);
+}
+bool Physics::IsAutoStepping() {
+    return PhysicsWorld::Get().autoStepping;
+}
+void Physics::SetAutoStepping(bool automatic) {
+    PhysicsWorld::Get().autoStepping = automatic;
+}
+void Physics::Step(float seconds) {
+    PhysicsWorld::Get().Step(seconds);
+}
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().Sync();
+}
 
 } // namespace fortsack

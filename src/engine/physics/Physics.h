@@ -37,8 +37,10 @@ public:
     /// A distance for casts that have no limit.
     static constexpr float Unlimited = 1e6f;
 
-    static std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {});
-    static std::vector<CastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {});
+    static std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                          QueryFilter filter = {});
+    static std::vector<CastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                           QueryFilter filter = {});
 
     /// Sweeps a circle of `radius` from `origin`; with distance 0 it finds what the circle overlaps.
     static std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
@@ -53,9 +55,11 @@ public:
     static std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, QueryFilter filter = {});
     /// A box of `size` turned by `angle` degrees about its centre.
     static Collider* OverlapBox(Vec2 center, Vec2 size, float angle = 0, QueryFilter filter = {});
-    static std::vector<Collider*> OverlapBoxAll(Vec2 center, Vec2 size, float angle = 0, QueryFilter filter = {});
+    static std::vector<Collider*> OverlapBoxAll(Vec2 center, Vec2 size, float angle = 0,
+                                                QueryFilter filter = {});
 
-    /// The collision matrix, which starts as the asset "Settings/Physics" says (everything collides without it).
+    /// The collision matrix, which starts as the asset "Settings/Physics" says (everything collides without
+    /// it).
     static bool LayersCollide(int a, int b);
     static void SetLayersCollide(int a, int b, bool collide);
 
@@ -66,7 +70,8 @@ public:
     /// Advances the world by some seconds and delivers the callbacks that the step raised.
     static void Step(float seconds);
 
-    /// Brings bodies and colliders up to date with nodes that have moved. Steps and queries do this themselves.
+    /// Brings bodies and colliders up to date with nodes that have moved. Steps and queries do this
+    /// themselves.
     static void SyncTransforms();
 };
 

@@ -37,8 +37,12 @@ struct WorldHolder {
     }
 } holder;
 
-bool Near(Vec2 a, Vec2 b) { return LengthSquared(a - b) <= PoseTolerance * PoseTolerance; }
-bool Near(float a, float b) { return std::abs(a - b) <= PoseTolerance; }
+bool Near(Vec2 a, Vec2 b) {
+    return LengthSquared(a - b) <= PoseTolerance * PoseTolerance;
+}
+bool Near(float a, float b) {
+    return std::abs(a - b) <= PoseTolerance;
+}
 
 // Maps a collider's own points into its body's frame, then hands convex pieces to the body.
 class FixtureSink final : public ShapeSink {
@@ -86,7 +90,8 @@ public:
                 placed.push_back(p);
         }
         if (loop)
-            while (placed.size() > 1 && b2DistanceSquared(placed.front(), placed.back()) <= 4 * b2_linearSlop * b2_linearSlop)
+            while (placed.size() > 1 &&
+                   b2DistanceSquared(placed.front(), placed.back()) <= 4 * b2_linearSlop * b2_linearSlop)
                 placed.pop_back();
         const int32 count = static_cast<int32>(placed.size());
         b2ChainShape chain;
@@ -148,7 +153,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *holder.world;
 }
 
-PhysicsWorld* PhysicsWorld::IfAlive() { return holder.ended ? nullptr : holder.world.get(); }
+PhysicsWorld* PhysicsWorld::IfAlive() {
+    return holder.ended ? nullptr : holder.world.get();
+}
 
 PhysicsWorld::PhysicsWorld() : _world(ToB2(Gravity)) {
     _collides.fill(~0u);
@@ -189,7 +196,8 @@ b2Transform PhysicsWorld::PoseOf(const Node& node) {
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider& collider) const {
     for (const Node* node = &collider.GetNode(); node; node = node->Parent())
-        if (Rigidbody* body = node->Find<Rigidbody>(); body && body->IsEnabled() && node->IsActiveInHierarchy())
+        if (Rigidbody* body = node->Find<Rigidbody>();
+            body && body->IsEnabled() && node->IsActiveInHierarchy())
             return body;
     return nullptr;
 }
@@ -345,9 +353,9 @@ void PhysicsWorld::Configure(Rigidbody& body) {
     b2Body* b = body._body;
     if (!b)
         return;
-    const b2BodyType type = body._kind == BodyKind::Dynamic ? b2_dynamicBody
-        : body._kind == BodyKind::Kinematic                 ? b2_kinematicBody
-                                                            : b2_staticBody;
+    const b2BodyType type = body._kind == BodyKind::Dynamic     ? b2_dynamicBody
+                            : body._kind == BodyKind::Kinematic ? b2_kinematicBody
+                                                                : b2_staticBody;
     if (b->GetType() != type) {
         b->SetType(type);
         PairNow();
@@ -618,10 +626,11 @@ bool PhysicsWorld::InsideStaticSolid(b2Vec2 point, b2Fixture* mover) {
         b2Fixture* mover;
         b2Vec2 point;
         bool inside = false;
-        Callback(PhysicsWorld& world, b2Fixture* mover, b2Vec2 point) : world(world), mover(mover), point(point) {}
+        Callback(PhysicsWorld& world, b2Fixture* mover, b2Vec2 point)
+            : world(world), mover(mover), point(point) {}
         bool ReportFixture(b2Fixture* fixture) override {
             inside = !fixture->IsSensor() && fixture->GetBody()->GetType() == b2_staticBody &&
-                world.ShouldCollide(fixture, mover) && fixture->TestPoint(point);
+                     world.ShouldCollide(fixture, mover) && fixture->TestPoint(point);
             return !inside;
         }
     } callback(*this, mover, point);
@@ -697,8 +706,8 @@ void PhysicsWorld::Deliver(const Delivery& delivery) {
     Node& node = receiver->GetNode();
     if (!node.IsActiveInHierarchy() || node.Life() != delivery.life)
         return;
-    const Collision collision{other, receiver, delivery.otherBody.Get(), delivery.point, delivery.normal,
-                              delivery.relativeVelocity};
+    const Collision collision{other,          receiver,        delivery.otherBody.Get(),
+                              delivery.point, delivery.normal, delivery.relativeVelocity};
     std::vector<Ref<Component>> targets;
     for (Node* target : {&node, delivery.bodyNode.Get()})
         if (target && target->Wants(delivery.kind))

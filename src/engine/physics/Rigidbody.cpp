@@ -22,7 +22,9 @@ void Rigidbody::Describe(Fields& fields) {
     fields("interpolate", _interpolate);
 }
 
-void Rigidbody::WhenEnabled() { PhysicsWorld::Get().AddBody(*this); }
+void Rigidbody::WhenEnabled() {
+    PhysicsWorld::Get().AddBody(*this);
+}
 
 void Rigidbody::WhenDisabled() {
     if (PhysicsWorld* world = PhysicsWorld::IfAlive())
@@ -71,9 +73,13 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     Configure();
 }
 
-void Rigidbody::SetInterpolate(bool interpolate) { _interpolate = interpolate; }
+void Rigidbody::SetInterpolate(bool interpolate) {
+    _interpolate = interpolate;
+}
 
-Vec2 Rigidbody::Position() const { return _body ? FromB2(_body->GetPosition()) : Vec2(GetNode().Position()); }
+Vec2 Rigidbody::Position() const {
+    return _body ? FromB2(_body->GetPosition()) : Vec2(GetNode().Position());
+}
 
 float Rigidbody::Rotation() const {
     return Degrees(_body ? _body->GetAngle() : PhysicsWorld::PoseOf(GetNode()).q.GetAngle());
@@ -95,14 +101,18 @@ void Rigidbody::SetRotation(float degrees) {
     }
 }
 
-Vec2 Rigidbody::Velocity() const { return _body ? FromB2(_body->GetLinearVelocity()) : Vec2(0); }
+Vec2 Rigidbody::Velocity() const {
+    return _body ? FromB2(_body->GetLinearVelocity()) : Vec2(0);
+}
 
 void Rigidbody::SetVelocity(Vec2 velocity) {
     if (_body)
         _body->SetLinearVelocity(ToB2(velocity));
 }
 
-float Rigidbody::AngularVelocity() const { return _body ? Degrees(_body->GetAngularVelocity()) : 0; }
+float Rigidbody::AngularVelocity() const {
+    return _body ? Degrees(_body->GetAngularVelocity()) : 0;
+}
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
     if (_body)
@@ -124,10 +134,16 @@ void Rigidbody::AddTorque(float torque) {
         _body->ApplyTorque(torque, true);
 }
 
-void Rigidbody::MovePosition(Vec2 position) { _movePosition = position; }
-void Rigidbody::MoveRotation(float degrees) { _moveRotation = Radians(degrees); }
+void Rigidbody::MovePosition(Vec2 position) {
+    _movePosition = position;
+}
+void Rigidbody::MoveRotation(float degrees) {
+    _moveRotation = Radians(degrees);
+}
 
-bool Rigidbody::IsAwake() const { return _body && _body->IsAwake(); }
+bool Rigidbody::IsAwake() const {
+    return _body && _body->IsAwake();
+}
 
 void Rigidbody::WakeUp() {
     if (_body)

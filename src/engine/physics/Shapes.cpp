@@ -34,7 +34,9 @@ void CircleCollider::SetRadius(float radius) {
     Rebuild();
 }
 
-void CircleCollider::BuildShapes(ShapeSink& sink) const { sink.AddCircle(Offset(), _radius); }
+void CircleCollider::BuildShapes(ShapeSink& sink) const {
+    sink.AddCircle(Offset(), _radius);
+}
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
@@ -76,13 +78,14 @@ void CapsuleCollider::SetDirection(CapsuleDirection direction) {
 void CapsuleCollider::BuildShapes(ShapeSink& sink) const {
     const Vec2 size = glm::abs(_size);
     const bool vertical = _direction == CapsuleDirection::Vertical;
-    const float radius = (vertical ? size.x : size.y) * 0.5f;
+    const float radius = std::min(size.x, size.y) * 0.5f;
     const float reach = std::max((vertical ? size.y : size.x) * 0.5f - radius, 0.f);
     const Vec2 axis = vertical ? Vec2(0, 1) : Vec2(1, 0);
     sink.AddCircle(Offset() + axis * reach, radius);
     if (reach > 0) {
         sink.AddCircle(Offset() - axis * reach, radius);
-        const std::vector<Vec2> middle = Rectangle(Offset(), vertical ? Vec2(size.x, 2 * reach) : Vec2(2 * reach, size.y));
+        const std::vector<Vec2> middle =
+            Rectangle(Offset(), vertical ? Vec2(size.x, 2 * reach) : Vec2(2 * reach, size.y));
         sink.AddOutlines(std::span(&middle, 1));
     }
 }

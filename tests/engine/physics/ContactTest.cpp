@@ -11,7 +11,9 @@ namespace {
 using ::testing::ElementsAre;
 using namespace testing;
 
-int Count(const std::string& line) { return static_cast<int>(std::count(heard.begin(), heard.end(), line)); }
+int Count(const std::string& line) {
+    return static_cast<int>(std::count(heard.begin(), heard.end(), line));
+}
 
 TEST(Contacts, ReachBothSidesAfterTheStepWithTheNormalPointingAtEach) {
     Node& left = Ball("left", {-0.6f, 0});
@@ -38,7 +40,7 @@ TEST(Contacts, ReachBothSidesAfterTheStepWithTheNormalPointingAtEach) {
     EXPECT_EQ(atRight.collider, &left.Get<CircleCollider>());
     EXPECT_EQ(atRight.ownCollider, &right.Get<CircleCollider>());
     EXPECT_EQ(atRight.rigidbody, &left.Get<Rigidbody>());
-    EXPECT_NEAR(atRight.normal.x, 1, 1e-4f);  // From left towards right.
+    EXPECT_NEAR(atRight.normal.x, 1, 1e-4f);           // From left towards right.
     EXPECT_NEAR(atRight.relativeVelocity.x, -4, 0.5f); // Right moves left, relative to left.
     EXPECT_NEAR(left.Get<Probe>().lastCollision.normal.x, -1, 1e-4f);
     EXPECT_EQ(Faults::Count(), 0);
@@ -102,7 +104,8 @@ TEST(Contacts, HandlersMaySpawnParkAndDestroyBodies) {
     EXPECT_EQ(spawned, 7); // Three first units, then four spawned ones.
     EXPECT_EQ(Count("zone:TriggerEnter:unit4"), 1);
     // Parked units left the world, so none stays, and their exits went only to the zone. The world reports
-    // new contacts last first: first0 entered third and was destroyed, and a destroyed collider tells nothing.
+    // new contacts last first: first0 entered third and was destroyed, and a destroyed collider tells
+    // nothing.
     EXPECT_EQ(Count("zone:TriggerStay:first2"), 0);
     EXPECT_EQ(Count("zone:TriggerExit:first2"), 1);
     EXPECT_EQ(Count("zone:TriggerExit:first0"), 0);
@@ -181,7 +184,8 @@ TEST(Contacts, SwitchingATriggerToSolidTurnsItsContactsIntoCollisions) {
     Physics::Step(0.02f);
     arrow.Get<CircleCollider>().SetTrigger(false);
     Physics::Step(0.02f);
-    EXPECT_THAT(heard, ElementsAre("arrow:TriggerEnter:unit", "arrow:TriggerExit:unit", "arrow:CollisionEnter:unit"));
+    EXPECT_THAT(
+        heard, ElementsAre("arrow:TriggerEnter:unit", "arrow:TriggerExit:unit", "arrow:CollisionEnter:unit"));
 }
 
 } // namespace

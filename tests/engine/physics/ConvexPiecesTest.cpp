@@ -1,4 +1,5 @@
 #include "engine/physics/ConvexPieces.h"
+
 #include "engine/physics/PhysicsFixtures.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ using Outlines = std::vector<std::vector<Vec2>>;
 double Area(const std::vector<Vec2>& path) {
     double twice = 0;
     for (std::size_t i = 0; i < path.size(); ++i)
-        twice += double(path[i].x) * path[(i + 1) % path.size()].y - double(path[(i + 1) % path.size()].x) * path[i].y;
+        twice += double(path[i].x) * path[(i + 1) % path.size()].y -
+                 double(path[(i + 1) % path.size()].x) * path[i].y;
     return twice / 2;
 }
 
@@ -37,14 +39,26 @@ TEST(ConvexPieces, CoverTheAreaWithSmallConvexPiecesAndDropSlivers) {
     const Case cases[] = {
         {"square", {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, 1},
         {"clockwise L", {{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}}, 3},
-        {"comb", {{{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 8},
+        {"comb",
+         {{{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+         8},
         {"disc of 32", {Circle({0, 0}, 1, 32)}, Area(Circle({0, 0}, 1, 32))},
-        {"cell with a dug hole", {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, Circle({1, 1}, 0.5f, 24)}, 4 - Area(Circle({1, 1}, 0.5f, 24))},
-        {"cell with two holes", {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}, Circle({1, 1}, 0.5f, 12), Circle({3, 1}, 0.5f, 12, true)},
+        {"cell with a dug hole",
+         {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, Circle({1, 1}, 0.5f, 24)},
+         4 - Area(Circle({1, 1}, 0.5f, 24))},
+        {"cell with two holes",
+         {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}, Circle({1, 1}, 0.5f, 12), Circle({3, 1}, 0.5f, 12, true)},
          8 - 2 * Area(Circle({1, 1}, 0.5f, 12))},
-        {"island in a hole", {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {5, 1}, {5, 5}, {1, 5}}, {{2, 2}, {4, 2}, {4, 4}, {2, 4}}}, 24},
+        {"island in a hole",
+         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+          {{1, 1}, {5, 1}, {5, 5}, {1, 5}},
+          {{2, 2}, {4, 2}, {4, 4}, {2, 4}}},
+         24},
         // Left over by cuts: repeated points, a spike of no width, a flat corner, and a crumb.
-        {"ragged cut", {{{0, 0}, {1, 0}, {1, 0}, {1, 0.5f}, {3, 0.5f}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}}, {{5, 5}, {5.001f, 5}, {5, 5.001f}}}, 1},
+        {"ragged cut",
+         {{{0, 0}, {1, 0}, {1, 0}, {1, 0.5f}, {3, 0.5f}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}},
+          {{5, 5}, {5.001f, 5}, {5, 5.001f}}},
+         1},
         {"sliver", {{{0, 0}, {3, 0}, {3, 0.001f}}}, 0},
         {"line", {{{0, 0}, {1, 1}, {2, 2}}}, 0},
     };
@@ -55,7 +69,8 @@ TEST(ConvexPieces, CoverTheAreaWithSmallConvexPiecesAndDropSlivers) {
             ASSERT_LE(static_cast<int>(piece.size()), limits.maxVertices) << c.name;
             for (std::size_t i = 0; i < piece.size(); ++i) {
                 const Vec2 a = piece[i], b = piece[(i + 1) % piece.size()], d = piece[(i + 2) % piece.size()];
-                EXPECT_GT((b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x), 0) << c.name << ": not convex";
+                EXPECT_GT((b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x), 0)
+                    << c.name << ": not convex";
             }
             EXPECT_GE(Area(piece), limits.minArea) << c.name;
             total += Area(piece);
@@ -66,8 +81,9 @@ TEST(ConvexPieces, CoverTheAreaWithSmallConvexPiecesAndDropSlivers) {
 
 TEST(ConvexPieces, ABodyPushedIntoRaggedSandStaysSound) {
     Node& cell = Node::Create("cell");
-    cell.Add<PolygonCollider>().SetPaths({{{0, 0}, {2, 0}, {2, 0.0004f}, {2, 2}, {1, 2}, {1, 2.003f}, {1.0005f, 2}, {0, 2}},
-                                          {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5002f, 0.5f}}});
+    cell.Add<PolygonCollider>().SetPaths(
+        {{{0, 0}, {2, 0}, {2, 0.0004f}, {2, 2}, {1, 2}, {1, 2.003f}, {1.0005f, 2}, {0, 2}},
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5002f, 0.5f}}});
     Node& ball = Ball("ball", {1, 3});
     ball.Get<Rigidbody>().SetVelocity({0, -5});
     for (int i = 0; i < 50; ++i)

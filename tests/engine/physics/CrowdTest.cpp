@@ -3,9 +3,12 @@
 #include "engine/physics/PhysicsFixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace fortsack {
 namespace {
@@ -28,7 +31,8 @@ void LayTrack() {
             for (float side : {-1.f, 1.f}) {
                 const float inner = side * x, outer = side * (x + CellSize);
                 Node& cell = Node::Create("cell");
-                cell.Add<PolygonCollider>().SetPath(0, {{inner, y}, {outer, y}, {outer, y + CellSize}, {inner, y + CellSize}});
+                cell.Add<PolygonCollider>().SetPath(
+                    0, {{inner, y}, {outer, y}, {outer, y + CellSize}, {inner, y + CellSize}});
             }
 }
 
@@ -94,6 +98,40 @@ TEST(Crowd, AUnitSlidesAlongTheSandWithoutCatchingOnTheSeams) {
     EXPECT_GT(unit.Position().y, SandStart + 6 * CellSize);
 }
 
+/// Runs a crowd in a process of its own, from a fresh world, and returns a hash of where every unit ends.
+std::uint64_t CrowdInFreshProcess() {
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        LayTrack();
+        const std::vector<Rigidbody*> crowd = PackCrowd(200);
+        for (int i = 0; i < 150; ++i)
+            Physics::Step(0.02f);
+        std::uint64_t hash = 1469598103934665603u;
+        for (const Rigidbody* body : crowd)
+            for (float value : {body->Position().x, body->Position().y, body->Velocity().x}) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &value, sizeof bits);
+                hash = (hash ^ bits) * 1099511628211u;
+            }
+        [[maybe_unused]] const auto written = write(channel[1], &hash, sizeof hash);
+        _exit(0);
+    }
+    std::uint64_t hash = 0;
+    EXPECT_EQ(read(channel[0], &hash, sizeof hash), static_cast<ssize_t>(sizeof hash));
+    waitpid(child, nullptr, 0);
+    close(channel[0]);
+    close(channel[1]);
+    return hash;
+}
+
+TEST(Crowd, TheSameStartGivesTheSameCrowdToTheBit) {
+    const std::uint64_t first = CrowdInFreshProcess();
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(CrowdInFreshProcess(), first);
+}
+
 TEST(Crowd, StepTimeGrowsAboutLinearly) {
     LayTrack();
     double perStep[3] = {};
@@ -108,7 +146,9 @@ TEST(Crowd, StepTimeGrowsAboutLinearly) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < Steps; ++i)
             Physics::Step(0.02f);
-        perStep[n] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / Steps;
+        perStep[n] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+            Steps;
         std::printf("%d units: %.3f ms a step\n", counts[n], perStep[n]);
     }
     // Generous bounds, so that only a real slowdown fails on a busy machine.

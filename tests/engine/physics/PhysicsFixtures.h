@@ -46,13 +46,17 @@ private:
 /// Hears only enters and exits, so "Stay" is never made for it.
 class EnterExitProbe : public Component {
 public:
-    void TriggerEnter(Collider& other) override { heard.push_back(GetNode().name + ":TriggerEnter:" + other.GetNode().name); }
-    void TriggerExit(Collider& other) override { heard.push_back(GetNode().name + ":TriggerExit:" + other.GetNode().name); }
+    void TriggerEnter(Collider& other) override {
+        heard.push_back(GetNode().name + ":TriggerEnter:" + other.GetNode().name);
+    }
+    void TriggerExit(Collider& other) override {
+        heard.push_back(GetNode().name + ":TriggerExit:" + other.GetNode().name);
+    }
 };
 
 /// A node with a circle collider at a place; with a body unless `kind` is empty.
-inline Node& Ball(std::string name, Vec2 position, float radius = 0.5f, std::optional<BodyKind> kind = BodyKind::Dynamic,
-                  Node* parent = nullptr) {
+inline Node& Ball(std::string name, Vec2 position, float radius = 0.5f,
+                  std::optional<BodyKind> kind = BodyKind::Dynamic, Node* parent = nullptr) {
     Node& node = Node::Create(std::move(name), parent);
     node.SetPosition(Vec3(position, 0));
     if (kind)

@@ -81,7 +81,8 @@ TEST(Queries, OrderHitsByDistanceThenCreationAndFilterByLayerAndTrigger) {
     };
     EXPECT_THAT(names(Physics::CircleCastAll({0, 0}, 1.2f, {0, 1}, 20)),
                 ElementsAre("near", "twinA", "twinB", "trigger", "far", "otherLayer"));
-    EXPECT_THAT(names(Physics::CircleCastAll({0, 0}, 1.2f, {0, 1}, 20, {.layers = LayerMask::Of(0), .triggers = false})),
+    EXPECT_THAT(names(Physics::CircleCastAll({0, 0}, 1.2f, {0, 1}, 20,
+                                             {.layers = LayerMask::Of(0), .triggers = false})),
                 ElementsAre("near", "twinA", "twinB", "far"));
     EXPECT_THAT(names(Physics::RaycastAll({0, 0}, {0, 1}, Physics::Unlimited)),
                 ElementsAre("near", "trigger", "far", "otherLayer"));
@@ -93,8 +94,10 @@ TEST(Queries, OrderHitsByDistanceThenCreationAndFilterByLayerAndTrigger) {
     EXPECT_NEAR(first->normal.y, -1, 1e-3f);
 
     // Overlaps: nearest first, and a circle cast that doesn't move is an overlap.
-    EXPECT_THAT(Names(Physics::OverlapCircleAll({0, 3}, 1.2f)), ElementsAre("twinA", "twinB", "near", "trigger"));
-    EXPECT_THAT(names(Physics::CircleCastAll({0, 3}, 1.2f, {0, 1}, 0)), ElementsAre("twinA", "near", "twinB", "trigger"));
+    EXPECT_THAT(Names(Physics::OverlapCircleAll({0, 3}, 1.2f)),
+                ElementsAre("twinA", "twinB", "near", "trigger"));
+    EXPECT_THAT(names(Physics::CircleCastAll({0, 3}, 1.2f, {0, 1}, 0)),
+                ElementsAre("twinA", "near", "twinB", "trigger"));
     EXPECT_THAT(Names(Physics::OverlapBoxAll({0, 3}, {3, 0.1f}, 0)), ElementsAre("twinA", "twinB"));
     EXPECT_THAT(Names(Physics::OverlapBoxAll({0, 3}, {3, 0.1f}, 90)), ElementsAre("near", "trigger"));
 }

@@ -130,5 +130,18 @@ TEST(Rigidbody, AStaticColliderMovedByItsNodePushesBodies) {
     EXPECT_GT(unit.Position().y, 1.7f);
 }
 
+TEST(Rigidbody, AWorldOffAutomaticSteppingMovesOnlyWhenSteppedByHand) {
+    Rigidbody& body = Ball("ball", {0, 0}).Get<Rigidbody>();
+    body.SetVelocity({1, 0});
+    Physics::SetAutoStepping(false);
+    RunFrames(10);
+    EXPECT_EQ(body.Position().x, 0);
+    Physics::Step(0.1f);
+    EXPECT_NEAR(body.Position().x, 0.1f, 1e-5f);
+    Physics::SetAutoStepping(true);
+    RunFrames(10);
+    EXPECT_GT(body.Position().x, 0.2f);
+}
+
 } // namespace
 } // namespace fortsack
