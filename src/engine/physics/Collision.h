@@ -15,7 +15,7 @@ struct Collision {
     Collider* ownCollider = nullptr;
     /// The other collider's body; null for a collider without one.
     Rigidbody* rigidbody = nullptr;
-    /// A point of contact, in world units; at an exit, the last one seen.
+    /// A point of contact, in world units. At an exit, this and the normal are the last ones seen.
     Vec2 point;
     /// Points from the other collider towards this one.
     Vec2 normal;

@@ -29,9 +29,16 @@ struct CastHit {
 
 /// The 2D world of bodies and colliders, in the plane of x (across the track) and y (along it). It ignores z.
 ///
-/// It advances in the fixed steps, after the components' `FixedStep`, and then delivers contact and trigger
-/// callbacks. Queries see every change of a collider at once, before any step. Results come one per
-/// collider, nearest first, and colliders at the same distance in the order they were created.
+/// It advances in the fixed steps, after the components' `FixedStep`, and then delivers the contact and
+/// trigger callbacks that the step raised, to the components of both colliders' nodes (and of their bodies'
+/// nodes), disabled ones too. "Enter" and "Exit" come once per pair of colliders, however many pieces touch;
+/// "Stay" comes once per pair in every step after the one that began the contact, and only to components
+/// that override it. A callback waiting for a node that has since gone inactive, or has come back in a new
+/// life, is dropped; so is one that involves a destroyed collider. What a handler changes (a new body, a
+/// parked one) is heard after the next step.
+///
+/// Queries see every change of a collider at once, before any step. Results come one per collider, nearest
+/// first, and colliders at the same distance in the order they were created.
 class Physics {
 public:
     /// A distance for casts that have no limit.

@@ -638,45 +638,46 @@ bool PhysicsWorld::InsideStaticSolid(b2Vec2 point, b2Fixture* mover) {
     return callback.inside;
 }
 
-PhysicsWorld::Delivery PhysicsWorld::Describe(Callback kind, Collider& receiver, Collider& other,
-                                              b2Contact* contact) const {
+PhysicsWorld::Delivery PhysicsWorld::Describe(Callback kind, Pair& pair, bool toA, b2Contact* contact) {
+    Collider& receiver = *(toA ? pair.a : pair.b);
+    Collider& other = *(toA ? pair.b : pair.a);
     Delivery delivery{kind, receiver, other, other.AttachedRigidbody(), nullptr, receiver.GetNode().Life()};
     if (Rigidbody* body = receiver.AttachedRigidbody(); body && &body->GetNode() != &receiver.GetNode())
         delivery.bodyNode = &body->GetNode();
-    if (kind == Callback::TriggerEnter || kind == Callback::TriggerStay || kind == Callback::TriggerExit)
+    if (pair.trigger)
         return delivery;
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    const int count = contact->GetManifold()->pointCount;
-    b2Vec2 point = receiver._body ? receiver._body->GetPosition() : b2Vec2_zero;
-    if (count > 0)
-        point = count == 1 ? manifold.points[0] : 0.5f * (manifold.points[0] + manifold.points[1]);
-    // The manifold's normal points from fixture A to B; each side wants it pointing at itself.
-    const bool receiverIsA = ColliderOf(contact->GetFixtureA()) == &receiver;
-    delivery.point = FromB2(point);
-    delivery.normal = FromB2(receiverIsA ? -manifold.normal : manifold.normal);
+    // While touching, the manifold tells where; after, the pair remembers the last place it was told.
+    if (const int count = contact->GetManifold()->pointCount; count > 0) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        pair.point =
+            FromB2(count == 1 ? manifold.points[0] : 0.5f * (manifold.points[0] + manifold.points[1]));
+        // The manifold's normal points from fixture A to fixture B.
+        const bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == pair.a.Get();
+        pair.normal = FromB2(aIsFixtureA ? -manifold.normal : manifold.normal);
+    }
+    delivery.point = pair.point;
+    delivery.normal = toA ? pair.normal : -pair.normal;
     const auto velocity = [&](const Collider& side) {
-        return side._body ? FromB2(side._body->GetLinearVelocityFromWorldPoint(point)) : Vec2(0);
+        return side._body ? FromB2(side._body->GetLinearVelocityFromWorldPoint(ToB2(pair.point))) : Vec2(0);
     };
     delivery.relativeVelocity = velocity(receiver) - velocity(other);
     return delivery;
 }
 
-void PhysicsWorld::Queue(const Pair& pair, b2Contact* contact, bool entering) {
+void PhysicsWorld::Queue(Pair& pair, b2Contact* contact, bool entering) {
     const Callback kind = pair.trigger ? (entering ? Callback::TriggerEnter : Callback::TriggerExit)
                                        : (entering ? Callback::CollisionEnter : Callback::CollisionExit);
-    Collider* a = pair.a.Get();
-    Collider* b = pair.b.Get();
-    if (!a || !b)
+    if (!pair.a.Get() || !pair.b.Get())
         return;
-    _queue.push_back(Describe(kind, *a, *b, contact));
-    _queue.push_back(Describe(kind, *b, *a, contact));
+    _queue.push_back(Describe(kind, pair, true, contact));
+    _queue.push_back(Describe(kind, pair, false, contact));
 }
 
 void PhysicsWorld::Deliver() {
     std::vector<Delivery> batch = std::exchange(_queue, {});
     // "Stay" once for each pair that touched before this step, only where some component wants it.
-    for (const auto& [key, pair] : _pairs) {
+    for (auto& [key, pair] : _pairs) {
         if (pair.enteredStep == _steps)
             continue;
         const Callback kind = pair.trigger ? Callback::TriggerStay : Callback::CollisionStay;
@@ -689,9 +690,9 @@ void PhysicsWorld::Deliver() {
             return side.GetNode().Wants(kind) || (body && body->GetNode().Wants(kind));
         };
         if (wants(*a))
-            batch.push_back(Describe(kind, *a, *b, pair.contacts.front()));
+            batch.push_back(Describe(kind, pair, true, pair.contacts.front()));
         if (wants(*b))
-            batch.push_back(Describe(kind, *b, *a, pair.contacts.front()));
+            batch.push_back(Describe(kind, pair, false, pair.contacts.front()));
     }
     // Handlers may add, park and remove colliders; what that ends is heard after the next step.
     for (const Delivery& delivery : batch)

@@ -69,6 +69,8 @@ private:
         std::vector<b2Contact*> contacts;
         bool trigger = false;
         std::uint64_t enteredStep = 0;
+        /// Where the colliders last touched, and the normal there pointing at `a`.
+        Vec2 point{0}, normal{0};
     };
 
     struct Delivery {
@@ -99,8 +101,8 @@ private:
     void ShowInterpolated();
     void RestorePoses();
 
-    Delivery Describe(Callback kind, Collider& receiver, Collider& other, b2Contact* contact) const;
-    void Queue(const Pair& pair, b2Contact* contact, bool entering);
+    Delivery Describe(Callback kind, Pair& pair, bool toA, b2Contact* contact);
+    void Queue(Pair& pair, b2Contact* contact, bool entering);
     void Deliver();
     void Deliver(const Delivery& delivery);
 

@@ -49,6 +49,7 @@ TEST(Contacts, ReachBothSidesAfterTheStepWithTheNormalPointingAtEach) {
     left.Get<Rigidbody>().SetPosition({-5, 0});
     Physics::Step(0.02f);
     EXPECT_THAT(heard, ElementsAre("left:CollisionExit:right", "right:CollisionExit:left"));
+    EXPECT_NEAR(right.Get<Probe>().lastCollision.normal.x, 1, 1e-4f); // As last seen.
 }
 
 TEST(Contacts, StayComesOncePerStepPerPairAndOnlyToComponentsThatAskForIt) {

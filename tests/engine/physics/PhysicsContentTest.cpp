@@ -16,8 +16,9 @@ using namespace testing;
 class PhysicsContent : public ::testing::Test {
 protected:
     PhysicsContent() {
-        Content::AddFile("Settings/Layers.json",
-                         R"({"type": "LayerNames", "numbers": {"Default": 0, "Guy": 10, "Grass": 12, "Gem": 15}})");
+        Content::AddFile(
+            "Settings/Layers.json",
+            R"({"type": "LayerNames", "numbers": {"Default": 0, "Guy": 10, "Grass": 12, "Gem": 15}})");
     }
 };
 
