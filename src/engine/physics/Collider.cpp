@@ -4,6 +4,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace fortsack {
+namespace {
+
+std::uint64_t created = 0;
+
+} // namespace
+
+Collider::Collider() : _serial(++created) {}
 
 Collider::~Collider() {
     if (PhysicsWorld* world = PhysicsWorld::IfAlive())

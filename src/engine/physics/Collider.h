@@ -36,6 +36,7 @@ public:
 /// `TriggerEnter`, `TriggerStay` and `TriggerExit`; a solid one reports `CollisionEnter` and so on.
 class Collider : public Component {
 public:
+    Collider();
     ~Collider() override;
 
     void Describe(Fields& fields) override;
@@ -78,7 +79,7 @@ private:
     Vec2 _builtScale{1};
     bool _dirty = false;
     /// Creation order, which breaks ties between query results.
-    std::uint64_t _serial = 0;
+    std::uint64_t _serial;
 };
 
 } // namespace fortsack

@@ -222,8 +222,6 @@ void PhysicsWorld::EnsureBody(Rigidbody& body) {
 void PhysicsWorld::Attach(Collider& collider) {
     if (collider._body || holder.ended)
         return;
-    if (collider._serial == 0)
-        collider._serial = ++_serials;
     if (Rigidbody* body = BodyFor(collider)) {
         EnsureBody(*body);
         collider._body = body->_body;
@@ -641,7 +639,9 @@ bool PhysicsWorld::InsideStaticSolid(b2Vec2 point, b2Fixture* mover) {
 PhysicsWorld::Delivery PhysicsWorld::Describe(Callback kind, Pair& pair, bool toA, b2Contact* contact) {
     Collider& receiver = *(toA ? pair.a : pair.b);
     Collider& other = *(toA ? pair.b : pair.a);
-    Delivery delivery{kind, receiver, other, other.AttachedRigidbody(), nullptr, receiver.GetNode().Life()};
+    Delivery delivery{
+        {pair.a->_serial, pair.b->_serial}, kind, receiver, other, other.AttachedRigidbody(), nullptr,
+        receiver.GetNode().Life()};
     if (Rigidbody* body = receiver.AttachedRigidbody(); body && &body->GetNode() != &receiver.GetNode())
         delivery.bodyNode = &body->GetNode();
     if (pair.trigger)
@@ -676,6 +676,10 @@ void PhysicsWorld::Queue(Pair& pair, b2Contact* contact, bool entering) {
 
 void PhysicsWorld::Deliver() {
     std::vector<Delivery> batch = std::exchange(_queue, {});
+    // The world reports contacts in an order of its own; pairs are told in the order of their colliders'
+    // creation, and each pair's news in the order it happened.
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const Delivery& x, const Delivery& y) { return x.pair < y.pair; });
     // "Stay" once for each pair that touched before this step, only where some component wants it.
     for (auto& [key, pair] : _pairs) {
         if (pair.enteredStep == _steps)

@@ -74,6 +74,7 @@ private:
     };
 
     struct Delivery {
+        PairKey pair;
         Callback kind;
         Ref<Collider> receiver;
         Ref<Collider> other;
@@ -110,7 +111,6 @@ private:
     std::array<std::uint32_t, 32> _collides;
     int _velocityIterations = 8;
     int _positionIterations = 3;
-    std::uint64_t _serials = 0;
     std::uint64_t _steps = 0;
     bool _writingBack = false;
 

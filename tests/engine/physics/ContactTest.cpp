@@ -104,12 +104,12 @@ TEST(Contacts, HandlersMaySpawnParkAndDestroyBodies) {
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
     EXPECT_EQ(spawned, 7); // Three first units, then four spawned ones.
     EXPECT_EQ(Count("zone:TriggerEnter:unit4"), 1);
-    // Parked units left the world, so none stays, and their exits went only to the zone. The world reports
-    // new contacts last first: first0 entered third and was destroyed, and a destroyed collider tells
-    // nothing.
-    EXPECT_EQ(Count("zone:TriggerStay:first2"), 0);
-    EXPECT_EQ(Count("zone:TriggerExit:first2"), 1);
-    EXPECT_EQ(Count("zone:TriggerExit:first0"), 0);
+    // Parked units left the world, so none stays, and their exits went only to the zone. The third unit in
+    // was destroyed, and a destroyed collider tells nothing.
+    EXPECT_EQ(heard[0], "zone:TriggerEnter:first0");
+    EXPECT_EQ(Count("zone:TriggerStay:first0"), 0);
+    EXPECT_EQ(Count("zone:TriggerExit:first0"), 1);
+    EXPECT_EQ(Count("zone:TriggerExit:first2"), 0);
     EXPECT_EQ(Physics::OverlapCircle({0, 0}, 3, {.layers = LayerMask::All(), .triggers = false}), nullptr);
 }
 
