@@ -1,6 +1,7 @@
 #include "engine/physics/ConvexPieces.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace fortsack {
@@ -111,48 +112,51 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 using Piece = std::vector<int>;
 
+bool IsEar(const Path& points, const std::vector<int>& ring, std::size_t i) {
+    const std::size_t n = ring.size();
+    const int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
+    if (Cross(points[a], points[b], points[c]) <= CollinearTolerance)
+        return false;
+    for (int other : ring) {
+        const Vec2 p = points[other];
+        if (other == a || other == b || other == c || p == points[a] || p == points[b] || p == points[c])
+            continue;
+        if (InTriangle(p, points[a], points[b], points[c]))
+            return false;
+    }
+    return true;
+}
+
 // Cuts a counter-clockwise outline, which may touch itself along cuts, into triangles of corner indices.
 std::vector<Piece> Triangulate(const Path& points) {
     std::vector<int> ring(points.size());
     std::iota(ring.begin(), ring.end(), 0);
     std::vector<Piece> triangles;
+    std::size_t i = 0, misses = 0;
     while (ring.size() > 3) {
         const std::size_t n = ring.size();
-        bool clipped = false;
-        for (std::size_t i = 0; i < n && !clipped; ++i) {
-            const int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
-            if (Cross(points[a], points[b], points[c]) <= CollinearTolerance)
-                continue;
-            bool empty = true;
-            for (int other : ring) {
-                const Vec2 p = points[other];
-                if (other == a || other == b || other == c || p == points[a] || p == points[b] ||
-                    p == points[c])
-                    continue;
-                if (InTriangle(p, points[a], points[b], points[c])) {
-                    empty = false;
-                    break;
-                }
-            }
-            if (empty) {
-                triangles.push_back({a, b, c});
-                ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
-                clipped = true;
-            }
-        }
-        if (!clipped) {
+        i %= n;
+        if (IsEar(points, ring, i)) {
+            triangles.push_back({ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n]});
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+            i = (i + n - 2) % (n - 1); // The corner before may have become an ear.
+            misses = 0;
+        } else if (++misses < n) {
+            i = (i + 1) % n;
+        } else {
             // Only flat or folded corners are left: drop the flattest and go on.
             std::size_t flattest = 0;
             double least = INFINITY;
-            for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = 0; k < n; ++k) {
                 const double turn = std::abs(
-                    Cross(points[ring[(i + n - 1) % n]], points[ring[i]], points[ring[(i + 1) % n]]));
+                    Cross(points[ring[(k + n - 1) % n]], points[ring[k]], points[ring[(k + 1) % n]]));
                 if (turn < least) {
                     least = turn;
-                    flattest = i;
+                    flattest = k;
                 }
             }
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(flattest));
+            misses = 0;
         }
     }
     if (ring.size() == 3 && Cross(points[ring[0]], points[ring[1]], points[ring[2]]) > CollinearTolerance)
@@ -168,35 +172,50 @@ bool IsConvex(const Path& points, const Piece& piece) {
     return true;
 }
 
-// Joins neighbouring pieces across their shared edge while the result stays convex and small enough.
+// Joins neighbouring pieces across their shared edge while the result stays convex and small enough. Each
+// piece takes in its neighbours in the order of its edges.
 void Merge(const Path& points, std::vector<Piece>& pieces, int maxVertices) {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t p = 0; p < pieces.size() && !changed; ++p)
-            for (std::size_t q = p + 1; q < pieces.size() && !changed; ++q) {
-                const Piece &a = pieces[p], &b = pieces[q];
-                if (static_cast<int>(a.size() + b.size()) - 2 > maxVertices)
-                    continue;
-                for (std::size_t i = 0; i < a.size() && !changed; ++i) {
-                    const int u = a[i], v = a[(i + 1) % a.size()];
-                    for (std::size_t j = 0; j < b.size(); ++j) {
-                        if (b[j] != v || b[(j + 1) % b.size()] != u)
-                            continue;
-                        Piece merged;
-                        for (std::size_t k = 0; k < a.size(); ++k)
-                            merged.push_back(a[(i + 1 + k) % a.size()]);
-                        for (std::size_t k = 2; k < b.size(); ++k)
-                            merged.push_back(b[(j + k) % b.size()]);
-                        if (IsConvex(points, merged)) {
-                            pieces[p] = std::move(merged);
-                            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(q));
-                            changed = true;
-                        }
-                        break;
-                    }
-                }
+    using Edge = std::pair<int, int>;
+    // Looked up only, so the order of the keys changes nothing.
+    std::map<Edge, std::size_t> owner;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        for (std::size_t i = 0; i < pieces[p].size(); ++i)
+            owner[{pieces[p][i], pieces[p][(i + 1) % pieces[p].size()]}] = p;
+    std::vector<bool> gone(pieces.size(), false);
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (std::size_t i = 0; !gone[p] && i < pieces[p].size();) {
+            const Piece& a = pieces[p];
+            const int u = a[i], v = a[(i + 1) % a.size()];
+            const auto across = owner.find({v, u});
+            if (across == owner.end() || across->second == p ||
+                static_cast<int>(a.size() + pieces[across->second].size()) - 2 > maxVertices) {
+                ++i;
+                continue;
             }
+            const std::size_t q = across->second;
+            const Piece& b = pieces[q];
+            const std::size_t j = static_cast<std::size_t>(std::find(b.begin(), b.end(), v) - b.begin());
+            Piece merged;
+            for (std::size_t k = 0; k < a.size(); ++k)
+                merged.push_back(a[(i + 1 + k) % a.size()]);
+            for (std::size_t k = 2; k < b.size(); ++k)
+                merged.push_back(b[(j + k) % b.size()]);
+            if (!IsConvex(points, merged)) {
+                ++i;
+                continue;
+            }
+            owner.erase({u, v});
+            owner.erase({v, u});
+            for (std::size_t k = 0; k < b.size(); ++k)
+                if (const Edge edge{b[k], b[(k + 1) % b.size()]}; edge != Edge{v, u})
+                    owner[edge] = p;
+            pieces[p] = std::move(merged);
+            pieces[q].clear();
+            gone[q] = true;
+            i = 0;
+        }
     }
+    std::erase_if(pieces, [](const Piece& piece) { return piece.empty(); });
 }
 
 } // namespace

@@ -29,6 +29,18 @@ std::vector<Vec2> Circle(Vec2 center, float radius, int corners, bool clockwise 
     return points;
 }
 
+/// A cell worn ragged by many cuts, with three round holes dug in it.
+Outlines WornCell() {
+    Outlines outlines(1);
+    for (int i = 0; i < 120; ++i) {
+        const float angle = 2 * Pi * static_cast<float>(i) / 120, radius = 1 + 0.1f * std::sin(7 * angle);
+        outlines[0].push_back(radius * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    for (float x : {-0.45f, 0.f, 0.45f})
+        outlines.push_back(Circle({x, 0}, 0.15f, 32, true));
+    return outlines;
+}
+
 TEST(ConvexPieces, CoverTheAreaWithSmallConvexPiecesAndDropSlivers) {
     struct Case {
         const char* name;
@@ -59,6 +71,7 @@ TEST(ConvexPieces, CoverTheAreaWithSmallConvexPiecesAndDropSlivers) {
          {{{0, 0}, {1, 0}, {1, 0}, {1, 0.5f}, {3, 0.5f}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}},
           {{5, 5}, {5.001f, 5}, {5, 5.001f}}},
          1},
+        {"worn cell", WornCell(), Area(WornCell()[0]) + 3 * Area(Circle({0, 0}, 0.15f, 32, true))},
         {"sliver", {{{0, 0}, {3, 0}, {3, 0.001f}}}, 0},
         {"line", {{{0, 0}, {1, 1}, {2, 2}}}, 0},
     };
