@@ -20,7 +20,7 @@ struct Codec<LayerExclusion> {
 };
 
 /// The data asset "Settings/Physics": the collision matrix, as the pairs of layers that don't collide (all
-/// others do), and the solver's effort.
+/// others do), and the solver's effort. The world reads it once, when it is made.
 class PhysicsSettings : public Asset {
 public:
     void Describe(Fields& fields) override;
