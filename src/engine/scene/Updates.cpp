@@ -1,6 +1,7 @@
 #include "engine/scene/Updates.h"
 
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -22,14 +23,11 @@ struct State {
     std::vector<Ref<Component>> starts;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
-    // Made when the first component goes live, so at exit it goes before the scenes that still tear down.
-    ~State() { closed = true; }
-    static inline bool closed = false;
 };
 
 State& S() {
-    static State state;
-    return state;
+    static Immortal<State> state;
+    return *state;
 }
 
 template <class Callback>
@@ -49,8 +47,6 @@ void Updates::Add(Component& component) {
 }
 
 void Updates::Remove(Component& component) {
-    if (State::closed)
-        return;
     for (std::size_t k = 0; k < Listed.size(); ++k)
         if (int& slot = component._updateSlots[k]; slot >= 0) {
             List& list = S().lists[k];
