@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -17,10 +18,7 @@ template class Registered<Animator>;
 class Animators {
 public:
     static void Add(Animator& animator) {
-        List* found = Get();
-        if (!found)
-            return;
-        List& list = *found;
+        List& list = Get();
         if (!list.joined) {
             list.joined = true;
             Engine::afterUpdates.Add(Run);
@@ -32,28 +30,24 @@ public:
     }
 
     static void Remove(Animator& animator) {
-        if (List* list = Get())
-            for (Ref<Animator>& entry : list->live)
-                if (entry.Get() == &animator)
-                    entry = nullptr;
+        for (Ref<Animator>& entry : Get().live)
+            if (entry.Get() == &animator)
+                entry = nullptr;
     }
 
 private:
-    // Scenes may be torn down at exit after this list is gone, so it says when it is.
     struct List {
         std::vector<Ref<Animator>> live;
         bool joined = false;
-        ~List() { closed = true; }
-        static inline bool closed = false;
     };
 
-    static List* Get() {
-        static List list;
-        return List::closed ? nullptr : &list;
+    static List& Get() {
+        static Immortal<List> list;
+        return *list;
     }
 
     static void Run() {
-        std::vector<Ref<Animator>>& live = Get()->live;
+        std::vector<Ref<Animator>>& live = Get().live;
         // Animators that go live meanwhile wait for the next frame.
         const std::size_t count = live.size();
         for (std::size_t i = 0; i < count; ++i) {

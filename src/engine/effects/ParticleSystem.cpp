@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/content/Registered.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -16,16 +17,10 @@ template class Registered<ParticleSystem>;
 
 namespace {
 
-// The live systems. Scenes may be torn down at exit after this list is gone, so it says when it is.
-struct LiveList {
-    std::vector<Ref<ParticleSystem>> systems;
-    ~LiveList() { closed = true; }
-    static inline bool closed = false;
-};
-
-std::vector<Ref<ParticleSystem>>* LiveSystems() {
-    static LiveList list;
-    return LiveList::closed ? nullptr : &list.systems;
+// The live systems, in the order they went live.
+std::vector<Ref<ParticleSystem>>& LiveSystems() {
+    static Immortal<std::vector<Ref<ParticleSystem>>> live;
+    return *live;
 }
 
 // Seeds for systems that name none: the same on every run, different for each system.
@@ -167,8 +162,7 @@ void ParticleSystem::Check() const {
 
 void ParticleSystem::WhenEnabled() {
     JoinDrawing();
-    if (auto* live = LiveSystems())
-        live->emplace_back(*this);
+    LiveSystems().emplace_back(*this);
     if (playOnAwake) {
         _playing = false;
         Play();
@@ -176,9 +170,8 @@ void ParticleSystem::WhenEnabled() {
 }
 
 void ParticleSystem::WhenDisabled() {
-    if (auto* live = LiveSystems())
-        std::erase_if(*live,
-                      [this](const Ref<ParticleSystem>& entry) { return !entry || entry.Get() == this; });
+    std::erase_if(LiveSystems(),
+                  [this](const Ref<ParticleSystem>& entry) { return !entry || entry.Get() == this; });
     Stop(true);
 }
 
@@ -340,10 +333,9 @@ void ParticleSystem::AppendInstances(std::vector<ParticleInstance>& instances) c
 }
 
 void ParticleSystem::ForEachLive(const std::function<void(const ParticleSystem&)>& visit) {
-    if (const auto* live = LiveSystems())
-        for (const Ref<ParticleSystem>& entry : *live)
-            if (const ParticleSystem* system = entry.Get())
-                visit(*system);
+    for (const Ref<ParticleSystem>& entry : LiveSystems())
+        if (const ParticleSystem* system = entry.Get())
+            visit(*system);
 }
 
 } // namespace fortsack

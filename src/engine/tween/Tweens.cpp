@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenCore.h"
 
@@ -12,19 +13,11 @@ struct TweenSystem {
     /// In the order made. A slot is emptied when a sequence takes its tween, and swept after the pass.
     std::vector<std::unique_ptr<TweenCore>> tweens;
     bool joined = false;
-    // Components may kill their tweens while scenes are torn down at exit, after this is gone.
-    ~TweenSystem() { closed = true; }
-    static inline bool closed = false;
 };
 
 TweenSystem& System() {
-    static TweenSystem system;
-    return system;
-}
-
-// The tweens, unless the process is exiting and they are gone.
-std::vector<std::unique_ptr<TweenCore>>* LiveTweens() {
-    return TweenSystem::closed ? nullptr : &System().tweens;
+    static Immortal<TweenSystem> system;
+    return *system;
 }
 
 void RunTweens() {
@@ -89,10 +82,9 @@ TweenCore& TweenList::Add(std::unique_ptr<TweenCore> tween) {
 }
 
 std::unique_ptr<TweenCore> TweenList::Release(TweenCore& tween) {
-    if (auto* tweens = LiveTweens())
-        for (auto& slot : *tweens)
-            if (slot.get() == &tween)
-                return std::move(slot);
+    for (auto& slot : System().tweens)
+        if (slot.get() == &tween)
+            return std::move(slot);
     return nullptr;
 }
 
@@ -194,12 +186,12 @@ Tween Tweens::ShakePosition(Node& node, float duration, Vec3 strength, int vibra
 
 int Tweens::Kill(const Object& target, bool complete) {
     const ObjectId id(target);
-    auto* tweens = LiveTweens();
+    auto& tweens = System().tweens;
     int killed = 0;
     // Ending a tween may make others, which land beyond the end and are not this call's business.
-    const std::size_t count = tweens ? tweens->size() : 0;
+    const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore* tween = (*tweens)[i].get();
+        TweenCore* tween = tweens[i].get();
         if (!tween || tween->killed || tween->target != id)
             continue;
         if (complete && !tween->LostTarget())
@@ -212,19 +204,18 @@ int Tweens::Kill(const Object& target, bool complete) {
 
 bool Tweens::IsTweening(const Object& target) {
     const ObjectId id(target);
-    if (const auto* tweens = LiveTweens())
-        for (const auto& tween : *tweens)
-            if (tween && !tween->killed && tween->target == id)
-                return true;
+    for (const auto& tween : System().tweens)
+        if (tween && !tween->killed && tween->target == id)
+            return true;
     return false;
 }
 
 int Tweens::KillAll(bool complete) {
-    auto* tweens = LiveTweens();
+    auto& tweens = System().tweens;
     int killed = 0;
-    const std::size_t count = tweens ? tweens->size() : 0;
+    const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore* tween = (*tweens)[i].get();
+        TweenCore* tween = tweens[i].get();
         if (!tween || tween->killed)
             continue;
         if (complete && !tween->LostTarget())
@@ -237,10 +228,9 @@ int Tweens::KillAll(bool complete) {
 
 int Tweens::ActiveCount() {
     int count = 0;
-    if (const auto* tweens = LiveTweens())
-        for (const auto& tween : *tweens)
-            if (tween && !tween->killed && !tween->LostTarget())
-                ++count;
+    for (const auto& tween : System().tweens)
+        if (tween && !tween->killed && !tween->LostTarget())
+            ++count;
     return count;
 }
 
