@@ -136,6 +136,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("sizeOverLife", sizeOverLife);
     fields("colorOverLife", colorOverLife);
     fields("shape", shape);
+    fields("shapeMesh", shapeMesh);
     fields("radius", radius);
     fields("angle", angle);
     fields("space", space);
@@ -293,6 +294,10 @@ void ParticleSystem::Spawn() {
         position = Vec3(std::cos(turn), std::sin(turn), 0) * (radius * distance);
         break;
     }
+    case ParticleShape::Mesh:
+        if (!PointOnMesh(position, direction))
+            direction = Vec3(0, 0, -1);
+        break;
     }
 
     Particle particle;
@@ -308,6 +313,45 @@ void ParticleSystem::Spawn() {
         particle.velocity = node.Rotation() * particle.velocity;
     }
     _particles.push_back(particle);
+}
+
+bool ParticleSystem::PointOnMesh(Vec3& position, Vec3& direction) {
+    if (!shapeMesh || shapeMesh->indices.size() < 3)
+        return false;
+    const Mesh& mesh = *shapeMesh;
+    if (_areasMesh != &mesh || _areasRevision != mesh.revision || _areas.empty()) {
+        _areasMesh = &mesh;
+        _areasRevision = mesh.revision;
+        _areas.clear();
+        float total = 0;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vec3 a = mesh.positions.at(mesh.indices[i]);
+            const Vec3 b = mesh.positions.at(mesh.indices[i + 1]);
+            const Vec3 c = mesh.positions.at(mesh.indices[i + 2]);
+            total += Length(glm::cross(b - a, c - a)) / 2;
+            _areas.push_back(total);
+        }
+    }
+    if (_areas.back() <= 0)
+        return false;
+
+    const float pick = _random.Range(0.f, _areas.back());
+    const std::size_t triangle = std::min<std::size_t>(
+        static_cast<std::size_t>(std::lower_bound(_areas.begin(), _areas.end(), pick) - _areas.begin()),
+        _areas.size() - 1);
+    const Vec3 a = mesh.positions[mesh.indices[triangle * 3]];
+    const Vec3 b = mesh.positions[mesh.indices[triangle * 3 + 1]];
+    const Vec3 c = mesh.positions[mesh.indices[triangle * 3 + 2]];
+    // Folding the unit square onto the triangle keeps the points even over it.
+    float u = _random.Value();
+    float v = _random.Value();
+    if (u + v > 1) {
+        u = 1 - u;
+        v = 1 - v;
+    }
+    position = a + (b - a) * u + (c - a) * v;
+    direction = Normalized(glm::cross(b - a, c - a));
+    return true;
 }
 
 bool ParticleSystem::IsAlive(bool children) const {

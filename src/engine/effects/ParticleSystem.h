@@ -46,8 +46,9 @@ struct Codec<ColorRange> {
 };
 
 /// Where new particles start and which way they fly. The cone opens along the node's up, -z; the circle lies
-/// in its x-y plane and sends particles outwards.
-BOOST_DEFINE_ENUM_CLASS(ParticleShape, Point, Sphere, Circle, Cone)
+/// in its x-y plane and sends particles outwards; a mesh shape starts them on its surface, flying along the
+/// faces' normals.
+BOOST_DEFINE_ENUM_CLASS(ParticleShape, Point, Sphere, Circle, Cone, Mesh)
 
 /// Whether live particles move with the node or stay where they were emitted in the world.
 BOOST_DEFINE_ENUM_CLASS(ParticleSpace, Local, World)
@@ -124,6 +125,8 @@ public:
     /// Colours that multiply the start colour, spread evenly over a particle's life.
     std::vector<Color> colorOverLife;
     ParticleShape shape = ParticleShape::Cone;
+    /// The surface of the `Mesh` shape, in the node's space; without one, particles start at the node.
+    std::shared_ptr<Mesh> shapeMesh;
     /// Units.
     float radius = 0;
     /// The half-angle of the cone, in degrees.
@@ -151,8 +154,14 @@ private:
 
     void Spawn();
     void EmitBursts(float from, float to);
+    /// A point on `shapeMesh`, chosen evenly by area, and the normal there.
+    bool PointOnMesh(Vec3& position, Vec3& direction);
 
     std::vector<Particle> _particles;
+    /// The running total of the triangles' areas of `shapeMesh`, as of `_areasRevision`.
+    std::vector<float> _areas;
+    const Mesh* _areasMesh = nullptr;
+    unsigned _areasRevision = 0;
     RandomGenerator _random;
     bool _seeded = false;
     bool _playing = false;

@@ -197,5 +197,33 @@ TEST(ParticleSystem, ParticlesJoinTheDrawListFacingTheCamera) {
     EXPECT_EQ(Vec3(list.instances[list.opaque[0].firstInstance].matrix[3]), Vec3(1, 2, 0));
 }
 
+TEST(ParticleSystem, AMeshShapeStartsParticlesOnItsSurface) {
+    ParticleSystem& system =
+        Spawn("Shell", R"({"rate": 0, "shape": "Mesh", "startSpeed": 1, "playOnAwake": false,
+        "lifetime": 10})");
+    system.Emit(3); // without a mesh, they start at the node
+    system.shapeMesh = std::make_shared<Mesh>();
+    // A unit square at z = -2, whose faces point down (+z), and a sliver of no area that is never chosen.
+    system.shapeMesh->positions = {{0, 0, -2}, {1, 0, -2}, {1, 1, -2}, {0, 1, -2}, {5, 5, 5}};
+    system.shapeMesh->indices = {0, 1, 2, 0, 2, 3, 4, 4, 4};
+    system.shapeMesh->MarkChanged();
+    system.Emit(40);
+    system.GetNode().SetLocalScale(2);
+    const auto instances = Instances(system);
+    ASSERT_EQ(instances.size(), 43u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(instances[i].position, Vec3(0));
+    for (std::size_t i = 3; i < instances.size(); ++i) {
+        const Vec3 p = instances[i].position / 2.f; // back in the node's space
+        EXPECT_FLOAT_EQ(p.z, -2);
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, 1);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, 1);
+    }
+    system.Simulate(0.5f);
+    EXPECT_NEAR(Instances(system)[3].position.z, (-2 + 0.5f) * 2, 1e-4f); // along the faces' normal
+}
+
 } // namespace
 } // namespace fortsack
