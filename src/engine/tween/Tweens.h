@@ -11,8 +11,9 @@ namespace fortsack {
 
 class Node;
 
-/// Makes and runs tweens. They advance once a frame, after routines and delayed calls, on game time unless
-/// set to unscaled time; one made during that pass first moves in the next frame. A tween reads its start
+/// Makes and runs tweens, which it owns; durations are in seconds. They advance once a frame, after routines
+/// and delayed calls, on game time unless set to unscaled time; one made during that pass first moves in the
+/// next frame. A tween reads its start
 /// values when its delay has passed, and a zero duration gives the end value at its first step. The node
 /// shortcuts target the node, so `Kill(node)` stops them and the node's destruction drops them.
 class Tweens {
