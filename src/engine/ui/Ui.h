@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+#include <vector>
+
+namespace fortsack {
+
+class Canvas;
+class TextField;
+class UiGraphic;
+class WorldText;
+struct FlatGeometry;
+
+/// The canvases as one system: it lays them out, hands touches to their elements at the start of each frame
+/// (also while the time scale is 0) and writes their triangles for the host to draw.
+namespace Ui {
+
+/// Every element under a view pixel that catches touches, topmost first, as of a fresh layout. Elements
+/// clipped away by a mask, in a group that doesn't block or on a canvas that takes no input are left out.
+std::vector<UiGraphic*> Raycast(Vec2 pixel);
+/// Whether a touch at that pixel would land on the UI rather than the world.
+bool IsOverUi(Vec2 pixel);
+
+/// Places every rectangle of every enabled canvas.
+void LayOut();
+/// Lays out and writes every canvas, lowest first, in view pixels.
+void Draw(FlatGeometry& ui);
+/// Writes every enabled world label, facing a camera turned by `cameraRotation`.
+void DrawWorld(FlatGeometry& world, const Quat& cameraRotation);
+
+/// Takes this frame's touches and typed text. The frame loop calls it before the updates.
+void HandleInput();
+
+/// The field that takes typed text, if any.
+TextField* Focused();
+void SetFocused(TextField* field);
+
+/// Called by canvases and labels as they are enabled and disabled.
+void Add(Canvas& canvas);
+void Remove(Canvas& canvas);
+void Add(WorldText& label);
+void Remove(WorldText& label);
+
+} // namespace Ui
+} // namespace fortsack

@@ -1,0 +1,101 @@
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/UiFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace fortsack {
+namespace {
+
+using namespace testing;
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (ChineseFontFile().empty())
+            GTEST_SKIP() << "no font with Chinese is installed";
+        InstallUiDevice();
+        font = &Font::Get();
+    }
+
+    TextLayout Set(std::string_view text, float width, float size = 40) {
+        TextStyle style;
+        style.size = size;
+        style.horizontal = HorizontalAlign::Left;
+        style.vertical = VerticalAlign::Top;
+        return LayOutText(*font, text, style, {{0, -1000}, {width, 0}}, [](const std::string& name, int index) {
+            return name == "coin" || index == 2 ? 2.f : 0.f;
+        });
+    }
+
+    // The glyphs' baselines, top line first, with how many glyphs each has.
+    static std::vector<int> GlyphsPerLine(const TextLayout& layout) {
+        std::map<float, int, std::greater<>> lines;
+        for (const LaidGlyph& glyph : layout.glyphs)
+            ++lines[std::round(glyph.quad.max.y / 10)];
+        std::vector<int> counts;
+        for (const auto& [y, count] : lines)
+            counts.push_back(count);
+        return counts;
+    }
+
+    Font* font = nullptr;
+};
+
+TEST_F(TextLayoutTest, WrapsLatinAtSpacesWithinTheBox) {
+    const TextLayout one = Set("the quick brown fox", 10000);
+    EXPECT_EQ(one.lineCount, 1);
+    EXPECT_EQ(one.glyphs.size(), 16u);
+
+    const float width = one.extent.x * 0.6f;
+    const TextLayout wrapped = Set("the quick brown fox", width);
+    EXPECT_EQ(wrapped.lineCount, 2);
+    EXPECT_LE(wrapped.extent.x, width);
+    EXPECT_EQ(wrapped.glyphs.size(), 16u);
+    EXPECT_NEAR(wrapped.extent.y, one.extent.y + font->LineHeight() * 40, 0.01f);
+    // A word longer than the line is cut rather than lost.
+    const TextLayout cut = Set("abcdefghij", one.extent.x / 8);
+    EXPECT_GT(cut.lineCount, 1);
+    EXPECT_EQ(cut.glyphs.size(), 10u);
+    EXPECT_EQ(Set("", 100).lineCount, 0);
+    EXPECT_EQ(Set("a\n\nb", 1000).lineCount, 3);
+}
+
+TEST_F(TextLayoutTest, SetsChineseAndBreaksBetweenCharactersButNotBeforeCommas) {
+    ASSERT_TRUE(font->Has(U'城'));
+    const TextLayout line = Set("欢迎来到城堡", 10000, 100);
+    ASSERT_EQ(line.glyphs.size(), 6u);
+    for (const LaidGlyph& glyph : line.glyphs) {
+        EXPECT_GT(glyph.quad.Size().x, 30);
+        EXPECT_GT(glyph.uv.max.x, glyph.uv.min.x);
+    }
+    EXPECT_NEAR(line.extent.x, 600, 1);
+    EXPECT_GT(font->Atlas().revision, 0u);
+
+    // Two characters a line: the comma can't start a line, so it pulls "好" down with it.
+    EXPECT_THAT(GlyphsPerLine(Set("你好，世界", 250, 100)), ::testing::ElementsAre(1, 2, 2));
+    EXPECT_THAT(GlyphsPerLine(Set("金币 coins 金币", 350, 100)), ::testing::ElementsAre(2, 5, 2));
+}
+
+TEST_F(TextLayoutTest, ReadsColourAndSpriteTagsAndLeavesOthersAsText) {
+    const TextLayout layout = Set("<color=#FF0000>红</color>白<sprite name=coin><sprite=2><sprite=7>", 10000);
+    ASSERT_EQ(layout.glyphs.size(), 2u);
+    EXPECT_EQ(layout.glyphs[0].color, Color::Hex(0xFF0000));
+    EXPECT_EQ(layout.glyphs[1].color, Color());
+    ASSERT_EQ(layout.sprites.size(), 2u);
+    EXPECT_EQ(layout.sprites[0].name, "coin");
+    EXPECT_EQ(layout.sprites[1].index, 2);
+    EXPECT_NEAR(layout.sprites[0].quad.Size().x, 80, 0.01f);
+    EXPECT_GE(layout.sprites[0].quad.min.x, layout.glyphs[1].quad.min.x);
+
+    EXPECT_EQ(Set("<b>x</b><color=red>", 10000).glyphs.size(), 19u);
+    TextStyle plain;
+    plain.richText = false;
+    EXPECT_EQ(LayOutText(*font, "<sprite=2>", plain, {{0, 0}, {1000, 100}}).glyphs.size(), 10u);
+}
+
+} // namespace
+} // namespace fortsack
