@@ -5,8 +5,8 @@
 
 namespace fortsack {
 
-/// Places rectangles in a texture in rows of similar height. Nothing is ever freed on its own: when the texture
-/// is full, its owner starts over with `Reset`, usually larger.
+/// Places rectangles in a texture in rows of similar height. Nothing is ever freed on its own: when the
+/// texture is full, its owner starts over with `Reset`, usually larger.
 class AtlasPacker {
 public:
     struct Place {

@@ -27,7 +27,9 @@ std::unique_ptr<Font>& TheFont() {
     return font;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 } // namespace
 
@@ -76,7 +78,8 @@ struct Font::Faces {
     }
 };
 
-Font::Font(const std::vector<std::string>& files) : _faces(std::make_unique<Faces>()), _atlas(std::make_unique<Texture>()) {
+Font::Font(const std::vector<std::string>& files)
+    : _faces(std::make_unique<Faces>()), _atlas(std::make_unique<Texture>()) {
     if (FT_Init_FreeType(&_faces->library) != 0)
         throw std::runtime_error("the font library could not start");
     FT_UInt spread = Spread;
@@ -110,9 +113,13 @@ Font& Font::Get() {
     return *font;
 }
 
-bool Font::IsOpen() { return TheFont() != nullptr; }
+bool Font::IsOpen() {
+    return TheFont() != nullptr;
+}
 
-float Font::FieldReach() const { return static_cast<float>(Spread) / RasterEm; }
+float Font::FieldReach() const {
+    return static_cast<float>(Spread) / RasterEm;
+}
 
 bool Font::Has(char32_t code) const {
     for (FT_Face face : _faces->faces)
@@ -165,7 +172,8 @@ Font::Glyph Font::Render(char32_t code) {
     }
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < width; ++x)
-            _atlas->pixels[std::size_t(place->y + y) * _atlas->width + place->x + x] = bitmap.buffer[y * bitmap.pitch + x];
+            _atlas->pixels[std::size_t(place->y + y) * _atlas->width + place->x + x] =
+                bitmap.buffer[y * bitmap.pitch + x];
     ++_atlas->revision;
 
     const float em = RasterEm;

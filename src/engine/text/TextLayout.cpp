@@ -22,7 +22,9 @@ struct Item {
     float advance = 0;
 };
 
-bool IsSpace(char32_t code) { return code == ' ' || code == 0x3000 || code == '\t'; }
+bool IsSpace(char32_t code) {
+    return code == ' ' || code == 0x3000 || code == '\t';
+}
 
 bool IsIdeographic(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
@@ -52,7 +54,8 @@ bool MayBreakBetween(const Item& before, const Item& after) {
 }
 
 // Reads the tag at the start of `rest`, if it is one; returns its length, or 0 for plain text.
-std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors, TextLayout& layout, std::vector<Item>& items) {
+std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors, TextLayout& layout,
+                    std::vector<Item>& items) {
     const std::size_t close = rest.find('>');
     if (close == std::string_view::npos)
         return 0;
@@ -83,7 +86,8 @@ std::size_t ReadTag(std::string_view rest, std::vector<Color>& colors, TextLayou
             sprite.name = unquote(tag.substr(1));
         else if (tag.starts_with("=")) {
             const std::string_view digits = tag.substr(1);
-            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), sprite.index);
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), sprite.index);
             if (error != std::errc() || end != digits.data() + digits.size() || sprite.index < 0)
                 return 0;
         } else
@@ -213,10 +217,10 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextStyle& style,
                     sprite.quad = {{x, baseline + SpriteBottom * size},
                                    {x + width, baseline + (SpriteBottom + SpriteHeight) * size}};
             } else if (const Font::Glyph& glyph = font.Find(item.code); glyph.visible) {
-                layout.glyphs.push_back({{Vec2(x, baseline) + glyph.quad.min * size,
-                                          Vec2(x, baseline) + glyph.quad.max * size},
-                                         glyph.uv,
-                                         item.color});
+                layout.glyphs.push_back(
+                    {{Vec2(x, baseline) + glyph.quad.min * size, Vec2(x, baseline) + glyph.quad.max * size},
+                     glyph.uv,
+                     item.color});
             }
             x += item.advance;
         }

@@ -6,7 +6,9 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -15,7 +17,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     codes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
         if (length == 0 || i + length > text.size()) {
             codes.push_back(Replacement);
             ++i;
@@ -59,7 +65,9 @@ void AppendUtf8(std::string& text, char32_t code) {
     }
 }
 
-std::size_t CountCodePoints(std::string_view text) { return DecodeUtf8(text).size(); }
+std::size_t CountCodePoints(std::string_view text) {
+    return DecodeUtf8(text).size();
+}
 
 void RemoveLastCodePoint(std::string& text) {
     if (text.empty())

@@ -6,7 +6,8 @@
 
 namespace fortsack {
 
-/// The code points of UTF-8 text. A malformed byte reads as U+FFFD, so that outside text can't break a layout.
+/// The code points of UTF-8 text. A malformed byte reads as U+FFFD, so that outside text can't break a
+/// layout.
 std::vector<char32_t> DecodeUtf8(std::string_view text);
 
 /// Appends one code point as UTF-8.

@@ -32,13 +32,16 @@ void Button::WhenDisabled() {
     RefreshLook();
 }
 
-const std::string& Button::Id() const { return _id.empty() ? GetNode().name : _id; }
+const std::string& Button::Id() const {
+    return _id.empty() ? GetNode().name : _id;
+}
 
 bool Button::IsInteractable() const {
     if (!_interactable || !IsLive())
         return false;
     for (const Node* node = &GetNode(); node; node = node->Parent()) {
-        if (const CanvasGroup* group = node->Find<CanvasGroup>(); group && group->IsEnabled() && !group->interactable)
+        if (const CanvasGroup* group = node->Find<CanvasGroup>();
+            group && group->IsEnabled() && !group->interactable)
             return false;
         if (node->Find<Canvas>())
             break;
@@ -58,7 +61,9 @@ void Button::PointerDown(const PointerEvent&) {
         SetPressed(true);
 }
 
-void Button::PointerUp(const PointerEvent&) { SetPressed(false); }
+void Button::PointerUp(const PointerEvent&) {
+    SetPressed(false);
+}
 
 void Button::PointerClick(const PointerEvent&) {
     if (IsInteractable())

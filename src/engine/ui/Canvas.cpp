@@ -18,9 +18,13 @@ void Canvas::Describe(Fields& fields) {
     fields("takesInput", _takesInput);
 }
 
-void Canvas::WhenEnabled() { Ui::Add(*this); }
+void Canvas::WhenEnabled() {
+    Ui::Add(*this);
+}
 
-void Canvas::WhenDisabled() { Ui::Remove(*this); }
+void Canvas::WhenDisabled() {
+    Ui::Remove(*this);
+}
 
 float Canvas::ScaleFactor() const {
     const Vec2 view = View::Size();
@@ -31,7 +35,9 @@ float Canvas::ScaleFactor() const {
     return std::exp2(Mix(byWidth, byHeight, Clamp01(_match)));
 }
 
-Vec2 Canvas::Size() const { return View::Size() / ScaleFactor(); }
+Vec2 Canvas::Size() const {
+    return View::Size() / ScaleFactor();
+}
 
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", alpha);

@@ -109,14 +109,16 @@ void GridLayout::Arrange(const Rect& rect, const std::vector<UiRect*>& children)
                       : static_cast<int>((innerSize.x + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f));
     columns = std::clamp(columns, 1, n);
     const int rows = (n + columns - 1) / columns;
-    const Vec2 grid(columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
+    const Vec2 grid(columns * cellSize.x + (columns - 1) * spacing.x,
+                    rows * cellSize.y + (rows - 1) * spacing.y);
     const Vec2 align = AlignmentFraction();
     const float left = inner.min.x + (innerSize.x - grid.x) * align.x;
     const float top = inner.max.y - (innerSize.y - grid.y) * (1 - align.y);
     for (int i = 0; i < n; ++i) {
         const int column = i % columns;
         const int row = i / columns;
-        const Vec2 min(left + column * (cellSize.x + spacing.x), top - (row + 1) * cellSize.y - row * spacing.y);
+        const Vec2 min(left + column * (cellSize.x + spacing.x),
+                       top - (row + 1) * cellSize.y - row * spacing.y);
         Place(*children[i], rect, {min, min + cellSize});
     }
 }

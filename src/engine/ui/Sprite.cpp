@@ -15,8 +15,8 @@ namespace {
 // The value of an attribute of the root element, or empty.
 std::string Attribute(std::string_view root, std::string_view name) {
     for (std::size_t at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
-        const bool startsWord = at > 0 && (root[at - 1] == ' ' || root[at - 1] == '\n' || root[at - 1] == '\t' ||
-                                           root[at - 1] == '\r');
+        const bool startsWord = at > 0 && (root[at - 1] == ' ' || root[at - 1] == '\n' ||
+                                           root[at - 1] == '\t' || root[at - 1] == '\r');
         std::size_t rest = at + name.size();
         while (rest < root.size() && root[rest] == ' ')
             ++rest;
@@ -82,8 +82,8 @@ void Sprite::LoadFile(std::string bytes) {
             borders = {numbers[0], numbers[1], numbers[2], numbers[3]};
         else
             throw std::invalid_argument("data-slice takes one number or four (left bottom right top)");
-        if (borders.x < 0 || borders.y < 0 || borders.z < 0 || borders.w < 0 || borders.x + borders.z > size.x ||
-            borders.y + borders.w > size.y)
+        if (borders.x < 0 || borders.y < 0 || borders.z < 0 || borders.w < 0 ||
+            borders.x + borders.z > size.x || borders.y + borders.w > size.y)
             throw std::invalid_argument("the borders of data-slice don't fit in the sprite");
     }
 

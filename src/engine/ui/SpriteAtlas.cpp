@@ -34,7 +34,9 @@ int SpriteAtlas::StepOf(float scale) {
     return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * StepsPerOctave - 1e-3f));
 }
 
-float SpriteAtlas::ScaleOf(int step) { return std::exp2(static_cast<float>(step) / StepsPerOctave); }
+float SpriteAtlas::ScaleOf(int step) {
+    return std::exp2(static_cast<float>(step) / StepsPerOctave);
+}
 
 void SpriteAtlas::StartOver(int size) {
     _texture->format = Texture::Format::Rgba;
@@ -66,7 +68,8 @@ std::optional<Rect> SpriteAtlas::Find(const Sprite& sprite, float scale) {
     for (const Sprite::Raster& raster : sprite._rasters)
         if (raster.step == step && raster.generation == _generation)
             return raster.uv;
-    std::erase_if(sprite._rasters, [&](const Sprite::Raster& raster) { return raster.generation != _generation; });
+    std::erase_if(sprite._rasters,
+                  [&](const Sprite::Raster& raster) { return raster.generation != _generation; });
 
     const float rasterScale = ScaleOf(step);
     const int width = std::clamp(static_cast<int>(std::ceil(size.x * rasterScale)), 1, LargestRaster);
@@ -96,7 +99,8 @@ std::optional<Rect> SpriteAtlas::Find(const Sprite& sprite, float scale) {
             const int sx = std::clamp(x, 0, width - 1);
             const int sy = std::clamp(y, 0, height - 1);
             const std::uint8_t* from = &image->pixels[(std::size_t(sy) * width + sx) * 4];
-            std::uint8_t* to = &_texture->pixels[(std::size_t(place->y + 1 + y) * atlasWidth + place->x + 1 + x) * 4];
+            std::uint8_t* to =
+                &_texture->pixels[(std::size_t(place->y + 1 + y) * atlasWidth + place->x + 1 + x) * 4];
             const unsigned alpha = from[3];
             for (int channel = 0; channel < 3; ++channel)
                 to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + 127) / 255);

@@ -1,11 +1,11 @@
 #include "engine/ui/Text.h"
 
 #include "engine/content/Registered.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
-#include "engine/text/Font.h"
 
 namespace fortsack {
 
@@ -32,7 +32,9 @@ std::string FileName(const std::string& path) {
 
 } // namespace
 
-void TextSprites::Describe(Fields& fields) { fields("sprites", sprites); }
+void TextSprites::Describe(Fields& fields) {
+    fields("sprites", sprites);
+}
 
 std::shared_ptr<Sprite> TextSprites::Find(const std::string& name, int index) const {
     if (index >= 0)
@@ -97,9 +99,9 @@ TextLayout Text::LayOut(float size, const Rect& box) {
 const TextLayout& Text::Layout() {
     Font& font = Font::Get();
     const Rect box = GetRect().LocalRect();
-    const bool fresh = _key.valid && _key.text == _text && SameStyle(_key.style, _style) && _key.box == box.Size() &&
-                       _key.autoSize == _autoSize && _key.minSize == _minSize && _key.maxSize == _maxSize &&
-                       _key.generation == font.Generation();
+    const bool fresh = _key.valid && _key.text == _text && SameStyle(_key.style, _style) &&
+                       _key.box == box.Size() && _key.autoSize == _autoSize && _key.minSize == _minSize &&
+                       _key.maxSize == _maxSize && _key.generation == font.Generation();
     if (fresh)
         return _layout;
 
@@ -135,10 +137,12 @@ void Text::Paint(UiPainter& painter) {
     const TextLayout& layout = Layout();
     const Color color = DrawnColor();
     const Vec2 edges = _look.Edges();
-    const Color outline = _look.outlineWidth > 0 ? _look.outlineColor.WithAlpha(_look.outlineColor.a * color.a)
-                                                 : Color().WithAlpha(0);
+    const Color outline = _look.outlineWidth > 0
+                              ? _look.outlineColor.WithAlpha(_look.outlineColor.a * color.a)
+                              : Color().WithAlpha(0);
     for (const LaidGlyph& glyph : layout.glyphs)
-        painter.Glyph(glyph.quad, glyph.uv, glyph.color == Color() ? color : glyph.color.WithAlpha(glyph.color.a * color.a),
+        painter.Glyph(glyph.quad, glyph.uv,
+                      glyph.color == Color() ? color : glyph.color.WithAlpha(glyph.color.a * color.a),
                       outline, edges);
     for (const LaidSprite& laid : layout.sprites)
         if (const std::shared_ptr<Sprite> sprite = FindSprite(laid.name, laid.index)) {

@@ -17,18 +17,26 @@ void TextField::Describe(Fields& fields) {
     fields("placeholder", _placeholder);
 }
 
-void TextField::Wake() { Show(); }
+void TextField::Wake() {
+    Show();
+}
 
-void TextField::WhenDisabled() { Blur(); }
+void TextField::WhenDisabled() {
+    Blur();
+}
 
 void TextField::PointerClick(const PointerEvent&) {
     if (_interactable && IsLive())
         Focus();
 }
 
-bool TextField::IsFocused() const { return Ui::Focused() == this; }
+bool TextField::IsFocused() const {
+    return Ui::Focused() == this;
+}
 
-void TextField::Focus() { Ui::SetFocused(this); }
+void TextField::Focus() {
+    Ui::SetFocused(this);
+}
 
 void TextField::Blur() {
     if (IsFocused())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/ui/Pointer.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
 
 #include <string>
 

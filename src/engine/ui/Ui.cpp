@@ -51,7 +51,12 @@ struct Finger {
     bool dragging = false;
 };
 
+// Set once the system is gone at exit, when scenes may still be tearing down their canvases.
+bool systemGone = false;
+
 struct System {
+    ~System() { systemGone = true; }
+
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<WorldText>> labels;
     std::vector<Laid> laid;
@@ -246,7 +251,8 @@ void Began(const Touch& touch) {
     // A touch anywhere but on the focused field lets go of it.
     if (TextField* focused = system.focused; focused && finger.press.Get() != focused)
         focused->Blur();
-    Send<PointerHandler>(finger.press, "pressing", [&](PointerHandler& h) { h.PointerDown(EventOf(touch, finger)); });
+    Send<PointerHandler>(finger.press, "pressing",
+                         [&](PointerHandler& h) { h.PointerDown(EventOf(touch, finger)); });
     system.fingers[touch.fingerId] = finger;
 }
 
@@ -256,10 +262,12 @@ void Moved(const Touch& touch, Finger& finger) {
         finger.dragging = true;
         // A press inside something dragged is no longer a press.
         if (finger.press.Get() != finger.drag.Get()) {
-            Send<PointerHandler>(finger.press, "releasing", [&](PointerHandler& h) { h.PointerUp(EventOf(touch, finger)); });
+            Send<PointerHandler>(finger.press, "releasing",
+                                 [&](PointerHandler& h) { h.PointerUp(EventOf(touch, finger)); });
             finger.press = nullptr;
         }
-        Send<DragHandler>(finger.drag, "beginning a drag", [&](DragHandler& h) { h.BeginDrag(EventOf(touch, finger)); });
+        Send<DragHandler>(finger.drag, "beginning a drag",
+                          [&](DragHandler& h) { h.BeginDrag(EventOf(touch, finger)); });
     }
     if (finger.dragging && touch.position != finger.lastPosition)
         Send<DragHandler>(finger.drag, "dragging", [&](DragHandler& h) { h.Drag(EventOf(touch, finger)); });
@@ -289,7 +297,10 @@ void Add(Canvas& canvas) {
 }
 
 void Remove(Canvas& canvas) {
-    std::erase_if(TheSystem().canvases, [&](const Ref<Canvas>& each) { return !each || each.Get() == &canvas; });
+    if (systemGone)
+        return;
+    std::erase_if(TheSystem().canvases,
+                  [&](const Ref<Canvas>& each) { return !each || each.Get() == &canvas; });
 }
 
 void Add(WorldText& label) {
@@ -299,7 +310,10 @@ void Add(WorldText& label) {
 }
 
 void Remove(WorldText& label) {
-    std::erase_if(TheSystem().labels, [&](const Ref<WorldText>& each) { return !each || each.Get() == &label; });
+    if (systemGone)
+        return;
+    std::erase_if(TheSystem().labels,
+                  [&](const Ref<WorldText>& each) { return !each || each.Get() == &label; });
 }
 
 void LayOut() {
@@ -316,7 +330,9 @@ std::vector<UiGraphic*> Raycast(Vec2 pixel) {
     return HitTest(pixel);
 }
 
-bool IsOverUi(Vec2 pixel) { return !Raycast(pixel).empty(); }
+bool IsOverUi(Vec2 pixel) {
+    return !Raycast(pixel).empty();
+}
 
 void Draw(FlatGeometry& ui) {
     if (Font::IsOpen())
@@ -383,9 +399,14 @@ void HandleInput() {
         Faults::Guard("typing", [&] { field->Type(Input::TypedText()); });
 }
 
-TextField* Focused() { return TheSystem().focused; }
+TextField* Focused() {
+    return systemGone ? nullptr : TheSystem().focused.Get();
+}
 
-void SetFocused(TextField* field) { TheSystem().focused = field; }
+void SetFocused(TextField* field) {
+    if (!systemGone)
+        TheSystem().focused = field;
+}
 
 } // namespace Ui
 } // namespace fortsack

@@ -10,6 +10,8 @@ void UiGraphic::Describe(Fields& fields) {
     fields("raycastTarget", _raycastTarget);
 }
 
-UiRect& UiGraphic::GetRect() const { return GetNode().Get<UiRect>(); }
+UiRect& UiGraphic::GetRect() const {
+    return GetNode().Get<UiRect>();
+}
 
 } // namespace fortsack

@@ -17,7 +17,9 @@ template class Registered<UiImage>;
 namespace {
 
 // The point of the rectangle at a fraction of its size, and the same for its uv.
-Vec2 At(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
+Vec2 At(const Rect& rect, Vec2 fraction) {
+    return rect.min + rect.Size() * fraction;
+}
 
 } // namespace
 
@@ -39,7 +41,8 @@ Rect UiImage::Fitted() const {
         return rect;
     const Vec2 size = rect.Size();
     const float aspect = _sprite->Aspect();
-    const Vec2 fitted = size.x / size.y > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
+    const Vec2 fitted =
+        size.x / size.y > aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
     return {rect.Center() - fitted / 2.f, rect.Center() + fitted / 2.f};
 }
 
@@ -51,7 +54,8 @@ void UiImage::Paint(UiPainter& painter) {
     if (_sprite) {
         float scale = painter.pixelsPerUnit * _borderScale;
         if (_type != ImageType::Sliced)
-            scale = painter.pixelsPerUnit * std::max(rect.Size().x / _sprite->Size().x, rect.Size().y / _sprite->Size().y);
+            scale = painter.pixelsPerUnit *
+                    std::max(rect.Size().x / _sprite->Size().x, rect.Size().y / _sprite->Size().y);
         uv = SpriteAtlas::Get().Find(*_sprite, scale);
         if (!uv)
             return;
@@ -79,7 +83,8 @@ void UiImage::PaintSliced(UiPainter& painter, const Rect& rect) {
     // Borders shrink together when the rectangle is smaller than they are.
     Vec4 sizes = borders * _borderScale;
     const Vec2 size = rect.Size();
-    const float fit = std::min({1.f, size.x / std::max(sizes.x + sizes.z, 1e-6f), size.y / std::max(sizes.y + sizes.w, 1e-6f)});
+    const float fit = std::min(
+        {1.f, size.x / std::max(sizes.x + sizes.z, 1e-6f), size.y / std::max(sizes.y + sizes.w, 1e-6f)});
     sizes *= fit;
     const std::array<float, 4> xs = {rect.min.x, rect.min.x + sizes.x, rect.max.x - sizes.z, rect.max.x};
     const std::array<float, 4> ys = {rect.min.y, rect.min.y + sizes.y, rect.max.y - sizes.w, rect.max.y};
@@ -90,7 +95,8 @@ void UiImage::PaintSliced(UiPainter& painter, const Rect& rect) {
             if (xs[column + 1] - xs[column] <= 0 || ys[row + 1] - ys[row] <= 0)
                 continue;
             painter.Quad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-                         {At(*uv, {us[column], vs[row]}), At(*uv, {us[column + 1], vs[row + 1]})}, DrawnColor());
+                         {At(*uv, {us[column], vs[row]}), At(*uv, {us[column + 1], vs[row + 1]})},
+                         DrawnColor());
         }
 }
 
@@ -128,7 +134,8 @@ void UiImage::PaintRadial(UiPainter& painter, const Rect& rect, const Rect& uv) 
         if (along > 1e-4f && along < 1 - 1e-4f)
             angles.push_back(corner);
     }
-    std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+    std::sort(angles.begin() + 1, angles.end(),
+              [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
     angles.push_back(start + sweep);
 
     std::vector<Vec2> corners{rect.Center()};

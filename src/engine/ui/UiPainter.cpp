@@ -7,7 +7,9 @@ namespace fortsack {
 
 UiPainter::UiPainter(FlatGeometry& geometry) : _geometry(geometry) {}
 
-Vec2 UiPainter::White() const { return SpriteAtlas::Get().White(); }
+Vec2 UiPainter::White() const {
+    return SpriteAtlas::Get().White();
+}
 
 void UiPainter::SetClip(const Rect& clip) {
     if (!(clip == _clip))
@@ -68,7 +70,8 @@ void UiPainter::Fan(std::span<const Vec2> corners, std::span<const Vec2> uvs, co
         static_cast<std::uint32_t>(_geometry.indices.size()) - _geometry.batches.back().firstIndex;
 }
 
-void UiPainter::Glyph(const Rect& quad, const Rect& uv, const Color& color, const Color& outline, Vec2 edges) {
+void UiPainter::Glyph(const Rect& quad, const Rect& uv, const Color& color, const Color& outline,
+                      Vec2 edges) {
     if (color.a * alpha <= 0 && outline.a * alpha <= 0)
         return;
     Reserve(4);
@@ -79,7 +82,8 @@ void UiPainter::Glyph(const Rect& quad, const Rect& uv, const Color& color, cons
     Vertex({quad.max.x, quad.min.y}, {uv.max.x, uv.min.y}, face, rim, edges);
     Vertex(quad.max, uv.max, face, rim, edges);
     Vertex({quad.min.x, quad.max.y}, {uv.min.x, uv.max.y}, face, rim, edges);
-    _geometry.indices.insert(_geometry.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    _geometry.indices.insert(_geometry.indices.end(),
+                             {first, first + 1, first + 2, first, first + 2, first + 3});
     _geometry.batches.back().indexCount =
         static_cast<std::uint32_t>(_geometry.indices.size()) - _geometry.batches.back().firstIndex;
 }

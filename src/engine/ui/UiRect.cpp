@@ -28,7 +28,8 @@ void UiRect::SetOffsets(Vec2 min, Vec2 max) {
 }
 
 Rect UiRect::CanvasRect() const {
-    const Vec2 corners[] = {_local.min, {_local.max.x, _local.min.y}, _local.max, {_local.min.x, _local.max.y}};
+    const Vec2 corners[] = {
+        _local.min, {_local.max.x, _local.min.y}, _local.max, {_local.min.x, _local.max.y}};
     Rect bounds{Apply(_toCanvas, corners[0]), Apply(_toCanvas, corners[0])};
     for (Vec2 corner : corners) {
         const Vec2 p = Apply(_toCanvas, corner);
@@ -44,7 +45,9 @@ Rect UiRect::PixelRect() const {
     return {canvas.min * scale, canvas.max * scale};
 }
 
-Vec2 UiRect::CanvasToLocal(Vec2 canvasPoint) const { return Apply(glm::inverse(_toCanvas), canvasPoint); }
+Vec2 UiRect::CanvasToLocal(Vec2 canvasPoint) const {
+    return Apply(glm::inverse(_toCanvas), canvasPoint);
+}
 
 Vec2 UiRect::PixelToLocal(Vec2 pixel) const {
     const float scale = _canvas ? _canvas->ScaleFactor() : 1;

@@ -68,6 +68,8 @@ private:
 };
 
 /// A 2D affine transform applied to a point.
-inline Vec2 Apply(const glm::mat3& transform, Vec2 point) { return Vec2(transform * glm::vec3(point, 1)); }
+inline Vec2 Apply(const glm::mat3& transform, Vec2 point) {
+    return Vec2(transform * glm::vec3(point, 1));
+}
 
 } // namespace fortsack

@@ -19,15 +19,20 @@ void WorldText::Describe(Fields& fields) {
     fields("outlineWidth", _look.outlineWidth);
 }
 
-void WorldText::WhenEnabled() { Ui::Add(*this); }
+void WorldText::WhenEnabled() {
+    Ui::Add(*this);
+}
 
-void WorldText::WhenDisabled() { Ui::Remove(*this); }
+void WorldText::WhenDisabled() {
+    Ui::Remove(*this);
+}
 
 void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation) {
     if (_text.empty())
         return;
     Font& font = Font::Get();
-    if (_laidText != _text || _laidSize != _style.size || _laidGeneration != font.Generation() || _layout.lineCount == 0) {
+    if (_laidText != _text || _laidSize != _style.size || _laidGeneration != font.Generation() ||
+        _layout.lineCount == 0) {
         // Set around the node: a box of no size centres the lines on it.
         TextStyle style = _style;
         style.vertical = VerticalAlign::Middle;
@@ -40,8 +45,9 @@ void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation) {
     painter.placement = Compose(node.Position(), cameraRotation, node.WorldScale());
     painter.alpha = 1;
     const Vec2 edges = _look.Edges();
-    const Color outline = _look.outlineWidth > 0 ? _look.outlineColor.WithAlpha(_look.outlineColor.a * _color.a)
-                                                 : Color().WithAlpha(0);
+    const Color outline = _look.outlineWidth > 0
+                              ? _look.outlineColor.WithAlpha(_look.outlineColor.a * _color.a)
+                              : Color().WithAlpha(0);
     for (const LaidGlyph& glyph : _layout.glyphs)
         painter.Glyph(glyph.quad, glyph.uv, glyph.color * _color, outline, edges);
 }

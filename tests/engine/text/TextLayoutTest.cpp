@@ -1,5 +1,6 @@
-#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+
+#include "engine/text/Font.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gmock/gmock.h>
@@ -26,16 +27,16 @@ protected:
         style.size = size;
         style.horizontal = HorizontalAlign::Left;
         style.vertical = VerticalAlign::Top;
-        return LayOutText(*font, text, style, {{0, -1000}, {width, 0}}, [](const std::string& name, int index) {
-            return name == "coin" || index == 2 ? 2.f : 0.f;
-        });
+        return LayOutText(
+            *font, text, style, {{0, -1000}, {width, 0}},
+            [](const std::string& name, int index) { return name == "coin" || index == 2 ? 2.f : 0.f; });
     }
 
-    // The glyphs' baselines, top line first, with how many glyphs each has.
-    static std::vector<int> GlyphsPerLine(const TextLayout& layout) {
+    // How many glyphs each line has, top line first.
+    std::vector<int> GlyphsPerLine(const TextLayout& layout, float size) const {
         std::map<float, int, std::greater<>> lines;
         for (const LaidGlyph& glyph : layout.glyphs)
-            ++lines[std::round(glyph.quad.max.y / 10)];
+            ++lines[std::round(glyph.quad.Center().y / (font->LineHeight() * size))];
         std::vector<int> counts;
         for (const auto& [y, count] : lines)
             counts.push_back(count);
@@ -76,8 +77,8 @@ TEST_F(TextLayoutTest, SetsChineseAndBreaksBetweenCharactersButNotBeforeCommas) 
     EXPECT_GT(font->Atlas().revision, 0u);
 
     // Two characters a line: the comma can't start a line, so it pulls "好" down with it.
-    EXPECT_THAT(GlyphsPerLine(Set("你好，世界", 250, 100)), ::testing::ElementsAre(1, 2, 2));
-    EXPECT_THAT(GlyphsPerLine(Set("金币 coins 金币", 350, 100)), ::testing::ElementsAre(2, 5, 2));
+    EXPECT_THAT(GlyphsPerLine(Set("你好，世界", 250, 100), 100), ::testing::ElementsAre(1, 2, 2));
+    EXPECT_THAT(GlyphsPerLine(Set("金币 coins 金币", 350, 100), 100), ::testing::ElementsAre(2, 5, 2));
 }
 
 TEST_F(TextLayoutTest, ReadsColourAndSpriteTagsAndLeavesOthersAsText) {

@@ -1,6 +1,8 @@
-#include "engine/Frames.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+
+#include "engine/Frames.h"
+#include "engine/content/Codecs.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiFixture.h"
@@ -32,6 +34,7 @@ struct ButtonScreen {
         face = &MakeRect(rect.GetNode(), "Face", {0.5f, 0.5f}, {300, 130}, {0, 10});
         Node::Create("Label", &face->GetNode());
         button = &rect.GetNode().Add<Button>();
+        *Fields::Of(*button).Find<Ref<UiRect>>("sink") = face;
         button->clicked.Add([this] { ++clicks; });
     }
 
@@ -129,7 +132,9 @@ public:
     std::vector<std::string> calls;
 
 private:
-    static std::string Where(const PointerEvent& event) { return std::to_string(static_cast<int>(event.position.y)); }
+    static std::string Where(const PointerEvent& event) {
+        return std::to_string(static_cast<int>(event.position.y));
+    }
 };
 
 TEST(Button, ADragThatStartsOnAButtonMovesItsListInsteadOfClicking) {

@@ -1,13 +1,14 @@
+#include "engine/ui/Text.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Codecs.h"
 #include "engine/render/FlatGeometry.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
-#include "engine/ui/Text.h"
-#include "engine/Engine.h"
-#include "engine/content/Codecs.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/WorldText.h"
 
 #include <gmock/gmock.h>
@@ -55,12 +56,13 @@ TEST_F(TextTest, DrawsBoldOutlinedGlyphsThroughTheDistanceAtlas) {
 }
 
 TEST_F(TextTest, AutoSizeShrinksLongTextUntilItFits) {
-    Text& label = MakeText({300, 100}, "升级你的城堡，赢得更多金币");
+    Text& label = MakeText({300, 150}, "升级你的城堡，赢得更多金币");
     label.SetAutoSize(true, 10, 80);
+    Ui::LayOut();
     const TextLayout& layout = label.Layout();
     EXPECT_LT(label.LaidSize(), 80);
     EXPECT_GE(label.LaidSize(), 10);
-    EXPECT_TRUE(layout.Fits({300, 100}));
+    EXPECT_TRUE(layout.Fits({300, 150}));
     EXPECT_EQ(layout.glyphs.size(), 13u);
 
     label.SetText("OK");

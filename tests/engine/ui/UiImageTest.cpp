@@ -1,8 +1,9 @@
+#include "engine/ui/UiImage.h"
+
 #include "engine/render/FlatGeometry.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiFixture.h"
-#include "engine/ui/UiImage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,11 +46,13 @@ UiImage& MakeImage(Vec2 size) {
 }
 
 TEST(Sprite, ReadsItsSizeAndBordersFromTheDocument) {
-    auto sprite = MakeSprite("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 60' data-slice='10 20 30 5'>");
+    auto sprite =
+        MakeSprite("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 60' data-slice='10 20 30 5'>");
     EXPECT_EQ(sprite->Size(), Vec2(120, 60));
     EXPECT_EQ(sprite->Borders(), Vec4(10, 20, 30, 5));
     EXPECT_TRUE(sprite->IsSliced());
-    EXPECT_EQ(MakeSprite("<svg width=\"64px\" height=\"32\" viewBox=\"0 0 8 4\" data-slice=\"3\">")->Size(), Vec2(64, 32));
+    EXPECT_EQ(MakeSprite("<svg width=\"64px\" height=\"32\" viewBox=\"0 0 8 4\" data-slice=\"3\">")->Size(),
+              Vec2(64, 32));
 
     for (const char* bad : {"<svg data-slice='1'>", "<svg viewBox='0 0 10 10' data-slice='1 2'>",
                             "<svg viewBox='0 0 10 10' data-slice='6 0 6 0'>", "no picture"}) {

@@ -1,5 +1,5 @@
-#include "engine/ui/UiFixture.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,11 @@ TEST(UiRect, AnchorsFollowTheScreenAt916And921) {
         {"9:16 half size", {540, 960}, 0, 0.5f, {1080, 1920}},
         {"9:21 by width", {1080, 2520}, 0, 1, {1080, 2520}},
         {"9:21 by height", {1080, 2520}, 1, 2520 / 1920.f, {1080 * 1920 / 2520.f, 1920}},
-        {"9:21 halfway", {1080, 2520}, 0.5f, std::sqrt(2520 / 1920.f), {1080 / std::sqrt(2520 / 1920.f), 2520 / std::sqrt(2520 / 1920.f)}},
+        {"9:21 halfway",
+         {1080, 2520},
+         0.5f,
+         std::sqrt(2520 / 1920.f),
+         {1080 / std::sqrt(2520 / 1920.f), 2520 / std::sqrt(2520 / 1920.f)}},
     };
     InstallUiDevice();
     Canvas& canvas = MakeCanvas();
