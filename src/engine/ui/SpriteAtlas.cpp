@@ -72,8 +72,8 @@ std::optional<Rect> SpriteAtlas::Find(const Sprite& sprite, float scale) {
                   [&](const Sprite::Raster& raster) { return raster.generation != _generation; });
 
     const float rasterScale = ScaleOf(step);
-    const int width = std::clamp(static_cast<int>(std::ceil(size.x * rasterScale)), 1, LargestRaster);
-    const int height = std::clamp(static_cast<int>(std::ceil(size.y * rasterScale)), 1, LargestRaster);
+    int width = std::clamp(static_cast<int>(std::ceil(size.x * rasterScale)), 1, LargestRaster);
+    int height = std::clamp(static_cast<int>(std::ceil(size.y * rasterScale)), 1, LargestRaster);
     // A pixel of margin copies the edge, so that filtering at the border doesn't fade it.
     const auto place = _packer->Add(width + 2, height + 2);
     if (!place) {
@@ -86,12 +86,15 @@ std::optional<Rect> SpriteAtlas::Find(const Sprite& sprite, float scale) {
     } catch (const std::exception& error) {
         Faults::Report("rasterising " + sprite.Path(), error);
     }
-    if (!image || image->width != width || image->height != height ||
-        image->pixels.size() != std::size_t(width) * height * 4) {
+    // A rasteriser that keeps the picture's shape may round a side down by a pixel.
+    if (!image || image->width < 1 || image->height < 1 || image->width > width || image->height > height ||
+        image->pixels.size() != std::size_t(image->width) * image->height * 4) {
         Faults::Report("The sprite " + sprite.Path() + " could not be rasterised");
         sprite._broken = true;
         return std::nullopt;
     }
+    width = image->width;
+    height = image->height;
 
     const int atlasWidth = _texture->width;
     for (int y = -1; y <= height; ++y)
