@@ -6,8 +6,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,8 @@ namespace {
 // Glyphs are rendered at this many pixels an em; the field reaches this many pixels across each edge.
 constexpr int RasterEm = 48;
 constexpr int Spread = 8;
+// Outlines are rasterised this many times finer than the field, which is then averaged down.
+constexpr int Supersampling = 2;
 constexpr int FirstAtlasSize = 1024;
 constexpr int LargestAtlasSize = 4096;
 
@@ -29,6 +32,59 @@ std::unique_ptr<Font>& TheFont() {
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+// Squared distances along one line to the nearest feature (where `f` is 0), by the lower envelope of
+// parabolas: linear in the length of the line.
+void DistanceAlong(const float* f, int n, float* d, std::vector<int>& v, std::vector<float>& z) {
+    constexpr float Far = 1e20f;
+    int k = 0;
+    v[0] = 0;
+    z[0] = -Far;
+    z[1] = Far;
+    for (int q = 1; q < n; ++q) {
+        const auto meet = [&](int p) {
+            return ((f[q] + float(q * q)) - (f[p] + float(p * p))) / float(2 * q - 2 * p);
+        };
+        float s = meet(v[k]);
+        while (s <= z[k]) {
+            --k;
+            s = meet(v[k]);
+        }
+        ++k;
+        v[k] = q;
+        z[k] = s;
+        z[k + 1] = Far;
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[k + 1] < float(q))
+            ++k;
+        d[q] = float((q - v[k]) * (q - v[k])) + f[v[k]];
+    }
+}
+
+// Squared distances from every pixel to the nearest pixel where `feature` holds, over a grid.
+std::vector<float> DistanceField(const std::vector<bool>& feature, int width, int height) {
+    constexpr float Far = 1e20f;
+    std::vector<float> grid(feature.size());
+    for (std::size_t i = 0; i < feature.size(); ++i)
+        grid[i] = feature[i] ? 0 : Far;
+    const int longest = std::max(width, height);
+    std::vector<float> line(longest), out(longest), z(longest + 1);
+    std::vector<int> v(longest);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y)
+            line[y] = grid[std::size_t(y) * width + x];
+        DistanceAlong(line.data(), height, out.data(), v, z);
+        for (int y = 0; y < height; ++y)
+            grid[std::size_t(y) * width + x] = out[y];
+    }
+    for (int y = 0; y < height; ++y) {
+        DistanceAlong(&grid[std::size_t(y) * width], width, out.data(), v, z);
+        std::copy_n(out.data(), width, &grid[std::size_t(y) * width]);
+    }
+    return grid;
 }
 
 } // namespace
@@ -73,7 +129,7 @@ struct Font::Faces {
                 FT_Done_Face(face);
             return nullptr;
         }
-        FT_Set_Pixel_Sizes(face, 0, RasterEm);
+        FT_Set_Pixel_Sizes(face, 0, RasterEm * Supersampling);
         return face;
     }
 };
@@ -82,8 +138,6 @@ Font::Font(const std::vector<std::string>& files)
     : _faces(std::make_unique<Faces>()), _atlas(std::make_unique<Texture>()) {
     if (FT_Init_FreeType(&_faces->library) != 0)
         throw std::runtime_error("the font library could not start");
-    FT_UInt spread = Spread;
-    FT_Property_Set(_faces->library, "sdf", "spread", &spread);
     for (const std::string& file : files)
         if (FT_Face face = _faces->OpenBest(file))
             _faces->faces.push_back(face);
@@ -154,31 +208,67 @@ Font::Glyph Font::Render(char32_t code) {
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING) != 0)
         return glyph;
     FT_GlyphSlot slot = face->glyph;
-    glyph.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.f / RasterEm;
+    glyph.advance = static_cast<float>(slot->linearHoriAdvance) / 65536.f / (RasterEm * Supersampling);
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0)
         return glyph;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0)
         return glyph;
 
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const int width = static_cast<int>(bitmap.width);
-    const int rows = static_cast<int>(bitmap.rows);
-    if (width == 0 || rows == 0)
-        return glyph;
+    // FreeType's own distance renderers take milliseconds a glyph, which a screen of new Chinese text can't
+    // afford. Instead: threshold a finer coverage bitmap, find exact distances to the edge on either side,
+    // and average them down.
+    const int fine = Supersampling;
+    const int margin = Spread * fine;
+    // The field's grid starts on a whole coarse pixel, so the fine bitmap sits at an offset within it.
+    const int gridLeft = static_cast<int>(std::floor(float(slot->bitmap_left - margin) / fine)) * fine;
+    const int gridTop = static_cast<int>(std::ceil(float(slot->bitmap_top + margin) / fine)) * fine;
+    const int fineWidth =
+        ((slot->bitmap_left + int(bitmap.width) + margin - gridLeft + fine - 1) / fine) * fine;
+    const int fineHeight =
+        ((gridTop - (slot->bitmap_top - int(bitmap.rows)) + margin + fine - 1) / fine) * fine;
+    const int offsetX = slot->bitmap_left - gridLeft;
+    const int offsetY = gridTop - slot->bitmap_top;
+    std::vector<bool> inside(std::size_t(fineWidth) * fineHeight, false);
+    for (unsigned y = 0; y < bitmap.rows; ++y)
+        for (unsigned x = 0; x < bitmap.width; ++x)
+            inside[std::size_t(offsetY + y) * fineWidth + offsetX + x] =
+                bitmap.buffer[y * bitmap.pitch + x] >= 128;
+    std::vector<bool> outside(inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i)
+        outside[i] = !inside[i];
+    const std::vector<float> toInside = DistanceField(inside, fineWidth, fineHeight);
+    const std::vector<float> toOutside = DistanceField(outside, fineWidth, fineHeight);
+
+    const int width = fineWidth / fine;
+    const int rows = fineHeight / fine;
     const std::optional<AtlasPacker::Place> place = _faces->packer.Add(width, rows);
     if (!place) {
         _full = true;
         return glyph;
     }
     for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            // Signed distance in coarse pixels, positive inside, averaged over the fine pixels.
+            float sum = 0;
+            for (int fy = 0; fy < fine; ++fy)
+                for (int fx = 0; fx < fine; ++fx) {
+                    const std::size_t i = std::size_t(y * fine + fy) * fineWidth + x * fine + fx;
+                    sum += inside[i] ? std::sqrt(toOutside[i]) - 0.5f : 0.5f - std::sqrt(toInside[i]);
+                }
+            const float distance = sum / float(fine * fine * fine);
+            const float value = 128 + distance / Spread * 128;
             _atlas->pixels[std::size_t(place->y + y) * _atlas->width + place->x + x] =
-                bitmap.buffer[y * bitmap.pitch + x];
+                static_cast<std::uint8_t>(std::clamp(value, 0.f, 255.f));
+        }
     ++_atlas->revision;
 
     const float em = RasterEm;
-    glyph.quad = {{slot->bitmap_left / em, (slot->bitmap_top - rows) / em},
-                  {(slot->bitmap_left + width) / em, slot->bitmap_top / em}};
+    const float left = float(gridLeft) / fine;
+    const float top = float(gridTop) / fine;
+    glyph.quad = {{left / em, (top - rows) / em}, {(left + width) / em, top / em}};
     const float w = static_cast<float>(_atlas->width);
     const float h = static_cast<float>(_atlas->height);
     // The atlas's row 0 is the glyph's top row, so the quad's bottom takes the larger v.

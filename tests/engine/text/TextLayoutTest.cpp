@@ -1,11 +1,13 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace fortsack {
@@ -79,6 +81,30 @@ TEST_F(TextLayoutTest, SetsChineseAndBreaksBetweenCharactersButNotBeforeCommas) 
     // Two characters a line: the comma can't start a line, so it pulls "好" down with it.
     EXPECT_THAT(GlyphsPerLine(Set("你好，世界", 250, 100), 100), ::testing::ElementsAre(1, 2, 2));
     EXPECT_THAT(GlyphsPerLine(Set("金币 coins 金币", 350, 100), 100), ::testing::ElementsAre(2, 5, 2));
+}
+
+TEST_F(TextLayoutTest, AGlyphsFieldRisesThroughItsEdgeToItsStroke) {
+    const Font::Glyph& glyph = font->Find(U'I');
+    const Texture& atlas = font->Atlas();
+    ASSERT_TRUE(glyph.visible);
+    // Across the middle of the upright stroke: far outside at both ends, inside in the middle, and the edge
+    // value of 128 crossed once on each side.
+    const int row = static_cast<int>((glyph.uv.min.y + glyph.uv.max.y) / 2 * atlas.height);
+    const int left = static_cast<int>(glyph.uv.min.x * atlas.width + 0.5f);
+    const int right = static_cast<int>(glyph.uv.max.x * atlas.width + 0.5f);
+    std::vector<int> values;
+    for (int x = left; x < right; ++x)
+        values.push_back(atlas.pixels[std::size_t(row) * atlas.width + x]);
+    EXPECT_LT(values.front(), 20);
+    EXPECT_LT(values.back(), 20);
+    EXPECT_GT(*std::max_element(values.begin(), values.end()), 140);
+    int crossings = 0;
+    for (std::size_t i = 1; i < values.size(); ++i)
+        crossings += (values[i - 1] < 128) != (values[i] < 128);
+    EXPECT_EQ(crossings, 2);
+    // The quad covers the stroke and the field's margin of a sixth of an em on each side.
+    EXPECT_NEAR(glyph.quad.Size().x, (right - left) / 48.f, 1e-4f);
+    EXPECT_NEAR(font->FieldReach(), 1 / 6.f, 1e-6f);
 }
 
 TEST_F(TextLayoutTest, ReadsColourAndSpriteTagsAndLeavesOthersAsText) {
