@@ -10,6 +10,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiPainter.h"
@@ -397,6 +398,31 @@ void HandleInput() {
     }
     if (TextField* field = system.focused; field && !Input::TypedText().empty())
         Faults::Guard("typing", [&] { field->Type(Input::TypedText()); });
+}
+
+std::vector<Button*> VisibleButtons() {
+    std::vector<Button*> buttons;
+    for (const Laid& laid : TheSystem().laid)
+        for (const Drawn& drawn : laid.drawn)
+            if (const UiGraphic* graphic = drawn.graphic; graphic && drawn.alpha > 0)
+                if (Button* button = graphic->GetNode().Find<Button>();
+                    button && button->IsLive() &&
+                    std::find(buttons.begin(), buttons.end(), button) == buttons.end())
+                    buttons.push_back(button);
+    return buttons;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const Laid& laid : TheSystem().laid)
+        for (const Drawn& drawn : laid.drawn)
+            if (const auto* text = dynamic_cast<const Text*>(drawn.graphic.Get());
+                text && drawn.alpha > 0 && !text->GetText().empty())
+                texts.push_back(text->GetText());
+    for (const Ref<WorldText>& label : TheSystem().labels)
+        if (const WorldText* live = label; live && live->IsLive() && !live->GetText().empty())
+            texts.push_back(live->GetText());
+    return texts;
 }
 
 TextField* Focused() {

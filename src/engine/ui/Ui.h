@@ -2,10 +2,12 @@
 
 #include "engine/math/Geometry.h"
 
+#include <string>
 #include <vector>
 
 namespace fortsack {
 
+class Button;
 class Canvas;
 class TextField;
 class UiGraphic;
@@ -28,6 +30,11 @@ void LayOut();
 void Draw(FlatGeometry& ui);
 /// Writes every enabled world label, facing a camera turned by `cameraRotation`.
 void DrawWorld(FlatGeometry& world, const Quat& cameraRotation);
+
+/// The live buttons that the last layout drew something of, not hidden by a group's alpha, bottom first.
+std::vector<Button*> VisibleButtons();
+/// The canvas texts that the last layout drew, likewise, then the text of every live world label.
+std::vector<std::string> VisibleTexts();
 
 /// Takes this frame's touches and typed text. The frame loop calls it before the updates.
 void HandleInput();

@@ -29,6 +29,8 @@ namespace {
 using namespace testing;
 
 TEST(UiContent, AScreenLoadsFromContentAndItsButtonCallsBack) {
+    if (ChineseFontFile().empty())
+        GTEST_SKIP() << "no font with Chinese is installed";
     InstallUiDevice();
     Content::AddFile(
         "Sprites/Face.svg",
@@ -40,7 +42,7 @@ TEST(UiContent, AScreenLoadsFromContentAndItsButtonCallsBack) {
         "ClickCounter": {},
         "children": [
             {"name": "Title", "UiRect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 300]},
-             "Text": {"text": "", "size": 80, "bold": true, "outlineWidth": 0.4}},
+             "Text": {"text": "开始", "size": 80, "bold": true, "outlineWidth": 0.4}},
             {"name": "Play", "UiRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 200], "size": [400, 160]},
              "UiImage": {"sprite": "Sprites/Face", "imageType": "Sliced", "color": "#39C24A"},
              "Button": {"id": "play", "onClick": ["ClickCounter.Count(2)"]}}
@@ -54,8 +56,10 @@ TEST(UiContent, AScreenLoadsFromContentAndItsButtonCallsBack) {
     EXPECT_EQ(play.Id(), "play");
     FlatGeometry geometry;
     Ui::Draw(geometry);
-    EXPECT_EQ(geometry.vertices.size(), 9u * 4);
-    EXPECT_EQ(geometry.vertices[0].color, Color::Hex(0x39C24A).Packed());
+    EXPECT_EQ(geometry.vertices.size(), 9u * 4 + 2 * 4);
+    EXPECT_EQ(geometry.vertices.back().color, Color::Hex(0x39C24A).Packed());
+    EXPECT_EQ(Ui::VisibleButtons(), std::vector<Button*>{&play});
+    EXPECT_EQ(Ui::VisibleTexts(), std::vector<std::string>{"开始"});
 
     const Vec2 centre = play.GetNode().Get<UiRect>().PixelRect().Center();
     EXPECT_FLOAT_EQ(centre.y, 200);
@@ -65,6 +69,12 @@ TEST(UiContent, AScreenLoadsFromContentAndItsButtonCallsBack) {
     RunFrames(1);
     EXPECT_EQ(screen.Get<ClickCounter>().clicks, 2);
     EXPECT_EQ(Faults::Count(), faults);
+
+    // A group faded out shows nothing, though it is still laid out.
+    screen.Add<CanvasGroup>().alpha = 0;
+    Ui::LayOut();
+    EXPECT_TRUE(Ui::VisibleButtons().empty());
+    EXPECT_TRUE(Ui::VisibleTexts().empty());
 }
 
 } // namespace
