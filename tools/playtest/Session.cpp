@@ -41,6 +41,8 @@ void Expect(const Command& command, std::size_t words) {
 template <class T>
 Json ShortestJson(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(value))
+            return nullptr;
         char digits[32];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         return Json::parse(std::string_view(digits, end - digits));

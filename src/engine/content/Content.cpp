@@ -158,10 +158,10 @@ std::vector<std::string> Content::ListFiles(std::string_view folder) {
 }
 
 bool Content::Exists(std::string_view path) {
-    if (LocateFile(std::string(path) + std::string(JsonEnding)))
+    if (LocateFile(std::string(path) + std::string(JsonEnding), false))
         return true;
     for (const Registry::AssetType& type : Registry::Assets())
-        if (!type.extension.empty() && LocateFile(std::string(path) + std::string(type.extension)))
+        if (!type.extension.empty() && LocateFile(std::string(path) + std::string(type.extension), false))
             return true;
     return false;
 }
@@ -176,7 +176,7 @@ const Node* Content::FindTemplate(std::string_view path) {
             if (!tree)
                 return nullptr;
             loaded.value =
-                BuildTemplate(*tree, LocateFile(std::string(path) + std::string(JsonEnding))->name);
+                BuildTemplate(*tree, LocateFile(std::string(path) + std::string(JsonEnding), false)->name);
         } catch (const std::exception& error) {
             loaded.error = error.what();
             Faults::Report(loaded.error);
@@ -216,7 +216,7 @@ std::vector<std::string> Content::CheckAll() {
             Loaded<std::unique_ptr<Node>> loaded;
             try {
                 loaded.value = BuildTemplate(*ExpandFile(path, Shape::Node),
-                                             LocateFile(path + std::string(JsonEnding))->name);
+                                             LocateFile(path + std::string(JsonEnding), false)->name);
             } catch (const std::exception& error) {
                 loaded.error = error.what();
             }
@@ -234,7 +234,7 @@ std::vector<std::string> Content::CheckAll() {
         } else if (const Registry::AssetType* type = ClassForEnding(file)) {
             error = assetError(Stem(file, type->extension));
         } else {
-            error = LocateFile(file)->name + ": nothing loads files of this kind";
+            error = LocateFile(file, false)->name + ": nothing loads files of this kind";
         }
         if (!error.empty())
             problems.push_back(std::move(error));
@@ -248,6 +248,8 @@ std::shared_ptr<Asset> Content::ReadAsset(const Reader& reader, const std::type_
         return nullptr;
     if (reader.IsText()) {
         const std::string& path = reader.Text();
+        if (TheStore().building.contains(path))
+            reader.Fail("the asset \"" + path + "\" refers to itself");
         std::shared_ptr<Asset> asset = FindAsset(path);
         if (!asset)
             reader.Fail(Exists(path) ? "the asset \"" + path + "\" is broken"
@@ -298,7 +300,7 @@ std::shared_ptr<Asset> Content::BuildAsset(std::string_view path) {
     } done{path};
 
     if (const std::optional<Json> document = ExpandFile(path, Shape::Asset)) {
-        const Reader reader(*document, LocateFile(std::string(path) + std::string(JsonEnding))->name);
+        const Reader reader(*document, LocateFile(std::string(path) + std::string(JsonEnding), false)->name);
         if (!reader.Has("type"))
             reader.Fail("names no \"type\"; is it a template?");
         std::shared_ptr<Asset> asset = ClassNamed(reader.Member("type")).create();
@@ -338,13 +340,24 @@ void Content::UnloadAll() {
     ForgetSources();
 }
 
-std::optional<SourceFile> LocateFile(std::string_view file) {
+std::optional<SourceFile> LocateFile(std::string_view file, bool readBytes) {
     const Store& store = TheStore();
     if (const auto found = store.files.find(file); found != store.files.end())
-        return SourceFile{found->second, found->first};
-    for (const std::string& root : store.roots)
-        if (std::optional<std::string> bytes = ReadDiskFile(fs::path(root) / file))
-            return SourceFile{std::move(*bytes), RootName(root) + "/" + std::string(file)};
+        return SourceFile{readBytes ? found->second : std::string(), found->first};
+    for (const std::string& root : store.roots) {
+        const fs::path path = fs::path(root) / file;
+        std::error_code error;
+        if (!fs::is_regular_file(path, error))
+            continue;
+        SourceFile source{{}, RootName(root) + "/" + std::string(file)};
+        if (readBytes) {
+            std::optional<std::string> bytes = ReadDiskFile(path);
+            if (!bytes)
+                continue;
+            source.bytes = std::move(*bytes);
+        }
+        return source;
+    }
     return std::nullopt;
 }
 

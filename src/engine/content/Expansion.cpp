@@ -234,7 +234,8 @@ Json ExpandBase(const Reader& at, Shape shape) {
         throw;
     }
     Expanding().pop_back();
-    if (shape == Shape::Node && !expanded.contains("name"))
+    // A file's root is named after the file, unless it says otherwise.
+    if (shape == Shape::Node && !document.contains("name"))
         expanded["name"] = path.substr(path.rfind('/') + 1);
     return expanded;
 }

@@ -17,7 +17,9 @@ struct SourceFile {
     std::string name;
 };
 
-std::optional<SourceFile> LocateFile(std::string_view file);
+/// The file from the first place that has it: memory, then each root in turn. Without `readBytes`, only its
+/// name is filled in, which spares reading it.
+std::optional<SourceFile> LocateFile(std::string_view file, bool readBytes = true);
 
 /// What a document describes, which decides how inherited values merge.
 enum class Shape { Node, Asset };

@@ -19,9 +19,17 @@ const Json& Missing() {
 } // namespace
 
 Json ParseJson(std::string_view text, std::string_view file) {
+    // Loading walks documents recursively, so a runaway nesting must stop here and not on the stack's end.
+    constexpr int DeepestNesting = 256;
+    const Json::parser_callback_t limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting)
+            throw ContentError(std::string(file) + ": nested more than " + std::to_string(DeepestNesting) +
+                               " deep");
+        return true;
+    };
     try {
-        return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& error) {
+        return Json::parse(text, limitDepth, true, true);
+    } catch (const Json::exception& error) {
         // The library's message starts with its own error code, which tells an author nothing.
         std::string message = error.what();
         if (const std::size_t end = message.find("] ");
