@@ -361,13 +361,14 @@ void Draw(FlatGeometry& ui) {
     }
 }
 
-void DrawWorld(FlatGeometry& world, const Quat& cameraRotation) {
+void DrawWorld(FlatGeometry& world, const Quat& cameraRotation, const std::array<Plane, 6>* frustum) {
     UiPainter painter(world);
     // Labels at the size of a gate's number look sharp with sprites at this many pixels an em.
     painter.pixelsPerUnit = 128;
     for (const Ref<WorldText>& label : TheSystem().labels)
         if (WorldText* live = label; live && live->IsLive())
-            Faults::Guard("drawing " + live->GetNode().Path(), [&] { live->Paint(painter, cameraRotation); });
+            Faults::Guard("drawing " + live->GetNode().Path(),
+                          [&] { live->Paint(painter, cameraRotation, frustum); });
 }
 
 void HandleInput() {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Geometry.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ bool IsOverUi(Vec2 pixel);
 void LayOut();
 /// Lays out and writes every canvas, lowest first, in view pixels.
 void Draw(FlatGeometry& ui);
-/// Writes every enabled world label, facing a camera turned by `cameraRotation`.
-void DrawWorld(FlatGeometry& world, const Quat& cameraRotation);
+/// Writes every enabled world label, facing a camera turned by `cameraRotation`. With the planes of the
+/// camera's view (normals inwards), labels wholly outside it are left out.
+void DrawWorld(FlatGeometry& world, const Quat& cameraRotation,
+               const std::array<Plane, 6>* frustum = nullptr);
 
 /// The live buttons that the last layout drew something of, not hidden by a group's alpha, bottom first.
 std::vector<Button*> VisibleButtons();

@@ -27,7 +27,7 @@ void WorldText::WhenDisabled() {
     Ui::Remove(*this);
 }
 
-void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation) {
+void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation, const std::array<Plane, 6>* frustum) {
     if (_text.empty())
         return;
     Font& font = Font::Get();
@@ -42,7 +42,16 @@ void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation) {
         _laidGeneration = font.Generation();
     }
     const Node& node = GetNode();
-    painter.placement = Compose(node.Position(), cameraRotation, node.WorldScale());
+    const Vec3 position = node.Position();
+    const Vec3 scale = node.WorldScale();
+    if (frustum) {
+        const float reach =
+            Length(_layout.extent) / 2 * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        for (const Plane& plane : *frustum)
+            if (plane.SignedDistance(position) < -reach)
+                return;
+    }
+    painter.placement = Compose(position, cameraRotation, scale);
     painter.alpha = 1;
     const Vec2 edges = _look.Edges();
     const Color outline = _look.outlineWidth > 0

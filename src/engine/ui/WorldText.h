@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <array>
+
 namespace fortsack {
 
 /// A label placed in the world at its node, turned to face the camera and drawn over the world's meshes, as
@@ -20,8 +22,9 @@ public:
     void SetSize(float size) { _style.size = size; }
     TextLook& Look() { return _look; }
 
-    /// Writes its triangles, facing a camera turned by `cameraRotation`.
-    void Paint(class UiPainter& painter, const Quat& cameraRotation);
+    /// Writes its triangles, facing a camera turned by `cameraRotation`, unless it lies wholly outside the
+    /// planes of the camera's view when they are given.
+    void Paint(class UiPainter& painter, const Quat& cameraRotation, const std::array<Plane, 6>* frustum);
 
 private:
     std::string _text;

@@ -148,6 +148,17 @@ TEST_F(TextTest, AWorldLabelFacesTheCamera) {
     }
     EXPECT_GT(spread, 0.1f);
 
+    // Culled when wholly outside the view: here, beyond a plane just in front of it.
+    const std::array<Plane, 6> ahead = {Plane{{0, 1, 0}, -11}, {{0, 1, 0}, -11}, {{0, 1, 0}, -11},
+                                        {{0, 1, 0}, -11},      {{0, 1, 0}, -11}, {{0, 1, 0}, -11}};
+    const std::array<Plane, 6> near = {Plane{{0, 1, 0}, -10.2f}, {{0, 1, 0}, -10.2f}, {{0, 1, 0}, -10.2f},
+                                       {{0, 1, 0}, -10.2f},      {{0, 1, 0}, -10.2f}, {{0, 1, 0}, -10.2f}};
+    world.Clear();
+    Ui::DrawWorld(world, Quat(), &ahead);
+    EXPECT_TRUE(world.vertices.empty());
+    Ui::DrawWorld(world, Quat(), &near);
+    EXPECT_EQ(world.vertices.size(), 8u);
+
     gate.SetActive(false);
     world.Clear();
     Ui::DrawWorld(world, Quat());
