@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
@@ -71,12 +73,21 @@ System& TheSystem() {
     return system;
 }
 
+// Joins the frame loop once anything of the UI exists: input before the updates, drawing when the frame's
+// list is collected.
 void Hook() {
     System& system = TheSystem();
-    if (!system.hooked) {
-        system.hooked = true;
-        Engine::beforeUpdates.Add([] { Ui::HandleInput(); });
-    }
+    if (system.hooked)
+        return;
+    system.hooked = true;
+    Engine::beforeUpdates.Add([] { Ui::HandleInput(); });
+    Graphics::collecting.Add([](DrawList& list) {
+        Ui::Draw(list.ui);
+        if (const Camera* camera = Camera::Main()) {
+            const std::array<Plane, 6> frustum = camera->FrustumPlanes();
+            Ui::DrawWorld(list.world, camera->GetNode().Rotation(), &frustum);
+        }
+    });
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -305,6 +316,7 @@ void Remove(Canvas& canvas) {
 }
 
 void Add(WorldText& label) {
+    Hook();
     std::vector<Ref<WorldText>>& labels = TheSystem().labels;
     std::erase_if(labels, [&](const Ref<WorldText>& each) { return !each || each.Get() == &label; });
     labels.push_back(&label);

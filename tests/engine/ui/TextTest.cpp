@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Codecs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FlatGeometry.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/ui/TextField.h"
@@ -163,6 +166,25 @@ TEST_F(TextTest, AWorldLabelFacesTheCamera) {
     world.Clear();
     Ui::DrawWorld(world, Quat());
     EXPECT_TRUE(world.vertices.empty());
+}
+
+TEST_F(TextTest, TheFramesDrawListCarriesTheCanvasesAndTheLabelsInView) {
+    MakeText({400, 100}, "金币");
+    Node& eye = Node::Create("Eye");
+    eye.SetLocalPosition({0, 0, -10});
+    eye.Add<Camera>();
+    Node& seen = Node::Create("Seen");
+    seen.Add<WorldText>().SetText("x2");
+    Node& behind = Node::Create("Behind");
+    behind.SetLocalPosition({0, 0, -30});
+    behind.Add<WorldText>().SetText("x5");
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    EXPECT_EQ(list.ui.vertices.size(), 2u * 4);
+    EXPECT_EQ(list.world.vertices.size(), 2u * 4);
+    for (const FlatVertex& vertex : list.world.vertices)
+        EXPECT_FLOAT_EQ(vertex.position.z, 0);
 }
 
 } // namespace
