@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/text/AtlasPacker.h"
@@ -169,6 +170,18 @@ Font& Font::Get() {
 
 bool Font::IsOpen() {
     return TheFont() != nullptr;
+}
+
+Font* Font::Find() {
+    static bool failed = false;
+    if (!TheFont() && !failed)
+        try {
+            Get();
+        } catch (const std::exception& error) {
+            failed = true;
+            Faults::Report("opening the fonts", error);
+        }
+    return TheFont().get();
 }
 
 float Font::FieldReach() const {

@@ -32,6 +32,9 @@ public:
     static Font& Get();
     /// Whether `Get` has opened it already.
     static bool IsOpen();
+    /// The font of `Get`, or null when it can't be opened; that is reported as a fault the first time only,
+    /// so that a device without fonts doesn't fault every frame.
+    static Font* Find();
 
     /// A character's glyph, rendered into the atlas on first use. A character no font has shows as the
     /// first font's missing-glyph box.

@@ -86,18 +86,23 @@ std::shared_ptr<Sprite> Text::FindSprite(const std::string& name, int index) con
     return name.empty() ? nullptr : Content::Find<Sprite>("Sprites/" + name);
 }
 
-TextLayout Text::LayOut(float size, const Rect& box) {
+TextLayout Text::LayOut(Font& font, float size, const Rect& box) {
     TextStyle style = _style;
     style.size = size;
     style.color = Color();
-    return LayOutText(Font::Get(), _text, style, box, [this](const std::string& name, int index) {
+    return LayOutText(font, _text, style, box, [this](const std::string& name, int index) {
         const std::shared_ptr<Sprite> sprite = FindSprite(name, index);
         return sprite ? sprite->Aspect() : 0.f;
     });
 }
 
 const TextLayout& Text::Layout() {
-    Font& font = Font::Get();
+    Font* found = Font::Find();
+    if (!found) {
+        _layout = {};
+        return _layout;
+    }
+    Font& font = *found;
     const Rect box = GetRect().LocalRect();
     const bool fresh = _key.valid && _key.text == _text && SameStyle(_key.style, _style) &&
                        _key.box == box.Size() && _key.autoSize == _autoSize && _key.minSize == _minSize &&
@@ -106,16 +111,16 @@ const TextLayout& Text::Layout() {
         return _layout;
 
     _laidSize = _autoSize ? _maxSize : _style.size;
-    _layout = LayOut(_laidSize, box);
+    _layout = LayOut(font, _laidSize, box);
     if (_autoSize && !_layout.Fits(box.Size())) {
         // The largest size that fits, found by halving; the smallest when nothing fits.
         float low = _minSize;
         float high = _maxSize;
-        TextLayout best = LayOut(low, box);
+        TextLayout best = LayOut(font, low, box);
         float bestSize = low;
         for (int step = 0; step < AutoSizeSteps && best.Fits(box.Size()); ++step) {
             const float middle = (low + high) / 2;
-            TextLayout trial = LayOut(middle, box);
+            TextLayout trial = LayOut(font, middle, box);
             if (trial.Fits(box.Size())) {
                 low = middle;
                 best = std::move(trial);

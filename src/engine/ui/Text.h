@@ -65,7 +65,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> FindSprite(const std::string& name, int index) const;
-    TextLayout LayOut(float size, const struct Rect& box);
+    TextLayout LayOut(class Font& font, float size, const struct Rect& box);
 
     std::string _text;
     TextStyle _style;

@@ -30,7 +30,10 @@ void WorldText::WhenDisabled() {
 void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation, const std::array<Plane, 6>* frustum) {
     if (_text.empty())
         return;
-    Font& font = Font::Get();
+    Font* found = Font::Find();
+    if (!found)
+        return;
+    Font& font = *found;
     if (_laidText != _text || _laidSize != _style.size || _laidGeneration != font.Generation() ||
         _layout.lineCount == 0) {
         // Set around the node: a box of no size centres the lines on it.

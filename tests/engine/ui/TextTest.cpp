@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Codecs.h"
+#include "engine/core/Faults.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FlatGeometry.h"
@@ -185,6 +186,31 @@ TEST_F(TextTest, TheFramesDrawListCarriesTheCanvasesAndTheLabelsInView) {
     EXPECT_EQ(list.world.vertices.size(), 2u * 4);
     for (const FlatVertex& vertex : list.world.vertices)
         EXPECT_FLOAT_EQ(vertex.position.z, 0);
+}
+
+} // namespace
+} // namespace fortsack
+
+namespace fortsack {
+namespace {
+
+struct NoFontDevice : testing::UiTestDevice {
+    std::vector<std::string> FontFiles() const override { return {"/nowhere/at/all.ttf"}; }
+};
+
+TEST(TextWithoutFonts, IsReportedOnceAndDrawsNothing) {
+    Device::Install(std::make_unique<NoFontDevice>());
+    View::SetSize({1080, 1920});
+    Text& label = testing::MakeRect(testing::MakeCanvas().GetNode(), "Label", {0.5f, 0.5f}, {400, 100})
+                      .GetNode()
+                      .Add<Text>();
+    label.SetText("开始");
+    const int faults = Faults::Count();
+    FlatGeometry geometry;
+    for (int frame = 0; frame < 3; ++frame)
+        Ui::Draw(geometry);
+    EXPECT_TRUE(geometry.vertices.empty());
+    EXPECT_EQ(Faults::Count(), faults + 1);
 }
 
 } // namespace
