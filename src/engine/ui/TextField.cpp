@@ -9,6 +9,12 @@ namespace fortsack {
 
 template class Registered<TextField>;
 
+namespace {
+
+constexpr const char* Caret = "|";
+
+} // namespace
+
 void TextField::Describe(Fields& fields) {
     fields("text", _text);
     fields("maxLength", _maxLength);
@@ -35,12 +41,17 @@ bool TextField::IsFocused() const {
 }
 
 void TextField::Focus() {
+    if (TextField* other = Ui::Focused(); other && other != this)
+        other->Blur();
     Ui::SetFocused(this);
+    Show();
 }
 
 void TextField::Blur() {
-    if (IsFocused())
-        Ui::SetFocused(nullptr);
+    if (!IsFocused())
+        return;
+    Ui::SetFocused(nullptr);
+    Show();
 }
 
 void TextField::SetText(std::string text) {
@@ -80,7 +91,8 @@ void TextField::Type(std::string_view typed) {
 void TextField::Show() {
     if (Text* label = _label) {
         label->Style().richText = false;
-        label->SetText(_text);
+        // A steady caret at the end says where typing goes.
+        label->SetText(IsFocused() ? _text + Caret : _text);
     }
     if (Text* placeholder = _placeholder)
         placeholder->GetNode().SetActive(_text.empty());

@@ -12,7 +12,7 @@ class Text;
 
 /// A box the player types into. A tap focuses it; while focused it takes the frame's typed text, a backspace
 /// removes the last character and the return key submits and lets go. What is typed is shown as plain text,
-/// never as tags. The placeholder shows while it is empty.
+/// never as tags, with a caret after it while focused. The placeholder shows while it is empty.
 class TextField : public Component, public PointerHandler {
 public:
     void Describe(Fields& fields) override;

@@ -67,6 +67,34 @@ TEST_F(TextLayoutTest, WrapsLatinAtSpacesWithinTheBox) {
     EXPECT_EQ(Set("a\n\nb", 1000).lineCount, 3);
 }
 
+TEST_F(TextLayoutTest, AlignsLinesInTheBoxAndSpacesThem) {
+    const Rect box{{0, 0}, {1000, 600}};
+    // The ink of "H" spans most of its advance, so its quad's centre is close to the line's centre.
+    const auto centreOf = [&](HorizontalAlign horizontal, VerticalAlign vertical, float spacing = 0) {
+        TextStyle style;
+        style.size = 100;
+        style.horizontal = horizontal;
+        style.vertical = vertical;
+        style.lineSpacing = spacing;
+        const TextLayout layout = LayOutText(*font, "H\nH", style, box);
+        EXPECT_EQ(layout.glyphs.size(), 2u);
+        return std::pair(layout.glyphs[0].quad.Center(), layout.extent);
+    };
+    const float width = font->Find(U'H').advance * 100;
+    EXPECT_NEAR(centreOf(HorizontalAlign::Left, VerticalAlign::Top).first.x, width / 2, 8);
+    EXPECT_NEAR(centreOf(HorizontalAlign::Center, VerticalAlign::Top).first.x, 500, 8);
+    EXPECT_NEAR(centreOf(HorizontalAlign::Right, VerticalAlign::Top).first.x, 1000 - width / 2, 8);
+    const float top = centreOf(HorizontalAlign::Left, VerticalAlign::Top).first.y;
+    const float middle = centreOf(HorizontalAlign::Left, VerticalAlign::Middle).first.y;
+    const float bottom = centreOf(HorizontalAlign::Left, VerticalAlign::Bottom).first.y;
+    EXPECT_GT(top, middle);
+    EXPECT_NEAR(top - middle, middle - bottom, 0.01f);
+    EXPECT_NEAR(top - bottom, 600 - centreOf(HorizontalAlign::Left, VerticalAlign::Top).second.y, 0.01f);
+    // Line spacing is in ems, added once between the two lines.
+    EXPECT_NEAR(centreOf(HorizontalAlign::Left, VerticalAlign::Top, 0.5f).second.y,
+                centreOf(HorizontalAlign::Left, VerticalAlign::Top).second.y + 50, 0.01f);
+}
+
 TEST_F(TextLayoutTest, SetsChineseAndBreaksBetweenCharactersButNotBeforeCommas) {
     ASSERT_TRUE(font->Has(U'城'));
     const TextLayout line = Set("欢迎来到城堡", 10000, 100);

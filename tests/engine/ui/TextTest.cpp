@@ -93,14 +93,15 @@ TEST_F(TextTest, AFieldTakesTypedTextAsPlainTextUpToItsLimit) {
     field.Focus();
     field.Type("王<b>");
     EXPECT_EQ(field.GetText(), "王<b>");
-    EXPECT_EQ(label.GetText(), "王<b>");
+    EXPECT_EQ(label.GetText(), "王<b>|");
     EXPECT_FALSE(hint.IsActive());
-    EXPECT_EQ(label.Layout().glyphs.size(), 4u);
+    EXPECT_EQ(label.Layout().glyphs.size(), 5u);
     field.Type("\b\b\bxyz12");
     EXPECT_EQ(field.GetText(), "王xyz1");
     field.Type("\b\n");
     EXPECT_EQ(submitted, "王xyz");
     EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(label.GetText(), "王xyz");
     EXPECT_THAT(changes, ::testing::ElementsAre("王<b>", "王xyz1", "王xyz"));
     field.SetText("");
     EXPECT_TRUE(hint.IsActive());
