@@ -66,7 +66,7 @@ void DistanceAlong(const float* f, int n, float* d, std::vector<int>& v, std::ve
 }
 
 // Squared distances from every pixel to the nearest pixel where `feature` holds, over a grid.
-std::vector<float> DistanceField(const std::vector<bool>& feature, int width, int height) {
+std::vector<float> DistanceField(const std::vector<std::uint8_t>& feature, int width, int height) {
     constexpr float Far = 1e20f;
     std::vector<float> grid(feature.size());
     for (std::size_t i = 0; i < feature.size(); ++i)
@@ -244,12 +244,12 @@ Font::Glyph Font::Render(char32_t code) {
         ((gridTop - (slot->bitmap_top - int(bitmap.rows)) + margin + fine - 1) / fine) * fine;
     const int offsetX = slot->bitmap_left - gridLeft;
     const int offsetY = gridTop - slot->bitmap_top;
-    std::vector<bool> inside(std::size_t(fineWidth) * fineHeight, false);
+    std::vector<std::uint8_t> inside(std::size_t(fineWidth) * fineHeight, 0);
     for (unsigned y = 0; y < bitmap.rows; ++y)
         for (unsigned x = 0; x < bitmap.width; ++x)
             inside[std::size_t(offsetY + y) * fineWidth + offsetX + x] =
                 bitmap.buffer[y * bitmap.pitch + x] >= 128;
-    std::vector<bool> outside(inside.size());
+    std::vector<std::uint8_t> outside(inside.size());
     for (std::size_t i = 0; i < inside.size(); ++i)
         outside[i] = !inside[i];
     const std::vector<float> toInside = DistanceField(inside, fineWidth, fineHeight);

@@ -10,6 +10,7 @@
 
 namespace fortsack {
 
+class Font;
 class Sprite;
 
 /// The pictures that texts may show inline: `<sprite=2>` is the third, and `<sprite name=coin>` the one
@@ -65,7 +66,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> FindSprite(const std::string& name, int index) const;
-    TextLayout LayOut(class Font& font, float size, const struct Rect& box);
+    TextLayout LayOut(Font& font, float size, const Rect& box);
 
     std::string _text;
     TextStyle _style;

@@ -24,7 +24,7 @@ public:
 
     /// Writes its triangles, facing a camera turned by `cameraRotation`, unless it lies wholly outside the
     /// planes of the camera's view when they are given.
-    void Paint(class UiPainter& painter, const Quat& cameraRotation, const std::array<Plane, 6>* frustum);
+    void Paint(UiPainter& painter, const Quat& cameraRotation, const std::array<Plane, 6>* frustum);
 
 private:
     std::string _text;
