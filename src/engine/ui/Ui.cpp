@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -54,12 +55,7 @@ struct Finger {
     bool dragging = false;
 };
 
-// Set once the system is gone at exit, when scenes may still be tearing down their canvases.
-bool systemGone = false;
-
 struct System {
-    ~System() { systemGone = true; }
-
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<WorldText>> labels;
     std::vector<Laid> laid;
@@ -68,9 +64,10 @@ struct System {
     bool hooked = false;
 };
 
+// Never destroyed, so that canvases torn down at exit still find it.
 System& TheSystem() {
-    static System system;
-    return system;
+    static Immortal<System> system;
+    return *system;
 }
 
 // Joins the frame loop once anything of the UI exists: input before the updates, drawing when the frame's
@@ -309,8 +306,6 @@ void Add(Canvas& canvas) {
 }
 
 void Remove(Canvas& canvas) {
-    if (systemGone)
-        return;
     std::erase_if(TheSystem().canvases,
                   [&](const Ref<Canvas>& each) { return !each || each.Get() == &canvas; });
 }
@@ -323,8 +318,6 @@ void Add(WorldText& label) {
 }
 
 void Remove(WorldText& label) {
-    if (systemGone)
-        return;
     std::erase_if(TheSystem().labels,
                   [&](const Ref<WorldText>& each) { return !each || each.Get() == &label; });
 }
@@ -439,12 +432,11 @@ std::vector<std::string> VisibleTexts() {
 }
 
 TextField* Focused() {
-    return systemGone ? nullptr : TheSystem().focused.Get();
+    return TheSystem().focused.Get();
 }
 
 void SetFocused(TextField* field) {
-    if (!systemGone)
-        TheSystem().focused = field;
+    TheSystem().focused = field;
 }
 
 } // namespace Ui
