@@ -40,7 +40,8 @@ public:
     void Remove(const Object* owner) {
         // A dispatch under way keeps its own copy of the list, and still calls the handler.
         if (Has(owner))
-            std::erase_if(Editable(), [id = ObjectId(*owner)](const Entry& entry) { return entry.owner == id; });
+            std::erase_if(Editable(),
+                          [id = ObjectId(*owner)](const Entry& entry) { return entry.owner == id; });
     }
 
     bool Has(const Object* owner) const {

@@ -1,0 +1,89 @@
+#include "framework/scene/SceneUtilities.h"
+
+#include "engine/content/Registered.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "framework/scene/LayerNumber.h"
+
+namespace fortsack {
+
+template class Registered<WorldObject>;
+template class Registered<WorldParentScript>;
+template class Registered<SleepTimer>;
+template class Registered<DevelopmentModeOnly>;
+
+int LayerUtils::ToLayerValue(LayerMask mask) {
+    if (mask.bits == 0)
+        return 0;
+    for (int layer = 1; layer < LayerCount; ++layer)
+        if (mask.Has(layer))
+            return layer;
+    return -1;
+}
+
+void WorldObject::Describe(Fields& fields) {
+    fields("guysParentNode", guysParentNode);
+    fields("bushParentNode", bushParentNode);
+    fields("sectionParentNode", sectionParentNode);
+}
+
+void WorldParentScript::Start() {
+    if (WorldObject* world = WorldObject::instance)
+        GetNode().SetParent(&world->GetNode(), Keep::World);
+}
+
+void SleepTimer::Describe(Fields& fields) {
+    fields("mode", _mode);
+    fields("minSleepTravelDistance", _minSleepTravelDistance);
+    fields("sleepAfterSeconds", _sleepAfterSeconds);
+}
+
+void SleepTimer::Update() {
+    if (_mode == UpdateMode::Normal)
+        Test();
+}
+
+void SleepTimer::FixedStep() {
+    if (_mode == UpdateMode::Fixed)
+        Test();
+}
+
+void SleepTimer::LateUpdate() {
+    if (_mode == UpdateMode::Late)
+        Test();
+}
+
+void SleepTimer::Test() {
+    // A body moves its node, so the node's place is the body's.
+    const Vec3 position = GetNode().Position();
+    const float travel = Length(position - _previousPos);
+    _previousPos = position;
+    if (travel > _minSleepTravelDistance) {
+        sleeping = false;
+        _secondPassed = 0;
+        return;
+    }
+    _secondPassed += Time::Delta();
+    if (_secondPassed > _sleepAfterSeconds)
+        sleeping = true;
+}
+
+void DevelopmentModeOnly::Wake() {
+    if (!Device::Get().IsDebugBuild())
+        GetNode().SetActive(false);
+}
+
+void UniqueDataAsset::Describe(Fields& fields) {
+    fields("uid", _uid);
+}
+
+namespace TransformUtils {
+
+void RemoveAllChildren(Node& node, const std::function<bool(Node&)>& predicate) {
+    for (Node* child : node.Children())
+        if (!predicate || predicate(*child))
+            child->Destroy();
+}
+
+} // namespace TransformUtils
+} // namespace fortsack
