@@ -6,8 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/storage/Preferences.h"
+#include "host/VirtualDevice.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 
 namespace fortsack::playtest {
 
@@ -29,6 +35,20 @@ float Number(const Command& command, std::size_t index) {
 void Expect(const Command& command, std::size_t words) {
     if (command.words.size() != words)
         throw ScriptError(command.line, command.name + " takes " + std::to_string(words) + " values");
+}
+
+// A float as the shortest decimal that reads back as it, so that 0.6 shows as 0.6.
+template <class T>
+Json ShortestJson(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(value))
+            return nullptr;
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return Json::parse(std::string_view(digits, end - digits));
+    } else {
+        return value;
+    }
 }
 
 bool HasText(const Json& actual, const std::string& text) {
@@ -74,11 +94,28 @@ bool Holds(const Json& actual, const std::string& op, const Json& expected, int 
 
 Session::Session(Options options) : _options(std::move(options)) {
     _faultsAtStart = Faults::Count();
+    std::string directory = _options.dataDirectory;
+    if (directory.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("can't make a data directory in " + pattern);
+        directory = _madeDirectory = pattern;
+    }
+    std::filesystem::create_directories(directory);
+    if (directory.back() != '/')
+        directory += '/';
+    auto device = std::make_unique<VirtualDevice>(directory);
+    _device = device.get();
+    Device::Install(std::move(device));
 }
 
 Session::~Session() {
     if (_booted)
         Engine::Shutdown();
+    if (!_madeDirectory.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_madeDirectory, ignored);
+    }
 }
 
 void Session::Run(const std::vector<Command>& commands) {
@@ -108,9 +145,10 @@ void Session::RunSeconds(float seconds) {
 void Session::Execute(const Command& command) {
     const std::string& name = command.name;
     const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot";
+    const bool anyTime = name == "clock" || name == "online";
     if (beforeBootOnly && _booted)
         throw ScriptError(command.line, name + " comes before boot");
-    const bool afterBootOnly = !beforeBootOnly && name != "clock" && name != "online";
+    const bool afterBootOnly = !beforeBootOnly && !anyTime;
     if (afterBootOnly && !_booted)
         throw ScriptError(command.line, name + " comes after boot");
 
@@ -122,7 +160,18 @@ void Session::Execute(const Command& command) {
         _preferences[command.words[0]] = value;
     } else if (name == "language") {
         Expect(command, 1);
-        _language = ParseWord(command.words[0]).get<std::string>();
+        const Json language = ParseWord(command.words[0]);
+        if (!language.is_string())
+            throw ScriptError(command.line, "a language is a code like zh");
+        _device->SetLanguage(language.get<std::string>());
+    } else if (name == "clock") {
+        SetClock(command);
+    } else if (name == "online") {
+        Expect(command, 1);
+        const Json online = ParseWord(command.words[0]);
+        if (!online.is_boolean())
+            throw ScriptError(command.line, "online is true or false");
+        _device->SetReachable(online.get<bool>());
     } else if (name == "boot") {
         Expect(command, 0);
         Boot();
@@ -213,6 +262,10 @@ void Session::Check(const Command& command, bool waiting) {
 Json Session::State() const {
     Json state;
     state["frame"] = Time::Frame();
+    Json& prefs = state["prefs"] = Json::object();
+    if (_booted)
+        for (const auto& [key, value] : Preferences::All())
+            std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
     state["faults"] = Faults::Count() - _faultsAtStart;
     return state;
 }
@@ -225,6 +278,15 @@ void Session::Boot() {
     View::SetSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
     if (_options.seed)
         Random::Seed(*_options.seed);
+    for (const auto& [key, value] : _preferences) {
+        if (value.is_string())
+            Preferences::SetString(key, value.get<std::string>());
+        else if (value.is_number_integer())
+            Preferences::SetInt(key, value.get<int>());
+        else
+            Preferences::SetFloat(key, value.get<float>());
+    }
+    Preferences::Flush();
     StartGame();
     _booted = true;
     for (float waited = 0; !IsGameReady(); waited += FrameSeconds) {
@@ -238,6 +300,22 @@ void Session::Boot() {
 } // namespace fortsack::playtest
 
 namespace fortsack::playtest {
+
+void Session::SetClock(const Command& command) {
+    Expect(command, 1);
+    const Json text = ParseWord(command.words[0]);
+    std::tm parts{};
+    int consumed = 0;
+    if (!text.is_string() ||
+        std::sscanf(text.get<std::string>().c_str(), "%d-%d-%dT%d:%d:%d%n", &parts.tm_year, &parts.tm_mon,
+                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6 ||
+        consumed != static_cast<int>(text.get<std::string>().size()))
+        throw ScriptError(command.line, "a clock is written like 2024-01-01T12:00:00");
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    _device->SetUtcNow(static_cast<double>(timegm(&parts)));
+    _device->SetUtcOffset(0);
+}
 
 void Session::Press(const Command& command) {
     throw ScriptError(command.line, "press: this build has no buttons to press yet");

@@ -6,6 +6,10 @@
 #include <map>
 #include <optional>
 
+namespace fortsack {
+class VirtualDevice;
+}
+
 namespace fortsack::playtest {
 
 /// What the command line sets.
@@ -46,13 +50,16 @@ private:
     void Press(const Command& command);
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
+    void SetClock(const Command& command);
 
     Options _options;
     bool _booted = false;
     int _faultsAtStart = 0;
     int _currentLine = 0;
     std::map<std::string, Json> _preferences;
-    std::string _language = "zh";
+    VirtualDevice* _device = nullptr;
+    /// The temporary data directory that the session made, and removes at the end.
+    std::string _madeDirectory;
 };
 
 /// Compares the state at a pointer with a value. Throws `ScriptError` for an unknown operator.

@@ -83,7 +83,7 @@ struct Codec<std::vector<T>> {
         for (std::size_t i = 0; i < reader.Size(); ++i)
             values.push_back(ReadValue<T>(reader.Element(i)));
     }
-    static void Write(const Writer& writer, const std::vector<T>& values) {
+    static void Write(const Writer& writer, const std::vector<T>& values) requires Writes<T> {
         writer.BeginList();
         for (const T& value : values)
             WriteValue(writer.Append(), value);
@@ -104,7 +104,7 @@ struct Codec<std::map<std::string, T, Order>> {
         for (const std::string& key : reader.Keys())
             Codec<T>::Read(reader.Member(key), values[key]);
     }
-    static void Write(const Writer& writer, const Map& values) {
+    static void Write(const Writer& writer, const Map& values) requires Writes<T> {
         writer.BeginObject();
         for (const auto& [key, value] : values)
             WriteValue(writer.Member(key), value);
@@ -120,7 +120,7 @@ struct Codec<std::optional<T>> {
     static void Read(const Reader& reader, std::optional<T>& value) {
         value = reader.IsNull() ? std::nullopt : std::optional(ReadValue<T>(reader));
     }
-    static void Write(const Writer& writer, const std::optional<T>& value) {
+    static void Write(const Writer& writer, const std::optional<T>& value) requires Writes<T> {
         if (value)
             WriteValue(writer, *value);
     }

@@ -24,6 +24,7 @@ public:
     static std::optional<std::string> ReadFile(std::string_view file);
     /// Every file below a folder, with its extension, sorted.
     static std::vector<std::string> ListFiles(std::string_view folder = {});
+    /// Whether a resource path has a file: JSON, or of a registered asset class's own ending.
     static bool Exists(std::string_view path);
 
     /// The asset at a path; null when it is missing or no T.

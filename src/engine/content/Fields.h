@@ -20,6 +20,7 @@ struct Codec;
 struct FieldType {
     const std::type_info& type;
     void (*read)(const Reader&, void* value);
+    /// Null for a type that can't be written, such as a reference.
     void (*write)(const Writer&, const void* value);
     void (*copy)(const void* from, void* to);
     void (*relink)(void* value, const CloneMap&);
@@ -137,6 +138,12 @@ private:
     }
 };
 
+/// Whether values of type T can be saved; fields of other types are left out of what `Fields::Write` writes.
+template <class T>
+concept Writes = requires(const Writer& writer, const T& value) {
+    Codec<T>::Write(writer, value);
+};
+
 template <class T>
 void WriteValue(const Writer& writer, const T& value) {
     if constexpr (requires { Codec<T>::Write(writer, value); })
@@ -153,7 +160,9 @@ template <class T>
 const FieldType& FieldType::Of() {
     static constexpr FieldType type{
         typeid(T), [](const Reader& reader, void* value) { Codec<T>::Read(reader, *static_cast<T*>(value)); },
-        [](const Writer& writer, const void* value) { WriteValue(writer, *static_cast<const T*>(value)); },
+        Writes<T> ? +[](const Writer& writer,
+                        const void* value) { WriteValue(writer, *static_cast<const T*>(value)); }
+                  : nullptr,
         [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](void* value, const CloneMap& copies) { RelinkValue(*static_cast<T*>(value), copies); }};
     return type;

@@ -30,7 +30,9 @@ Json ParseJson(std::string_view text, std::string_view file);
 /// `ContentError`. It spares its users the JSON library's header.
 class Reader {
 public:
-    Reader(const Json& value, std::string file, UnknownFields unknownFields = UnknownFields::Refuse);
+    /// `field` is the path to the value within the file, for messages; empty for the document's root.
+    Reader(const Json& value, std::string file, UnknownFields unknownFields = UnknownFields::Refuse,
+           std::string field = {});
 
     bool IsNull() const;
     bool IsNumber() const;
@@ -54,6 +56,9 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
     const Json& Value() const { return *_value; }
+    /// The file as messages name it, and the path to this value within it.
+    const std::string& File() const { return _file; }
+    const std::string& Field() const { return _field; }
     UnknownFields OnUnknownFields() const { return _unknownFields; }
 
     /// The node whose component is being read; references are found from it. Null in a data asset.

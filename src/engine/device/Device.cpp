@@ -1,0 +1,26 @@
+#include "engine/device/Device.h"
+
+#include <stdexcept>
+
+namespace fortsack {
+
+namespace {
+
+std::unique_ptr<Device>& Installed() {
+    static std::unique_ptr<Device> device;
+    return device;
+}
+
+} // namespace
+
+Device& Device::Get() {
+    if (!Installed())
+        throw std::logic_error("No device has been installed");
+    return *Installed();
+}
+
+void Device::Install(std::unique_ptr<Device> device) {
+    Installed() = std::move(device);
+}
+
+} // namespace fortsack

@@ -1,0 +1,302 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace fortsack {
+
+namespace {
+
+using Json = nlohmann::json;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// JSON has no words for these, and a value that can't be written must not make the whole file unreadable.
+constexpr std::string_view NotANumber = "nan", Infinity = "inf", NegativeInfinity = "-inf";
+
+Json FloatToJson(float value) {
+    if (std::isnan(value))
+        return NotANumber;
+    if (std::isinf(value))
+        return value > 0 ? Infinity : NegativeInfinity;
+    // The shortest digits that read back as this float; as a double they print the same way again.
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    double wide = 0;
+    std::from_chars(digits, end, wide);
+    return wide;
+}
+
+float FloatFromJson(const Json& value) {
+    if (value.is_number())
+        return static_cast<float>(value.get<double>());
+    if (value.is_string()) {
+        const std::string& word = value.get_ref<const std::string&>();
+        if (word == NotANumber)
+            return std::numeric_limits<float>::quiet_NaN();
+        if (word == Infinity)
+            return std::numeric_limits<float>::infinity();
+        if (word == NegativeInfinity)
+            return -std::numeric_limits<float>::infinity();
+    }
+    throw std::invalid_argument("a float is " + value.dump());
+}
+
+const Json* Section(const Json& document, const char* name) {
+    const auto found = document.find(name);
+    if (found == document.end())
+        return nullptr;
+    if (!found->is_object())
+        throw std::invalid_argument(std::string("\"") + name + "\" is no object");
+    return &*found;
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::string directory, Disk& disk)
+    : _directory(std::move(directory)), _disk(disk),
+      _writer([this](std::stop_token stop) { RunWriter(stop); }) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() {
+    Flush();
+    _writer.request_stop();
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const auto found = _values.find(key);
+    if (found == _values.end())
+        _values.emplace(std::string(key), std::move(value));
+    else if (found->second != value)
+        found->second = std::move(value);
+    else
+        return;
+    _changed = true;
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    if (const auto found = _values.find(key); found != _values.end()) {
+        _values.erase(found);
+        _changed = true;
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    if (!_values.empty()) {
+        _values.clear();
+        _changed = true;
+    }
+}
+
+// Loading
+
+void PreferenceStore::Load() {
+    const std::string file = _directory + std::string(FileName);
+    std::optional<Values> values = TryRead(file);
+    if (!values && (values = TryRead(file + ".bak")))
+        Log::Warning("Preferences were read from the last good copy");
+    if (values)
+        _values = std::move(*values);
+}
+
+std::optional<PreferenceStore::Values> PreferenceStore::TryRead(const std::string& path) {
+    std::optional<std::string> text;
+    try {
+        text = _disk.Read(path);
+    } catch (const std::system_error& error) {
+        Log::Error("Preferences can't be read: {}", error.what());
+        return std::nullopt;
+    }
+    if (!text)
+        return std::nullopt;
+    try {
+        return Parse(*text);
+    } catch (const std::exception& error) {
+        Log::Error("{} is damaged ({}); it is set aside", path, error.what());
+        SetAside(path);
+        return std::nullopt;
+    }
+}
+
+// Renames a damaged file to a name that nothing has used, so that no later write can destroy what is left.
+void PreferenceStore::SetAside(const std::string& path) {
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = path + ".damaged" + (number > 1 ? std::to_string(number) : "");
+        if (_disk.Exists(aside))
+            continue;
+        try {
+            _disk.Rename(path, aside);
+        } catch (const std::system_error& error) {
+            Log::Error("A damaged preference file can't be set aside: {}", error.what());
+        }
+        return;
+    }
+}
+
+// The file
+
+std::string PreferenceStore::Format(const Values& values) {
+    Json document = {{"int", Json::object()}, {"float", Json::object()}, {"string", Json::object()}};
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value))
+            document["int"][key] = *number;
+        else if (const float* real = std::get_if<float>(&value))
+            document["float"][key] = FloatToJson(*real);
+        else
+            document["string"][key] = std::get<std::string>(value);
+    }
+    // Invalid UTF-8 in a string is written as replacement characters rather than failing the whole file.
+    return document.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+}
+
+PreferenceStore::Values PreferenceStore::Parse(std::string_view text) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw std::invalid_argument(error.what());
+    }
+    if (!document.is_object())
+        throw std::invalid_argument("the file holds no object");
+
+    Values values;
+    if (const Json* ints = Section(document, "int"))
+        for (const auto& [key, value] : ints->items()) {
+            if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                value.get<std::int64_t>() > std::numeric_limits<int>::max())
+                throw std::invalid_argument("\"" + key + "\" is no int");
+            values[key] = value.get<int>();
+        }
+    if (const Json* floats = Section(document, "float"))
+        for (const auto& [key, value] : floats->items())
+            values[key] = FloatFromJson(value);
+    if (const Json* strings = Section(document, "string"))
+        for (const auto& [key, value] : strings->items()) {
+            if (!value.is_string())
+                throw std::invalid_argument("\"" + key + "\" is no string");
+            values[key] = value.get<std::string>();
+        }
+    return values;
+}
+
+// Writing
+
+void PreferenceStore::Commit() {
+    if (_changed) {
+        Submit();
+        return;
+    }
+    const std::lock_guard lock(_lock);
+    if (_failing && _unwritten && !_pending && SteadySeconds() - _failedAt >= RetryInterval) {
+        _pending = _unwritten;
+        ++_submitted;
+        _wake.notify_one();
+    }
+}
+
+void PreferenceStore::Flush() {
+    std::unique_lock lock(_lock);
+    if (_changed) {
+        lock.unlock();
+        Submit();
+        lock.lock();
+    } else if (_failing && _unwritten && !_pending) {
+        _pending = _unwritten;
+        ++_submitted;
+        _wake.notify_one();
+    }
+    _done.wait(lock, [&] { return _finished == _submitted; });
+}
+
+bool PreferenceStore::IsFailing() const {
+    const std::lock_guard lock(_lock);
+    return _failing;
+}
+
+void PreferenceStore::Submit() {
+    std::string text = Format(_values);
+    _changed = false;
+    const std::lock_guard lock(_lock);
+    // A write that hasn't begun is replaced: only the latest values matter.
+    if (_pending)
+        ++_finished;
+    _pending = std::move(text);
+    ++_submitted;
+    _wake.notify_one();
+}
+
+void PreferenceStore::RunWriter(std::stop_token stop) {
+    std::unique_lock lock(_lock);
+    while (_wake.wait(lock, stop, [&] { return _pending.has_value(); })) {
+        std::string text = std::move(*_pending);
+        _pending.reset();
+        lock.unlock();
+        std::optional<std::string> error;
+        try {
+            Write(text);
+        } catch (const std::system_error& failure) {
+            error = failure.what();
+        }
+        lock.lock();
+        _failing = error.has_value();
+        if (error) {
+            // Report a failing disk once, not at every retry; a success makes the next failure news again.
+            if (!_reported)
+                Log::Error("Preferences could not be saved, and will be tried again: {}", *error);
+            _reported = true;
+            _failedAt = SteadySeconds();
+            _unwritten = std::move(text);
+        } else {
+            _reported = false;
+            _unwritten.reset();
+        }
+        ++_finished;
+        _done.notify_all();
+    }
+}
+
+void PreferenceStore::Write(const std::string& text) {
+    const std::string file = _directory + std::string(FileName);
+    const std::string temporary = file + ".tmp", backup = file + ".bak";
+    try {
+        _disk.WriteAndSync(temporary, text);
+    } catch (const std::system_error&) {
+        try {
+            _disk.Remove(temporary);
+        } catch (const std::system_error&) {
+        }
+        throw;
+    }
+    const bool hadFile = _disk.Exists(file);
+    if (hadFile)
+        _disk.Rename(file, backup);
+    try {
+        _disk.Rename(temporary, file);
+    } catch (const std::system_error&) {
+        // Put the old file back where it was, so that a reader finds it without the backup.
+        if (hadFile)
+            try {
+                _disk.Rename(backup, file);
+            } catch (const std::system_error&) {
+            }
+        throw;
+    }
+    _disk.SyncDirectory(_directory);
+}
+
+} // namespace fortsack

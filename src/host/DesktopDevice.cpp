@@ -1,0 +1,101 @@
+#include "host/DesktopDevice.h"
+
+#include "engine/core/Log.h"
+#include "host/DeviceParts.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace fortsack {
+
+namespace {
+
+const char* NameOf(Haptic haptic) {
+    switch (haptic) {
+    case Haptic::Selection: return "selection";
+    case Haptic::Success: return "success";
+    case Haptic::Warning: return "warning";
+    case Haptic::Failure: return "failure";
+    case Haptic::LightImpact: return "light impact";
+    case Haptic::MediumImpact: return "medium impact";
+    case Haptic::HeavyImpact: return "heavy impact";
+    }
+    return "unknown";
+}
+
+std::string FindDataDirectory() {
+    // SDL makes the folder when it is missing.
+    if (char* path = SDL_GetPrefPath("", "Fortsack")) {
+        std::string directory = path;
+        SDL_free(path);
+        return directory;
+    }
+    const std::string fallback = (std::filesystem::temp_directory_path() / "Fortsack").string() + "/";
+    Log::Error("There is no data directory ({}); the player's data goes to {}", SDL_GetError(), fallback);
+    std::error_code ignored;
+    std::filesystem::create_directories(fallback, ignored);
+    return fallback;
+}
+
+} // namespace
+
+double DesktopDevice::SystemClock::UtcNow() const {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int DesktopDevice::SystemClock::UtcOffset() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+DesktopDevice::DesktopDevice()
+    : _language(host::LanguageFromEnvironment()), _dataDirectory(FindDataDirectory()) {}
+
+void DesktopDevice::PlayHaptic(Haptic haptic) {
+    Log::Info("Haptic: {}", NameOf(haptic));
+}
+
+void DesktopDevice::Schedule(const Notification& notification) {
+    Log::Info("Notification \"{}\" on channel \"{}\" in {:.0f} s: {}", notification.id, notification.channel,
+              notification.time - _clock.UtcNow(), notification.title);
+    _notifications.push_back(notification);
+}
+
+void DesktopDevice::CancelAllNotifications() {
+    _notifications.clear();
+}
+
+void DesktopDevice::SetClipboard(std::string text) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Warning("The clipboard can't be set: {}", SDL_GetError());
+}
+
+bool DesktopDevice::OpenUrl(const std::string& url) {
+    if (!host::IsWebAddress(url)) {
+        Log::Warning("Not opened, as it is no web address: {}", url);
+        return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::vector<std::string> DesktopDevice::FontFiles() const {
+    return host::FindFontFiles();
+}
+
+std::optional<Image> DesktopDevice::RasteriseSvg(const std::string& svg, int width, int height) const {
+    return host::RasteriseSvgDocument(svg, width, height);
+}
+
+bool DesktopDevice::IsDebugBuild() const {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+} // namespace fortsack

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/device/Device.h"
+
+namespace fortsack {
+
+/// A device that a test or a script controls: its clock, reachability and language are set, its data
+/// directory is given, and everything the game asks of it is recorded for inspection. Fonts and pictures
+/// are those of the desktop, so that the game looks the same.
+class VirtualDevice final : public Device {
+public:
+    /// Where the clock starts: 2024-01-01T00:00:00Z, the same in every run.
+    static constexpr double StartTime = 1704067200;
+
+    /// `dataDirectory` ends in '/'.
+    explicit VirtualDevice(std::string dataDirectory);
+
+    const Clock& GetClock() const override { return _clock; }
+    bool IsReachable() const override { return _reachable; }
+    std::string Language() const override { return _language; }
+    void PlayHaptic(Haptic haptic) override { _haptics.push_back(haptic); }
+    void Schedule(const Notification& notification) override { _notifications.push_back(notification); }
+    void CancelAllNotifications() override { _notifications.clear(); }
+    void SetClipboard(std::string text) override { _clipboard = std::move(text); }
+    /// Records the address and answers true, for a web address only.
+    bool OpenUrl(const std::string& url) override;
+    std::string DataDirectory() const override { return _dataDirectory; }
+    std::vector<std::string> FontFiles() const override;
+    std::optional<Image> RasteriseSvg(const std::string& svg, int width, int height) const override;
+
+    /// The clock reads this now, and then runs on with the engine's real time.
+    void SetUtcNow(double secondsSince1970);
+    void SetUtcOffset(int seconds) { _clock.offset = seconds; }
+    void SetReachable(bool reachable) { _reachable = reachable; }
+    void SetLanguage(std::string language) { _language = std::move(language); }
+
+    const std::vector<Haptic>& Haptics() const { return _haptics; }
+    /// Those scheduled since the last cancel, in the order given.
+    const std::vector<Notification>& Notifications() const { return _notifications; }
+    const std::string& Clipboard() const { return _clipboard; }
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+
+private:
+    struct SetClock final : Clock {
+        double UtcNow() const override;
+        int UtcOffset() const override { return offset; }
+
+        double setTo = StartTime;
+        double realTimeWhenSet = 0;
+        int offset = 0;
+    };
+
+    SetClock _clock;
+    bool _reachable = true;
+    std::string _language = "zh";
+    std::string _dataDirectory;
+    std::vector<Haptic> _haptics;
+    std::vector<Notification> _notifications;
+    std::string _clipboard;
+    std::vector<std::string> _openedUrls;
+};
+
+} // namespace fortsack
