@@ -45,7 +45,8 @@ TEST_F(LifecycleTest, NextFrameRunsBeforeTheUpdatesAndOnUpdateAfterThem) {
     Lifecycle::onUpdate.Add([&] { steps.push_back("on update"); });
     Lifecycle::onNextFrame.Add([&] { steps.push_back("next frame"); });
     RunFrames(2);
-    EXPECT_THAT(steps, ElementsAre("next frame", "update", "on update", "routine", "update", "on update", "routine"));
+    EXPECT_THAT(
+        steps, ElementsAre("next frame", "update", "on update", "routine", "update", "on update", "routine"));
 }
 
 TEST_F(LifecycleTest, ANextFrameCallAddedByOneRunsAFrameLater) {
@@ -114,14 +115,17 @@ TEST(FrameLoop, InstallingAgainReplacesTheStepsAndAStrayStepChangesNothing) {
 TEST(RoutineUtils, WaitForFramesCountsFrameEnds) {
     Component& owner = Node::Create("owner").Add<RoutineRunner>();
     int atOnce = 0, later = 0;
-    RoutineUtils::WaitForFrames(0, [&] { ++atOnce; }, owner);
+    RoutineUtils::WaitForFrames(
+        0, [&] { ++atOnce; }, owner);
     EXPECT_EQ(atOnce, 1);
-    RoutineUtils::WaitForFrames(2, [&] { later = Time::Frame(); }, owner);
+    RoutineUtils::WaitForFrames(
+        2, [&] { later = Time::Frame(); }, owner);
     const int start = Time::Frame();
     RunFrames(4);
     EXPECT_EQ(later, start + 2);
     int timed = 0;
-    RoutineUtils::WaitForTime(0.5f, [&] { timed = Time::Frame(); }, owner);
+    RoutineUtils::WaitForTime(
+        0.5f, [&] { timed = Time::Frame(); }, owner);
     RunFrames(40);
     EXPECT_NEAR(timed - start, 4 + 30, 1);
 }
@@ -131,8 +135,9 @@ TEST(VexaThreading, WorkFromAnotherThreadRunsOnTheMainThreadNextFrame) {
     EXPECT_TRUE(VexaThreading::IsMainThread());
     bool ranOnMain = false;
     std::future<void> done;
-    std::thread([&] { done = VexaThreading::ExecuteOnMainThread([&] { ranOnMain = VexaThreading::IsMainThread(); }); })
-        .join();
+    std::thread([&] {
+        done = VexaThreading::ExecuteOnMainThread([&] { ranOnMain = VexaThreading::IsMainThread(); });
+    }).join();
     EXPECT_FALSE(ranOnMain);
     RunFrames(1);
     done.get();
@@ -141,7 +146,8 @@ TEST(VexaThreading, WorkFromAnotherThreadRunsOnTheMainThreadNextFrame) {
 
 TEST(VexaThreading, AFailureOnTheMainThreadComesBackWrapped) {
     VexaThreading::Touch();
-    std::future<int> result = VexaThreading::ExecuteOnMainThread<int>([]() -> int { throw std::runtime_error("inner"); });
+    std::future<int> result =
+        VexaThreading::ExecuteOnMainThread<int>([]() -> int { throw std::runtime_error("inner"); });
     try {
         result.get();
         ADD_FAILURE() << "no error";

@@ -28,7 +28,8 @@ TEST_F(TimeUtilsTest, FormatsTheClockTheOneStoredWay) {
     EXPECT_EQ(TimeUtils::GetFormattedNow(), "05/17/2023 14:03:09");
     device->SetUtcOffset(8 * 3600);
     EXPECT_EQ(TimeUtils::GetFormattedTimestamp(TimeUtils::DeviceNow()), "05/17/2023 22:03:09");
-    EXPECT_EQ(TimeUtils::GetFormattedTimestamp(sys_days(year(2024) / 1 / 2) + seconds(5)), "01/02/2024 00:00:05");
+    EXPECT_EQ(TimeUtils::GetFormattedTimestamp(sys_days(year(2024) / 1 / 2) + seconds(5)),
+              "01/02/2024 00:00:05");
 }
 
 TEST_F(TimeUtilsTest, ReadsTimestampsLeniently) {

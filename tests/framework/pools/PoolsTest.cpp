@@ -1,11 +1,10 @@
-#include "framework/pools/PrefabManager.h"
-
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Faults.h"
 #include "engine/scene/Scene.h"
 #include "framework/LogCapture.h"
+#include "framework/pools/PrefabManager.h"
 #include "framework/pools/PrefabPool.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +37,8 @@ TEST(CollectionPools, AListGoesBackOnceAndComesOutEmpty) {
 struct Counted {
     std::vector<std::string> calls;
     int made = 0;
-    GenericPool<int> pool{[this] { return ++made; }, [this](int n) { calls.push_back("dispose " + std::to_string(n)); },
+    GenericPool<int> pool{[this] { return ++made; },
+                          [this](int n) { calls.push_back("dispose " + std::to_string(n)); },
                           [this](int n) { calls.push_back("pool " + std::to_string(n)); },
                           [this](int n) { calls.push_back("unpool " + std::to_string(n)); }};
 };
