@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/storage/Preferences.h"
 #include "host/VirtualDevice.h"
+#include "host/Window.h"
 
 #include <charconv>
 #include <cmath>
@@ -322,7 +323,8 @@ void Session::Press(const Command& command) {
 }
 
 void Session::Shot(const std::string& file) {
-    throw ScriptError(_currentLine, "shot: this build can't draw " + file + " yet");
+    if (!SaveScreenshot(file, _options.width, _options.height))
+        throw CheckFailed("line " + std::to_string(_currentLine) + ": shot: " + file + " couldn't be drawn");
 }
 
 } // namespace fortsack::playtest

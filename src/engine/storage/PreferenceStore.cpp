@@ -218,9 +218,11 @@ void PreferenceStore::Flush() {
     } else if (_failing && _unwritten && !_pending) {
         _pending = _unwritten;
         ++_submitted;
-        _wake.notify_one();
     }
+    _hurry = true;
+    _wake.notify_one();
     _done.wait(lock, [&] { return _finished == _submitted; });
+    _hurry = false;
 }
 
 bool PreferenceStore::IsFailing() const {
@@ -249,8 +251,8 @@ void PreferenceStore::RunWriter(std::stop_token stop) {
         std::optional<std::string> error;
         try {
             Write(text);
-        } catch (const std::system_error& failure) {
-            error = failure.what();
+        } catch (const std::exception& failure) {
+            error = failure.what(); // Nothing may escape this thread.
         }
         lock.lock();
         _failing = error.has_value();
@@ -267,6 +269,8 @@ void PreferenceStore::RunWriter(std::stop_token stop) {
         }
         ++_finished;
         _done.notify_all();
+        // Let changes gather for a while; the latest of them is all that will be written.
+        _wake.wait_for(lock, stop, std::chrono::duration<double>(WriteInterval), [&] { return _hurry; });
     }
 }
 

@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view FileName = "Preferences.json";
     /// The shortest wait before a failed write is tried again by `Commit`, in seconds.
     static constexpr double RetryInterval = 1;
+    /// The shortest time between two writes, in seconds, unless a flush hurries them: a game that changes a
+    /// value every frame doesn't sync the disk every frame.
+    static constexpr double WriteInterval = 0.2;
 
     /// Reads the file in `directory`, which ends in '/'. The disk must outlive the store.
     explicit PreferenceStore(std::string directory, Disk& disk = Disk::Local());
@@ -40,7 +43,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Hands the changes since the last commit to the writer, or retries a failed write once it is due.
+    /// Hands the changes since the last commit to the writer, which writes the latest values it has been
+    /// handed, or retries a failed write once it is due.
     void Commit();
     /// Commits, retrying a failed write at once, and waits until the writer is done.
     void Flush();
@@ -72,6 +76,7 @@ private:
     std::uint64_t _submitted = 0;
     std::uint64_t _finished = 0;
     bool _failing = false;
+    bool _hurry = false;
     bool _reported = false;
     // The text of a failed write, which a retry writes unless newer values came since.
     std::optional<std::string> _unwritten;

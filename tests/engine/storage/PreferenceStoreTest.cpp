@@ -280,6 +280,22 @@ TEST_F(PreferenceStoreTest, ACommitDoesNotWaitForASlowDisk) {
     EXPECT_LE(disk.calls, 2 * 4) << "a commit that had not begun is replaced by the next";
 }
 
+TEST_F(PreferenceStoreTest, ChangesInEveryFrameAreWrittenAFewTimesASecond) {
+    FailingDisk disk;
+    PreferenceStore store(directory, disk);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 30; ++frame) {
+        store.Set("coins", frame);
+        store.Commit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    store.Flush();
+    const int writes = disk.calls / 4;
+    EXPECT_LE(writes, 1 + static_cast<int>(seconds / PreferenceStore::WriteInterval) + 1);
+    EXPECT_EQ(Reopened(), (Values{{"coins", 29}}));
+}
+
 TEST_F(PreferenceStoreTest, ADirectoryThatCantBeWrittenFailsWithoutLosingTheValues) {
     const std::string blocker = PathOf("file");
     WriteText(blocker, "");

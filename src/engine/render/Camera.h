@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace fortsack {
+
+/// Sees the world from its node, along the node's +z with +y up, filling the whole view. The first live
+/// camera is the main one, which the world is drawn through.
+class Camera : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Check() const override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    /// The main camera, or null when none is live.
+    static Camera* Main();
+
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    /// Distances from the camera, in world units.
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    Color clearColor = {0.19f, 0.3f, 0.47f, 1};
+    bool orthographic = false;
+    /// Half the height of an orthographic view, in world units.
+    float orthographicSize = 5;
+
+    float Aspect() const;
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+    Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+
+    /// The point's place in the view, from 0 to 1 across and up, and its distance in front of the camera in
+    /// z.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    /// The same in view pixels, from the bottom left corner.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec2 ScreenToViewportPoint(Vec2 pixels) const;
+    /// From the camera through a point of the view, given from 0 to 1; the direction has length 1.
+    Ray ViewportPointToRay(Vec2 viewport) const;
+    Ray ScreenPointToRay(Vec2 pixels) const { return ViewportPointToRay(ScreenToViewportPoint(pixels)); }
+
+    /// The planes around what the camera sees, their normals pointing inwards: left, right, bottom, top,
+    /// near, far.
+    std::array<Plane, 6> FrustumPlanes() const;
+};
+
+/// The planes of a view-projection matrix, normals inwards: left, right, bottom, top, near, far.
+std::array<Plane, 6> FrustumPlanes(const Mat4& viewProjection);
+
+/// Whether any of the box may lie inside the planes. It errs towards true near the corners.
+bool Intersects(const std::array<Plane, 6>& planes, const Bounds& bounds);
+
+} // namespace fortsack

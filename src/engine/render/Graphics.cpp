@@ -1,0 +1,372 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lasting.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace fortsack {
+
+/// Objects registered in the order they went live. A removal leaves a hole, which the next frame closes, so
+/// the order never depends on who left.
+template <class T>
+struct RenderList {
+    std::vector<T*> items;
+    int holes = 0;
+
+    void Add(T& item) {
+        if (item._slot >= 0)
+            return;
+        item._slot = static_cast<int>(items.size());
+        items.push_back(&item);
+    }
+
+    void Remove(T& item) {
+        if (item._slot < 0)
+            return;
+        items[item._slot] = nullptr;
+        item._slot = -1;
+        ++holes;
+    }
+
+    void Compact() {
+        if (holes == 0)
+            return;
+        std::erase(items, nullptr);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i]->_slot = static_cast<int>(i);
+        holes = 0;
+    }
+};
+
+namespace {
+
+constexpr int ShadowMapSize = 2048;
+// Casters this far behind the shown part of the world, towards the sun, still cast into it.
+constexpr float ShadowCasterReach = 30;
+constexpr int BlobSegments = 8;
+
+struct Candidate {
+    const Mesh* mesh;
+    const Material* material;
+    MeshInstance instance;
+};
+
+struct PairHash {
+    std::size_t operator()(const std::pair<const Mesh*, const Material*>& key) const {
+        return std::hash<const void*>()(key.first) * 31 ^ std::hash<const void*>()(key.second);
+    }
+};
+
+/// Instances grouped by mesh and material. Groups keep the order in which their first instance came, and
+/// outlive a frame, so that a steady scene keeps a steady order.
+struct Grouping {
+    std::vector<std::pair<MeshBatch, std::vector<MeshInstance>>> groups;
+    // Looked up only, never iterated.
+    std::unordered_map<std::pair<const Mesh*, const Material*>, std::size_t, PairHash> index;
+
+    void Clear() {
+        for (auto& group : groups)
+            group.second.clear();
+    }
+
+    void Add(const Mesh& mesh, const Material& material, const MeshInstance& instance) {
+        const auto [found, added] = index.try_emplace({&mesh, &material}, groups.size());
+        if (added)
+            groups.push_back({{&mesh, &material}, {}});
+        groups[found->second].second.push_back(instance);
+    }
+
+    void Fill(std::vector<MeshBatch>& batches, std::vector<MeshInstance>& instances) {
+        for (auto& [batch, grouped] : groups) {
+            if (grouped.empty())
+                continue;
+            batches.push_back({batch.mesh, batch.material, static_cast<std::uint32_t>(instances.size()),
+                               static_cast<std::uint32_t>(grouped.size())});
+            instances.insert(instances.end(), grouped.begin(), grouped.end());
+        }
+        // The keys of meshes and materials that are gone would otherwise pile up.
+        if (groups.size() > 4 * (batches.size() + 16)) {
+            groups.clear();
+            index.clear();
+        }
+    }
+};
+
+/// The frame's visible instances, gathered and then grouped.
+struct Batcher {
+    Grouping opaque;
+    /// Out of view, but in the shadow map's.
+    Grouping casters;
+    std::vector<std::pair<float, Candidate>> transparent;
+    std::array<Plane, 6> planes;
+    std::optional<std::array<Plane, 6>> shadowPlanes;
+    Vec3 eye;
+    Vec3 forward;
+
+    void Reset(const std::array<Plane, 6>& frustum, Vec3 cameraPosition, Vec3 cameraForward) {
+        opaque.Clear();
+        casters.Clear();
+        transparent.clear();
+        planes = frustum;
+        shadowPlanes.reset();
+        eye = cameraPosition;
+        forward = cameraForward;
+    }
+
+    void Offer(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
+        if (mesh.indices.empty())
+            return;
+        const Bounds bounds = TransformBounds(mesh.GetBounds(), matrix);
+        if (!Intersects(planes, bounds)) {
+            // Something just out of view may still throw its shadow into it.
+            if (shadowPlanes && material.castsShadow && !material.transparent &&
+                Intersects(*shadowPlanes, bounds))
+                casters.Add(mesh, material, {matrix, color});
+            return;
+        }
+        if (material.transparent) {
+            const Vec3 center = matrix * Vec4(mesh.GetBounds().Center(), 1);
+            transparent.push_back({glm::dot(center - eye, forward), {&mesh, &material, {matrix, color}}});
+            return;
+        }
+        opaque.Add(mesh, material, {matrix, color});
+    }
+
+    void Fill(DrawList& list) {
+        opaque.Fill(list.opaque, list.instances);
+        casters.Fill(list.shadowCasters, list.instances);
+        // Far to near; equals keep the order they came in, so a frame looks like the last.
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, candidate] : transparent) {
+            if (list.transparent.empty() || list.transparent.back().mesh != candidate.mesh ||
+                list.transparent.back().material != candidate.material)
+                list.transparent.push_back({candidate.mesh, candidate.material,
+                                            static_cast<std::uint32_t>(list.instances.size()), 0});
+            list.instances.push_back(candidate.instance);
+            ++list.transparent.back().instanceCount;
+        }
+    }
+};
+
+struct State {
+    RenderList<MeshRenderer> renderers;
+    RenderList<BlobShadow> blobs;
+    Batcher batcher;
+    bool collecting = false;
+};
+
+State& GetState() {
+    static Lasting<State> state;
+    return *state;
+}
+
+int SamplesFor(Quality quality) {
+    switch (quality) {
+    case Quality::High: return 4;
+    case Quality::Medium: return 2;
+    case Quality::Low: return 1;
+    }
+    return 1;
+}
+
+void SetView(DrawList& list, const Camera& camera) {
+    list.view.enabled = true;
+    list.view.view = camera.ViewMatrix();
+    list.view.projection = camera.ProjectionMatrix();
+    list.view.position = camera.GetNode().Position();
+    list.view.clearColor = camera.clearColor;
+}
+
+void SetLight(DrawList& list) {
+    const Light* light = Light::Main();
+    if (!light) {
+        // Unlit worlds show their flat colours.
+        list.light.color = {0, 0, 0, 1};
+        list.light.ambient = {1, 1, 1, 1};
+        return;
+    }
+    list.light.direction = Normalized(light->GetNode().Rotation() * Vec3(0, 0, 1));
+    list.light.color = (light->color * light->intensity).WithAlpha(1);
+    list.light.ambient = light->ambient;
+    list.light.shadows = light->shadows && list.quality == Quality::High && list.view.enabled;
+    if (list.light.shadows)
+        list.light.shadowMatrix = ShadowMatrix(list.view.view, list.view.projection, list.light.direction,
+                                               Graphics::shadowDistance, ShadowMapSize);
+}
+
+void SetFog(DrawList& list) {
+    if (const Fog* fog = Fog::Main())
+        list.fog = {true, fog->color, fog->start, fog->end, fog->density};
+}
+
+} // namespace
+
+int DrawList::TriangleCount() const {
+    int triangles = 0;
+    for (const auto* batches : {&opaque, &transparent})
+        for (const MeshBatch& batch : *batches)
+            triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instanceCount);
+    return triangles;
+}
+
+void Graphics::BuildDrawList(DrawList& list) {
+    State& state = GetState();
+    list.Clear();
+    list.quality = _quality;
+    list.samples = SamplesFor(_quality);
+
+    const Camera* camera = Camera::Main();
+    if (camera)
+        SetView(list, *camera);
+    SetLight(list);
+    SetFog(list);
+
+    const Vec3 forward = camera ? Normalized(camera->GetNode().Rotation() * Vec3(0, 0, 1)) : Vec3(0, 0, 1);
+    state.batcher.Reset(camera ? camera->FrustumPlanes() : std::array<Plane, 6>{}, list.view.position,
+                        forward);
+    if (list.light.shadows)
+        state.batcher.shadowPlanes = FrustumPlanes(list.light.shadowMatrix);
+
+    state.collecting = true;
+    struct EndCollecting {
+        ~EndCollecting() { GetState().collecting = false; }
+    } endCollecting;
+    collecting.RaiseGuarded(list);
+    if (!camera)
+        return;
+
+    state.renderers.Compact();
+    for (const MeshRenderer* renderer : state.renderers.items)
+        if (renderer->mesh)
+            state.batcher.Offer(*renderer->mesh, renderer->GetMaterial(), renderer->GetNode().WorldMatrix(),
+                                renderer->color);
+
+    state.blobs.Compact();
+    if (!list.light.shadows)
+        for (const BlobShadow* blob : state.blobs.items) {
+            const Node& node = blob->GetNode();
+            const Vec3 scale = node.WorldScale();
+            const float size = blob->radius * std::max(std::abs(scale.x), std::abs(scale.y));
+            const Vec3 place = node.Position() + Vec3(0, 0, blob->offset);
+            state.batcher.Offer(BlobMesh(), BlobMaterial(),
+                                Compose(place, Quat(1, 0, 0, 0), Vec3(size, size, 1)),
+                                Color{1, 1, 1, blob->opacity});
+        }
+
+    state.batcher.Fill(list);
+}
+
+void Graphics::Submit(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
+    if (!GetState().collecting)
+        throw std::logic_error("Graphics::Submit is only for handlers of Graphics::collecting");
+    GetState().batcher.Offer(mesh, material, matrix, color);
+}
+
+void Graphics::Add(MeshRenderer& renderer) {
+    GetState().renderers.Add(renderer);
+}
+void Graphics::Remove(MeshRenderer& renderer) {
+    GetState().renderers.Remove(renderer);
+}
+void Graphics::Add(BlobShadow& shadow) {
+    GetState().blobs.Add(shadow);
+}
+void Graphics::Remove(BlobShadow& shadow) {
+    GetState().blobs.Remove(shadow);
+}
+
+const Mesh& Graphics::BlobMesh() {
+    // A disc of radius 1 on the ground plane, dark at the centre and fading out at the rim.
+    static const auto mesh = [] {
+        auto disc = std::make_shared<Mesh>();
+        const std::uint32_t centre = Color{0, 0, 0, 1}.Packed();
+        const std::uint32_t middle = Color{0, 0, 0, 0.6f}.Packed();
+        const std::uint32_t rim = Color{0, 0, 0, 0}.Packed();
+        disc->positions.push_back(Vec3(0));
+        disc->colors.push_back(centre);
+        for (int ring = 1; ring <= 2; ++ring)
+            for (int i = 0; i < BlobSegments; ++i) {
+                const float angle = 2 * Pi * i / BlobSegments;
+                const float radius = ring == 1 ? 0.6f : 1.f;
+                disc->positions.push_back({std::cos(angle) * radius, std::sin(angle) * radius, 0});
+                disc->colors.push_back(ring == 1 ? middle : rim);
+            }
+        const auto inner = [](int i) { return static_cast<std::uint32_t>(1 + i % BlobSegments); };
+        const auto outer = [](int i) {
+            return static_cast<std::uint32_t>(1 + BlobSegments + i % BlobSegments);
+        };
+        // Seen from above (from -z), each triangle turns clockwise.
+        for (int i = 0; i < BlobSegments; ++i) {
+            disc->indices.insert(disc->indices.end(), {0, inner(i + 1), inner(i)});
+            disc->indices.insert(disc->indices.end(), {inner(i), inner(i + 1), outer(i + 1)});
+            disc->indices.insert(disc->indices.end(), {inner(i), outer(i + 1), outer(i)});
+        }
+        disc->normals.assign(disc->positions.size(), Vec3(0, 0, -1));
+        disc->MarkChanged();
+        return disc;
+    }();
+    return *mesh;
+}
+
+const Material& Graphics::BlobMaterial() {
+    static const auto material = [] {
+        auto shadow = std::make_shared<Material>();
+        shadow->unlit = true;
+        shadow->transparent = true;
+        shadow->castsShadow = false;
+        shadow->receivesShadow = false;
+        return shadow;
+    }();
+    return *material;
+}
+
+Mat4 ShadowMatrix(const Mat4& cameraView, const Mat4& cameraProjection, Vec3 lightDirection, float distance,
+                  int mapSize) {
+    // The corners of the view, cut off at `distance` from the camera.
+    const Mat4 toView = glm::inverse(cameraProjection);
+    const Mat4 toWorld = glm::inverse(cameraView);
+    std::array<Vec3, 8> corners;
+    int count = 0;
+    for (float y : {-1.f, 1.f})
+        for (float x : {-1.f, 1.f}) {
+            const auto unproject = [&](float depth) {
+                const Vec4 point = toView * Vec4(x, y, depth, 1);
+                return Vec3(point) / point.w;
+            };
+            const Vec3 nearPoint = unproject(-1), farPoint = unproject(1);
+            const float reach = farPoint.z - nearPoint.z;
+            const float t = reach > 0 ? std::min(1.f, (distance - nearPoint.z) / reach) : 1;
+            corners[count++] = toWorld * Vec4(nearPoint, 1);
+            corners[count++] = toWorld * Vec4(Mix(nearPoint, farPoint, std::max(t, 0.f)), 1);
+        }
+
+    const Vec3 direction = Normalized(lightDirection);
+    const Vec3 up = std::abs(direction.y) < 0.99f ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+    const Mat4 lightView = glm::inverse(Compose(Vec3(0), LookRotation(direction, up), Vec3(1)));
+    Vec3 low(1e30f), high(-1e30f);
+    for (const Vec3& corner : corners) {
+        const Vec3 seen = lightView * Vec4(corner, 1);
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    // Whole texels, so that the shadows' edges don't crawl as the camera moves.
+    const float texel = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(mapSize);
+    if (texel > 0) {
+        low = Vec3(glm::floor(Vec2(low) / texel) * texel, low.z);
+        high = Vec3(glm::ceil(Vec2(high) / texel) * texel, high.z);
+    }
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - ShadowCasterReach, high.z) * lightView;
+}
+
+} // namespace fortsack

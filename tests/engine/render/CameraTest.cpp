@@ -1,0 +1,97 @@
+#include "engine/render/Camera.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Node.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <gtest/gtest.h>
+
+namespace fortsack {
+namespace {
+
+constexpr float Tolerance = 1e-4f;
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, Tolerance);
+    EXPECT_NEAR(actual.y, expected.y, Tolerance);
+    EXPECT_NEAR(actual.z, expected.z, Tolerance);
+}
+
+/// The track's camera: above and behind, tilted to look up the track (+y).
+Camera& TrackCamera(bool orthographic) {
+    View::SetSize({540, 960});
+    Node& node = Node::Create("camera");
+    node.SetLocalPosition({0, -6, -12});
+    node.SetLocalRotation(Euler(-35, 0, 0));
+    Camera& camera = node.Add<Camera>();
+    camera.orthographic = orthographic;
+    return camera;
+}
+
+TEST(Camera, MapsBetweenTheWorldTheViewportAndRays) {
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        const Camera& camera = TrackCamera(orthographic);
+        const Vec3 eye = camera.GetNode().Position();
+        const Vec3 forward = camera.GetNode().Rotation() * Vec3(0, 0, 1);
+
+        const Vec3 ahead = camera.WorldToViewportPoint(eye + forward * 7.f);
+        ExpectNear(ahead, {0.5f, 0.5f, 7});
+        // Up the track shows higher in the view; to the right shows right.
+        EXPECT_GT(camera.WorldToViewportPoint({0, 10, 0}).y, camera.WorldToViewportPoint({0, 0, 0}).y);
+        EXPECT_GT(camera.WorldToViewportPoint({2, 0, 0}).x, 0.5f);
+
+        // A ray through a point's pixel passes through the point.
+        const Vec3 point(1.5f, 4, 0);
+        const Vec3 pixel = camera.WorldToScreenPoint(point);
+        const Ray ray = camera.ScreenPointToRay(Vec2(pixel));
+        EXPECT_NEAR(Length(ray.direction), 1, Tolerance);
+        const std::optional<Vec3> hit = Plane{{0, 0, -1}, 0}.Intersect(ray);
+        ASSERT_TRUE(hit);
+        ExpectNear(*hit, point);
+    }
+}
+
+TEST(Camera, FrustumKeepsWhatTheCameraSees) {
+    const Camera& camera = TrackCamera(false);
+    const auto planes = camera.FrustumPlanes();
+    const auto box = [](Vec3 center, float half) { return Bounds{center - half, center + half}; };
+    struct Case {
+        Vec3 center;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{0, 4, 0}, true},     // on the track ahead
+        {{0, -30, 0}, false},  // behind the camera
+        {{40, 4, 0}, false},   // far off to the side
+        {{0, 4, -60}, false},  // above the camera
+        {{0, 2000, 0}, false}, // beyond the far plane
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Intersects(planes, box(each.center, 0.5f)), each.seen)
+            << each.center.x << "," << each.center.y;
+    // A huge box that holds the whole view is seen, though none of its corners is.
+    EXPECT_TRUE(Intersects(planes, box({0, 0, 0}, 5000)));
+}
+
+TEST(Camera, ShadowMatrixCoversTheViewUpToItsDistance) {
+    const Mat4 view = glm::inverse(Compose({0, -6, -12}, Euler(-35, 0, 0), Vec3(1)));
+    const Mat4 projection = glm::perspectiveLH_NO(Radians(60), 9.f / 16, 0.3f, 1000.f);
+    const Vec3 sun = Normalized(Vec3(0.4f, 0.6f, 1));
+    const Mat4 shadow = ShadowMatrix(view, projection, sun, 40, 2048);
+    const auto inMap = [&](Vec3 world) {
+        const Vec4 clip = shadow * Vec4(world, 1);
+        return std::abs(clip.x) <= 1 && std::abs(clip.y) <= 1 && std::abs(clip.z) <= 1;
+    };
+    EXPECT_TRUE(inMap({0, 0, 0}));
+    EXPECT_TRUE(inMap({0, 12, 0}));
+    // A tall tower beside the track still casts into the map, from towards the sun.
+    EXPECT_TRUE(inMap(Vec3(0, 12, 0) - sun * 20.f));
+    EXPECT_FALSE(inMap({0, 300, 0})) << "the map stops at its distance";
+    // The sun looks down its own direction: a point further along it lies deeper in the map.
+    EXPECT_LT((shadow * Vec4(0, 5, 0, 1)).z, (shadow * Vec4(Vec3(0, 5, 0) + sun, 1)).z);
+}
+
+} // namespace
+} // namespace fortsack
