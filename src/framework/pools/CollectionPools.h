@@ -48,13 +48,15 @@ public:
     }
 
 private:
-    // Grows as needed and never shrinks, for the whole process.
+    // Grows as needed and never shrinks. It is never destroyed either, because objects that live until
+    // the process ends, such as the scenes, may still return lists as they go.
     static std::vector<std::unique_ptr<Collection>>& Idle() {
-        static std::vector<std::unique_ptr<Collection>> idle = [] {
-            std::vector<std::unique_ptr<Collection>> stack;
-            stack.reserve(8);
-            return stack;
-        }();
+        static std::vector<std::unique_ptr<Collection>>& idle = []() -> auto& {
+            auto stack = std::make_unique<std::vector<std::unique_ptr<Collection>>>();
+            stack->reserve(8);
+            return *stack.release();
+        }
+        ();
         return idle;
     }
 
