@@ -1,7 +1,10 @@
 #include "commons/utilities/ASingleton.h"
 #include "commons/utilities/ArrayRandomizer.h"
+#include "commons/utilities/CameraExtensions.h"
 #include "commons/utilities/SerializationUtility.h"
 #include "engine/Frames.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/LogCapture.h"
 #include "host/VirtualDevice.h"
 
@@ -125,6 +128,19 @@ TEST(ASingleton, IsFoundOrMadeOnceAndGoneForGoodOnceDestroyed) {
     EXPECT_EQ(Director::Instance(), nullptr);
     EXPECT_THAT(log.lines,
                 ElementsAre("warning: [Singleton] Instance 'Director' already destroyed. Returning null."));
+}
+
+TEST(CameraExtensions, ScreenPointsMeetAPlaneInFrontOnly) {
+    View::SetSize({200, 100});
+    const Camera& camera = Node::Create("camera").Add<Camera>();
+    Vec3 point(1);
+    ASSERT_TRUE(CameraExtensions::ScreenToPlanePoint(camera, {100, 50, 7}, Plane{{0, 0, 1}, -10}, point));
+    EXPECT_NEAR(point.x, 0, 1e-4f);
+    EXPECT_NEAR(point.y, 0, 1e-4f);
+    EXPECT_NEAR(point.z, 10, 1e-4f);
+    EXPECT_FALSE(CameraExtensions::ScreenToPlanePoint(camera, {100, 50, 0}, Plane{{0, 0, 1}, 10}, point));
+    EXPECT_EQ(point, Vec3(0)) << "behind the camera";
+    EXPECT_FALSE(CameraExtensions::ScreenToPlanePoint(camera, {100, 50, 0}, Plane{{1, 0, 0}, -3}, point));
 }
 
 } // namespace
