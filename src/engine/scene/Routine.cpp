@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
@@ -59,8 +60,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    static Immortal<State> state;
+    return *state;
 }
 
 void Finish(Run& run) {

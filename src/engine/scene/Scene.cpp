@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Updates.h"
 
@@ -50,8 +51,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    static Immortal<State> state;
+    return *state;
 }
 
 void DestroyContents(Scene& scene) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Updates.h"
 
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -25,8 +26,8 @@ struct State {
 };
 
 State& S() {
-    static State state;
-    return state;
+    static Immortal<State> state;
+    return *state;
 }
 
 template <class Callback>

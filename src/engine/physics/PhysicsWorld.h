@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/ComponentType.h"
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace fortsack {
+
+class ConstantForce;
+class Node;
+
+/// The one world of bodies and the bookkeeping around it: what is attached to what, what moved, which pairs
+/// touch and which callbacks wait. The physics components reach it; game code uses `Physics`.
+class PhysicsWorld final : b2ContactListener, b2ContactFilter {
+public:
+    /// The world, made on first use, which joins the frame loop then.
+    static PhysicsWorld& Get();
+    /// Null before the first use and once the program has begun to end.
+    static PhysicsWorld* IfAlive();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    b2World& World() { return _world; }
+
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Rebuild(Collider& collider);
+    void Refilter(Collider& collider);
+    void NoteMoved(Collider& collider);
+
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void NoteMoved(Rigidbody& body);
+    void Configure(Rigidbody& body);
+    /// Places the body and its node at a pose, as a teleport.
+    void Teleport(Rigidbody& body, Vec2 position, float angle);
+
+    void AddForce(ConstantForce& force);
+    void RemoveForce(ConstantForce& force);
+
+    bool LayersCollide(int a, int b) const { return _collides[a & 31] >> (b & 31) & 1; }
+    void SetLayersCollide(int a, int b, bool collide);
+
+    void Sync();
+    void Step(float seconds);
+
+    bool autoStepping = true;
+
+    /// The node's pose in the plane: its x and y, and its turn about z in radians.
+    static b2Transform PoseOf(const Node& node);
+
+private:
+    struct PairKey {
+        std::uint64_t a, b;
+        auto operator<=>(const PairKey&) const = default;
+    };
+
+    struct Pair {
+        Ref<Collider> a, b;
+        std::vector<b2Contact*> contacts;
+        bool trigger = false;
+        std::uint64_t enteredStep = 0;
+        /// Where the colliders last touched, and the normal there pointing at `a`.
+        Vec2 point{0}, normal{0};
+    };
+
+    struct Delivery {
+        PairKey pair;
+        Callback kind;
+        Ref<Collider> receiver;
+        Ref<Collider> other;
+        Ref<Rigidbody> otherBody;
+        Ref<Node> bodyNode;
+        unsigned life = 0;
+        Vec2 point{0}, normal{0}, relativeVelocity{0};
+    };
+
+    // b2ContactListener, b2ContactFilter
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    bool InsideStaticSolid(b2Vec2 point, b2Fixture* mover);
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    Rigidbody* BodyFor(const Collider& collider) const;
+    void EnsureBody(Rigidbody& body);
+    void BuildFixtures(Collider& collider);
+    void DestroyFixtures(Collider& collider);
+    void ApplyMass(Rigidbody& body);
+    void PairNow();
+    void Show(Rigidbody& body, Vec2 position, float angle);
+    void WriteBack();
+    void ShowInterpolated();
+    void RestorePoses();
+
+    Delivery Describe(Callback kind, Pair& pair, bool toA, b2Contact* contact);
+    void Queue(Pair& pair, b2Contact* contact, bool entering);
+    void Deliver();
+    void Deliver(const Delivery& delivery);
+
+    b2World _world;
+    std::array<std::uint32_t, 32> _collides;
+    int _velocityIterations = 8;
+    int _positionIterations = 3;
+    std::uint64_t _steps = 0;
+    bool _writingBack = false;
+
+    std::vector<Rigidbody*> _bodies;
+    std::vector<ConstantForce*> _forces;
+    std::vector<Ref<Rigidbody>> _movedBodies;
+    std::vector<Ref<Collider>> _movedColliders;
+    // Ordered by the colliders' creation, so that "stay" comes in the same order in every run.
+    std::map<PairKey, Pair> _pairs;
+    std::vector<Delivery> _queue;
+
+    friend class PhysicsQueries;
+};
+
+/// The collider that a fixture belongs to.
+inline Collider* ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+} // namespace fortsack
