@@ -3,6 +3,8 @@
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/scene/LayerNumber.h"
 
 namespace fortsack {
@@ -11,6 +13,7 @@ template class Registered<WorldObject>;
 template class Registered<WorldParentScript>;
 template class Registered<SleepTimer>;
 template class Registered<DevelopmentModeOnly>;
+template class Registered<Trigger2DListener>;
 
 int LayerUtils::ToLayerValue(LayerMask mask) {
     if (mask.bits == 0)
@@ -38,6 +41,10 @@ void SleepTimer::Describe(Fields& fields) {
     fields("sleepAfterSeconds", _sleepAfterSeconds);
 }
 
+void SleepTimer::Wake() {
+    _rb2d = GetNode().Find<Rigidbody>();
+}
+
 void SleepTimer::Update() {
     if (_mode == UpdateMode::Normal)
         Test();
@@ -54,8 +61,8 @@ void SleepTimer::LateUpdate() {
 }
 
 void SleepTimer::Test() {
-    // A body moves its node, so the node's place is the body's.
-    const Vec3 position = GetNode().Position();
+    // A body's node is drawn a little behind it, so the body's own place is the one that counts.
+    const Vec3 position = _rb2d ? Vec3(_rb2d->Position(), 0) : GetNode().Position();
     const float travel = Length(position - _previousPos);
     _previousPos = position;
     if (travel > _minSleepTravelDistance) {
@@ -66,6 +73,18 @@ void SleepTimer::Test() {
     _secondPassed += Time::Delta();
     if (_secondPassed > _sleepAfterSeconds)
         sleeping = true;
+}
+
+void Trigger2DListener::Wake() {
+    _collider = GetNode().Find<Collider>();
+    if (Collider* collider = _collider)
+        collider->SetTrigger(true);
+}
+
+void Trigger2DListener::TriggerEnter(Collider& other) {
+    const int layer = other.GetNode().Layer();
+    if (layer == LayerNumber::Guy || layer == LayerNumber::GuyFloor1 || layer == LayerNumber::GuyFloor2)
+        onEnter(other);
 }
 
 void DevelopmentModeOnly::Wake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Node.h"
 
 #include <boost/describe/enum.hpp>
@@ -8,6 +9,9 @@
 #include <functional>
 
 namespace fortsack {
+
+class Collider;
+class Rigidbody;
 
 /// The scene root that holds the parents of units, bushes and level sections.
 class WorldObject : public Component {
@@ -35,6 +39,7 @@ BOOST_DEFINE_ENUM_CLASS(UpdateMode, Normal, Fixed, Late)
 class SleepTimer : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Wake() override;
     void Update() override;
     void FixedStep() override;
     void LateUpdate() override;
@@ -44,11 +49,25 @@ public:
 private:
     void Test();
 
+    Ref<Rigidbody> _rb2d;
     UpdateMode _mode = UpdateMode::Normal;
     float _minSleepTravelDistance = 0;
     float _sleepAfterSeconds = 0;
     float _secondPassed = 0;
     Vec3 _previousPos{0};
+};
+
+/// Makes its node's collider a trigger and tells when a unit enters it: a collider on the layer `Guy`,
+/// `GuyFloor1` or `GuyFloor2`.
+class Trigger2DListener : public Component {
+public:
+    void Wake() override;
+    void TriggerEnter(Collider& other) override;
+
+    Event<Collider&> onEnter;
+
+private:
+    Ref<Collider> _collider;
 };
 
 /// Switches its node off unless this is a debug build.

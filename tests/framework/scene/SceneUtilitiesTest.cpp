@@ -2,6 +2,9 @@
 
 #include "engine/Frames.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/scene/Extensions.h"
 #include "framework/scene/LayerNumber.h"
 #include "host/VirtualDevice.h"
@@ -43,6 +46,51 @@ TEST(SleepTimer, SleepsAfterStayingStillLongEnoughAndWakesOnOneLargeStep) {
     RunFrames(59);
     EXPECT_FALSE(timer.sleeping) << "the count began again";
     RunFrames(3);
+    EXPECT_TRUE(timer.sleeping);
+}
+
+TEST(Trigger2DListener, HearsUnitsOnly) {
+    Node& gate = Node::Create("gate");
+    gate.Add<BoxCollider>().SetSize({4, 1});
+    Trigger2DListener& listener = gate.Add<Trigger2DListener>();
+    EXPECT_TRUE(gate.Get<Collider>().IsTrigger());
+    std::vector<std::string> entered;
+    listener.onEnter.Add([&](Collider& other) { entered.push_back(other.GetNode().name); });
+    const struct {
+        const char* name;
+        int layer;
+    } walkers[] = {{"guy", LayerNumber::Guy},
+                   {"enemy", LayerNumber::BadGuy},
+                   {"upstairs", LayerNumber::GuyFloor2},
+                   {"gem", LayerNumber::Gem}};
+    float x = -1.5f;
+    for (const auto& walker : walkers) {
+        Node& node = Node::Create(walker.name);
+        node.SetLayer(walker.layer);
+        node.SetPosition({x, -3, 0});
+        node.Add<Rigidbody>().SetVelocity({0, 10});
+        node.Add<CircleCollider>().SetRadius(0.2f);
+        x += 1;
+    }
+    RunFrames(30);
+    EXPECT_THAT(entered, ElementsAre("guy", "upstairs"));
+}
+
+TEST(SleepTimer, TimesABodyInFixedSteps) {
+    Node& body = Node::Create("body");
+    Rigidbody& rigidbody = body.Add<Rigidbody>();
+    rigidbody.SetInterpolate(true);
+    body.Add<CircleCollider>();
+    SleepTimer& timer = body.Add<SleepTimer>();
+    Fields fields = Fields::Of(timer);
+    *fields.Find<UpdateMode>("mode") = UpdateMode::Fixed;
+    *fields.Find<float>("minSleepTravelDistance") = 0.01f;
+    *fields.Find<float>("sleepAfterSeconds") = 0.1f;
+    rigidbody.SetVelocity({1, 0});
+    RunFrames(60);
+    EXPECT_FALSE(timer.sleeping) << "a step of 0.02 is movement";
+    rigidbody.SetVelocity({0, 0});
+    RunFrames(12);
     EXPECT_TRUE(timer.sleeping);
 }
 
