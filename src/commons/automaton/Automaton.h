@@ -61,8 +61,12 @@ public:
 
     /// To a fixed target.
     Transition(std::string name, IState& target, std::vector<Guard> conditions);
+    Transition(IState& target, std::vector<Guard> conditions)
+        : Transition(std::string(DEFAULT_NAME), target, std::move(conditions)) {}
     /// Back to the previous state.
     Transition(std::string name, std::vector<Guard> conditions);
+    explicit Transition(std::vector<Guard> conditions)
+        : Transition(std::string(DEFAULT_NAME), std::move(conditions)) {}
 
     bool IsValid() const override;
     bool TryGetTarget(IState*& target) const override;

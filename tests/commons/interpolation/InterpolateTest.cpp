@@ -4,6 +4,28 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts the allocations of the whole test program, so that a test can tell that a stretch of code made none.
+namespace {
+std::atomic<long> allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace fortsack {
 namespace {
 
@@ -74,6 +96,30 @@ TEST(Interpolate, EachKindOfValueHasOneChainThatTheNextOneOverwrites) {
     const Vec3 moved = Interpolate::Between(Vec3(0), Vec3(2, 4, 6)).In(2).At(1, false);
     EXPECT_EQ(moved, Vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(Interpolate::Between(0.f, 1.f).In(1).At(0.5f, false), 0.5f) << "floats are not disturbed";
+}
+
+TEST(Interpolate, ABuiltChainIsRebuiltAndReadWithoutAllocating) {
+    const auto pop = [](float time) {
+        return Interpolate::Between(1.f, 1.3f)
+            .In(0.2f)
+            .WithEase(Ease::EaseOutBack)
+            .Between(1.3f, 1.f)
+            .In(0.3f)
+            .WithExtraLoops(2, LoopMode::Rewind)
+            .Between(1.f, 0.f)
+            .In(1)
+            .WithDelay(0.1f)
+            .At(time, true);
+    };
+    pop(0);
+    const long before = allocations;
+    float sum = 0;
+    for (int frame = 0; frame < 200; ++frame)
+        sum += pop(static_cast<float>(frame) / 60);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_GT(sum, 0);
+    const auto counted = std::make_unique<int>();
+    EXPECT_EQ(allocations - before, 1) << "the count sees allocations";
 }
 
 TEST(Interpolate, ByteColoursTruncateAndWrap) {
