@@ -83,6 +83,9 @@ void TestSceneInstaller::PostSetup() {
 }
 
 template class Registered<TestProjectInstaller>;
+template class Registered<TestSceneInstaller>;
+template class Registered<Lamp>;
+template class Registered<LampUser>;
 
 namespace {
 
@@ -181,6 +184,20 @@ TEST_F(Installers, InjectAllComponentsOnReachesInactiveNodesAndTheNodeItself) {
     EXPECT_EQ(own.told, 1);
     EXPECT_EQ(below.told, 1);
     EXPECT_EQ(below.scene->name, "first");
+}
+
+TEST_F(Installers, AnAuthoredSceneIsInstalledAsItLoads) {
+    Content::AddFile("Scenes/Hall.json", R"({"children": [
+        {"name": "Setup", "TestSceneInstaller": {}},
+        {"name": "Lamp", "Lamp": {}},
+        {"name": "Reader", "LampUser": {}, "Binding": {"id": "hall", "components": ["Lamp"]}}
+    ]})");
+    Scene& hall = Scenes::LoadNow("Hall");
+    const LampUser* reader = hall.Root().FindChild("Reader")->Find<LampUser>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->lamp.Get(), hall.Root().FindChild("Lamp")->Find<Lamp>());
+    EXPECT_NE(hall.Root().FindChild("#TestSceneInstaller#"), nullptr);
+    EXPECT_EQ(Faults::Count(), 0);
 }
 
 TEST(ProjectContext, WithoutATemplateOnlyLogs) {
