@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "framework/Startup.h"
 
 namespace fortsack {
 
@@ -12,6 +13,7 @@ constexpr const char* FirstScene = "Boot";
 } // namespace
 
 void StartGame() {
+    StartFramework();
     Content::AddRootsBesideProgram();
     Scenes::LoadNow(FirstScene);
 }

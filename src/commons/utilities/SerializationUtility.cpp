@@ -1,0 +1,40 @@
+#include "commons/utilities/SerializationUtility.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Disk.h"
+
+namespace fortsack::SerializationUtility {
+
+std::string PathOf(std::string_view fileName) {
+    return Device::Get().DataDirectory() + std::string(fileName);
+}
+
+std::optional<std::string> ReadFile(std::string_view fileName) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Disk::Local().Read(PathOf(fileName));
+    } catch (const std::exception& error) {
+        LogUnreadable(fileName, error.what());
+        return std::nullopt;
+    }
+    if (bytes && bytes->size() > MaxFileSize) {
+        LogUnreadable(fileName, "it is too large for a record");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void WriteFile(std::string_view fileName, std::string_view bytes) {
+    const std::string path = PathOf(fileName);
+    Disk& disk = Disk::Local();
+    disk.WriteAndSync(path + ".new", bytes);
+    disk.Rename(path + ".new", path);
+    disk.SyncDirectory(Device::Get().DataDirectory());
+}
+
+void LogUnreadable(std::string_view fileName, std::string_view problem) {
+    Log::Warning("Could not read \"{}\", so it counts as new: {}", fileName, problem);
+}
+
+} // namespace fortsack::SerializationUtility

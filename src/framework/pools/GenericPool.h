@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "framework/pools/CollectionPools.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace fortsack {
+
+/// Objects handed out and taken back instead of made and destroyed, driven by four callbacks: create,
+/// dispose (for good), pool (on return) and unpool (on reuse). The most recently returned object is reused
+/// first. T is a handle, such as a pointer or a `Ref`. Main thread only.
+template <class T>
+class GenericPool {
+public:
+    using Action = std::function<void(const T&)>;
+
+    /// Any action may be empty.
+    explicit GenericPool(std::function<T()> createFunc, Action disposeAction = {}, Action poolAction = {},
+                         Action unpoolAction = {})
+        : _createFunc(std::move(createFunc)), _disposeAction(Or(std::move(disposeAction))),
+          _poolAction(Or(std::move(poolAction))), _unpoolAction(Or(std::move(unpoolAction))) {
+        if (!_createFunc)
+            throw std::invalid_argument("A pool needs a way to create its objects");
+    }
+
+    /// The objects handed out and not yet returned, in the order handed out.
+    const std::vector<T>& Unpooled() const { return _unpooled; }
+    /// How many objects wait to be reused.
+    std::size_t IdleCount() const { return _pooled.size(); }
+
+    T Get() {
+        T object;
+        if (_pooled.empty()) {
+            object = _createFunc();
+        } else {
+            object = std::move(_pooled.back());
+            _pooled.pop_back();
+            _unpoolAction(object);
+        }
+        _unpooled.push_back(object);
+        return object;
+    }
+
+    /// Takes an object back. One from elsewhere is logged and taken; one that is already idle here is
+    /// logged and ignored.
+    void Pool(T object) {
+        if (const auto found = std::find(_unpooled.begin(), _unpooled.end(), object);
+            found != _unpooled.end()) {
+            _unpooled.erase(found);
+        } else if (std::find(_pooled.begin(), _pooled.end(), object) != _pooled.end()) {
+            // Pooled twice, it would later go to two users at once.
+            Log::Error("Pooling an object that is already in the pool");
+            return;
+        } else {
+            Log::Error("Pooling an object that was not created from this pool");
+        }
+        _poolAction(object);
+        _pooled.push_back(std::move(object));
+    }
+
+    /// Takes back every object handed out, the last first when `reverseLoop` is set.
+    void RetreiveAllUnpooled(bool reverseLoop) {
+        PooledList<T> handedOut = CollectionPools::GetList<T>(std::span<const T>(_unpooled));
+        if (reverseLoop)
+            std::reverse(handedOut->begin(), handedOut->end());
+        for (const T& object : *handedOut)
+            Pool(object);
+    }
+
+    /// Takes everything back and disposes of it all, the most recently returned first.
+    void ClearPool() {
+        RetreiveAllUnpooled(false);
+        while (!_pooled.empty()) {
+            T object = std::move(_pooled.back());
+            _pooled.pop_back();
+            _disposeAction(object);
+        }
+    }
+
+private:
+    static Action Or(Action action) {
+        return action ? std::move(action) : [](const T&) {};
+    }
+
+    std::function<T()> _createFunc;
+    Action _disposeAction;
+    Action _poolAction;
+    Action _unpoolAction;
+    std::vector<T> _pooled;
+    std::vector<T> _unpooled;
+};
+
+} // namespace fortsack
