@@ -70,7 +70,7 @@ void UIFrame::MapScreenTypes(UILayer& layer) {
         // The settings check keeps shipped content from this; if it happens, the first layer keeps the type,
         // loudly.
         if (!added && at->second.Get() != &layer)
-            GameLog::LogError(Tag, "Screen " + ScreenTypeName(type) + " is listed in layers " +
+            GameLog::LogError(Tag, "Screen " + TypeNameOf(type) + " is listed in layers " +
                                        at->second->GetLayerInfo().name + " and " + layer.GetLayerInfo().name);
     }
 }
@@ -168,7 +168,7 @@ void UIFrame::AddScreenInfo(UILayer* layer, const ScreenInfo& screenInfo) {
 void UIFrame::RemoveScreenInfo(std::type_index type) {
     UILayer* layer = GetLayerByScreenType(type);
     if (!layer) {
-        GameLog::LogError(Tag, "Layer not found for the screen type of " + ScreenTypeName(type));
+        GameLog::LogError(Tag, "Layer not found for the screen type of " + TypeNameOf(type));
         return;
     }
     layer->RemoveScreenInfo(type);
@@ -184,7 +184,7 @@ UILayer* UIFrame::GetLayerByName(const std::string& name) const {
 UILayer* UIFrame::GetLayerByScreenType(std::type_index type) const {
     if (const auto found = _layersByScreenType.find(type); found != _layersByScreenType.end() && found->second)
         return found->second.Get();
-    GameLog::LogError(Tag, "No screen of type '" + ScreenTypeName(type) + "' found");
+    GameLog::LogError(Tag, "No screen of type '" + TypeNameOf(type) + "' found");
     return nullptr;
 }
 

@@ -42,7 +42,7 @@ void UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
     }
     const std::type_index type = screen->ScreenType();
     if (Find(type)) {
-        GameLog::LogError(Tag, "Screen " + ScreenTypeName(type) + " already added to the layer!");
+        GameLog::LogError(Tag, "Screen " + TypeNameOf(type) + " already added to the layer!");
         return;
     }
     Entry& entry = _entries.emplace_back(Entry{type, screenInfo, nullptr, nullptr});
@@ -56,7 +56,7 @@ void UILayer::RemoveScreenInfo(std::type_index type) {
         return;
     if (UIScreenBase* screen = entry->instance) {
         if (screen->GetState() != ScreenState::Closed) {
-            GameLog::LogError(Tag, ScreenTypeName(type) + " should be in closed state.");
+            GameLog::LogError(Tag, TypeNameOf(type) + " should be in closed state.");
             return;
         }
         screen->GetNode().Destroy();
@@ -89,7 +89,7 @@ UIScreenBase& UILayer::CreateScreen(Entry& entry) {
 UIScreenBase* UILayer::OpenScreen(std::type_index type, std::shared_ptr<IScreenProperties> properties) {
     Entry* entry = Find(type);
     if (!entry) {
-        GameLog::LogError(Tag, "Screen info not found: " + ScreenTypeName(type));
+        GameLog::LogError(Tag, "Screen info not found: " + TypeNameOf(type));
         return nullptr;
     }
     UIScreenBase* screen = entry->instance;
@@ -119,11 +119,11 @@ void UILayer::CloseScreen(std::type_index type) {
     Entry* entry = Find(type);
     UIScreenBase* screen = entry ? entry->instance.Get() : nullptr;
     if (!screen) {
-        GameLog::LogError(Tag, ScreenTypeName(type) + " is not instantiated, can not close");
+        GameLog::LogError(Tag, TypeNameOf(type) + " is not instantiated, can not close");
         return;
     }
     if (screen->GetState() != ScreenState::Opened) {
-        GameLog::LogError(Tag, ScreenTypeName(type) + " is not in 'Opened' state, can not close");
+        GameLog::LogError(Tag, TypeNameOf(type) + " is not in 'Opened' state, can not close");
         return;
     }
     std::function<void()> release = HoldBlock(*entry);

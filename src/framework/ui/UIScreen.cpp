@@ -10,7 +10,7 @@
 
 namespace fortsack {
 
-std::string ScreenTypeName(std::type_index type) {
+std::string TypeNameOf(std::type_index type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);

@@ -18,8 +18,8 @@ class UITransition;
 /// Where a screen is in its life: a new screen is closed.
 BOOST_DEFINE_ENUM_CLASS(ScreenState, Opening, Opened, Closing, Closed)
 
-/// The name of a screen's class, for messages.
-std::string ScreenTypeName(std::type_index type);
+/// The name of the class behind a type index, for messages: screens, doober origins and targets.
+std::string TypeNameOf(std::type_index type);
 
 /// What a screen is opened with. Screens that need more derive a class of their own from it.
 class IScreenProperties {
@@ -90,7 +90,7 @@ public:
             Properties = std::move(typed);
         }
         if (_screenState != ScreenState::Closed) {
-            GameLog::LogWarning("UIFrame", "Screen is already visible, can not open: " + ScreenTypeName(ScreenType()));
+            GameLog::LogWarning("UIFrame", "Screen is already visible, can not open: " + TypeNameOf(ScreenType()));
             return;
         }
         GetNode().SetActive(true);
@@ -108,7 +108,7 @@ public:
 
     void Close(Completion onTransitionCompleteCallback) final {
         if (_screenState != ScreenState::Opened) {
-            GameLog::LogWarning("UIFrame", "Screen is not visible, can not close: " + ScreenTypeName(ScreenType()));
+            GameLog::LogWarning("UIFrame", "Screen is not visible, can not close: " + TypeNameOf(ScreenType()));
             return;
         }
         _screenState = ScreenState::Closing;
