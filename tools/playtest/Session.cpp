@@ -7,6 +7,11 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/storage/Preferences.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 
@@ -263,6 +268,11 @@ void Session::Check(const Command& command, bool waiting) {
 Json Session::State() const {
     Json state;
     state["frame"] = Time::Frame();
+    Ui::LayOut();
+    Json& buttons = state["buttons"] = Json::array();
+    for (Button* button : Ui::VisibleButtons())
+        buttons.push_back(button->Id());
+    state["texts"] = Ui::VisibleTexts();
     Json& prefs = state["prefs"] = Json::object();
     if (_booted)
         for (const auto& [key, value] : Preferences::All())
@@ -319,7 +329,33 @@ void Session::SetClock(const Command& command) {
 }
 
 void Session::Press(const Command& command) {
-    throw ScriptError(command.line, "press: this build has no buttons to press yet");
+    const std::string id = ParseWord(command.words[0]).is_string() ? ParseWord(command.words[0]).get<std::string>()
+                                                                    : command.words[0];
+    // Pressable means seen, enabled, and not covered where the finger lands.
+    const auto find = [&id]() -> std::optional<Vec2> {
+        Ui::LayOut();
+        for (Button* button : Ui::VisibleButtons()) {
+            if (button->Id() != id || !button->IsInteractable())
+                continue;
+            const Vec2 centre = button->GetNode().Get<UiRect>().PixelRect().Center();
+            const std::vector<UiGraphic*> hits = Ui::Raycast(centre);
+            if (!hits.empty() && hits.front()->GetNode().IsWithin(button->GetNode()))
+                return centre;
+        }
+        return std::nullopt;
+    };
+    for (float waited = 0;; waited += FrameSeconds) {
+        if (const std::optional<Vec2> centre = find()) {
+            const Vec2 at = *centre / View::Size();
+            Tap(at.x, at.y);
+            return;
+        }
+        if (waited >= PressPatience)
+            throw CheckFailed("line " + std::to_string(command.line) + ": no button \"" + id +
+                              "\" could be pressed within " + std::to_string(static_cast<int>(PressPatience)) +
+                              " s; these show: " + State()["buttons"].dump());
+        RunFrame();
+    }
 }
 
 void Session::Shot(const std::string& file) {

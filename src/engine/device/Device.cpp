@@ -1,14 +1,17 @@
 #include "engine/device/Device.h"
 
+#include "engine/core/Immortal.h"
+
 #include <stdexcept>
 
 namespace fortsack {
 
 namespace {
 
+// Never destroyed: stores that flush at exit still reach the device.
 std::unique_ptr<Device>& Installed() {
-    static std::unique_ptr<Device> device;
-    return device;
+    static Immortal<std::unique_ptr<Device>> device;
+    return *device;
 }
 
 } // namespace

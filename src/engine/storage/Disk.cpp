@@ -1,5 +1,7 @@
 #include "engine/storage/Disk.h"
 
+#include "engine/core/Immortal.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,8 +96,9 @@ public:
 } // namespace
 
 Disk& Disk::Local() {
-    static LocalDisk disk;
-    return disk;
+    // Never destroyed: the preference writer may still be finishing at exit.
+    static Immortal<LocalDisk> disk;
+    return *disk;
 }
 
 } // namespace fortsack
