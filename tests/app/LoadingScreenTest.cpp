@@ -112,7 +112,8 @@ TEST(ScreenKit, EveryPieceLoadsAndItsButtonsAreLargeEnoughToPress) {
         EXPECT_GE(rect.Size().x, SmallestTouchTarget) << button->Id();
         EXPECT_GE(rect.Size().y, SmallestTouchTarget) << button->Id();
         for (const Rect& other : rects)
-            EXPECT_TRUE(rect.min.y >= other.max.y || rect.max.y <= other.min.y) << button->Id() << " overlaps";
+            EXPECT_TRUE(rect.min.y >= other.max.y || rect.max.y <= other.min.y)
+                << button->Id() << " overlaps";
         rects.push_back(rect);
     }
     EXPECT_EQ(Faults::Count(), 0);

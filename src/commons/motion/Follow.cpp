@@ -9,12 +9,9 @@ namespace {
 
 float Constrained(AxisConstrain constrain, float current, float candidate) {
     switch (constrain) {
-    case AxisConstrain::GreaterThan:
-        return candidate < current ? current : candidate;
-    case AxisConstrain::LessThan:
-        return candidate > current ? current : candidate;
-    case AxisConstrain::Always:
-        break;
+    case AxisConstrain::GreaterThan: return candidate < current ? current : candidate;
+    case AxisConstrain::LessThan: return candidate > current ? current : candidate;
+    case AxisConstrain::Always: break;
     }
     return candidate;
 }

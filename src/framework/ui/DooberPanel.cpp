@@ -13,8 +13,9 @@
 #include "framework/ui/PlayingClip.h"
 #include "framework/ui/UIScreen.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace fortsack {
 
@@ -121,14 +122,14 @@ std::optional<Vec2> DooberPanel::LookUp(const std::any& object, std::type_index 
 std::optional<DooberPanel::Positions> DooberPanel::GetOriginAndTarget(const DooberPayload& payload) {
     const std::optional<Vec2> origin = LookUp(payload.origin, payload.originType, payload.originCamera);
     if (!origin) {
-        Log::Error("Non-Fatal: Position is null for origin object '{}' of type '{}'", ObjectText(payload.origin),
-                   TypeNameOf(payload.originType));
+        Log::Error("Non-Fatal: Position is null for origin object '{}' of type '{}'",
+                   ObjectText(payload.origin), TypeNameOf(payload.originType));
         return std::nullopt;
     }
     const std::optional<Vec2> target = LookUp(payload.target, payload.targetType, payload.targetCamera);
     if (!target) {
-        Log::Error("Non-Fatal: Position is null for target object '{}' of type '{}'", ObjectText(payload.target),
-                   TypeNameOf(payload.targetType));
+        Log::Error("Non-Fatal: Position is null for target object '{}' of type '{}'",
+                   ObjectText(payload.target), TypeNameOf(payload.targetType));
         return std::nullopt;
     }
     if (!_panelRect)
@@ -155,11 +156,12 @@ void DooberPanel::PlayDoober(const DooberPayload& payload, int count, float burs
     StartRoutine(Completion(shared, std::move(icons)));
 }
 
-Routine DooberPanel::Icon(std::shared_ptr<DooberPayload> payload, Positions positions, float delay, float share,
-                          bool playEndAnim) {
+Routine DooberPanel::Icon(std::shared_ptr<DooberPayload> payload, Positions positions, float delay,
+                          float share, bool playEndAnim) {
     if (delay > 0)
         co_await WaitSeconds(delay);
-    Pool& pool = GetOrCreatePool(payload->elementTemplate ? payload->elementTemplate : _defaultDooberTemplate);
+    Pool& pool =
+        GetOrCreatePool(payload->elementTemplate ? payload->elementTemplate : _defaultDooberTemplate);
     DooberElement* element = pool.Get();
     element->SetSprite(payload->sprite);
     Node& node = element->GetNode();

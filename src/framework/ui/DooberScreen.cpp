@@ -18,11 +18,11 @@ void DooberScreen::OnOpening() {
         if (_panel)
             _panel->PlayDoober(payload);
     });
-    _signalHub->Get<DooberBurstSignal>().AddListener(this, [this](const DooberPayload& payload, int count,
-                                                                  float burstTime) {
-        if (_panel)
-            _panel->PlayDoober(payload, count, burstTime);
-    });
+    _signalHub->Get<DooberBurstSignal>().AddListener(
+        this, [this](const DooberPayload& payload, int count, float burstTime) {
+            if (_panel)
+                _panel->PlayDoober(payload, count, burstTime);
+        });
 }
 
 void DooberScreen::OnClosing() {

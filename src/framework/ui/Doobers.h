@@ -22,7 +22,8 @@ class UiRect;
 struct DooberPayload {
     /// The types under which providers are looked up are those of the values held.
     DooberPayload(std::shared_ptr<Sprite> sprite, Vec2 size, std::any origin, std::any target)
-        : DooberPayload(std::move(sprite), size, std::move(origin), std::move(target), std::nullopt, std::nullopt) {}
+        : DooberPayload(std::move(sprite), size, std::move(origin), std::move(target), std::nullopt,
+                        std::nullopt) {}
 
     DooberPayload& SetOriginCamera(const Camera* camera) {
         originCamera = camera;

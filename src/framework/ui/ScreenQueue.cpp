@@ -26,7 +26,9 @@ void ScreenQueueManager::AddSort(std::shared_ptr<IQueueableTask> task) {
         return;
     // A short pause lets tasks queued in the same frame sort themselves before the first one starts.
     _inProgress = true;
-    Tweens::DelayedCall(ExecutionDelay / 1000.f, [this] { Next(nullptr); }, true).SetTarget(*this);
+    Tweens::DelayedCall(
+        ExecutionDelay / 1000.f, [this] { Next(nullptr); }, true)
+        .SetTarget(*this);
 }
 
 void ScreenQueueManager::Next(IQueueableTask* finished) {

@@ -87,8 +87,10 @@ void StarParticle::Init(const UiRect& outline, int index, int count, float canva
     const float right = perimeter > 0 ? top + h / perimeter : 0;
     const float bottom = top + right;
 
-    const float t = static_cast<float>(index) / static_cast<float>(std::max(count, 1)) + 0.1f * KvRandom::Value();
-    const Vec2 center2 = parent ? InParent(*parent, outline.CanvasRect().Center()) : outline.CanvasRect().Center();
+    const float t =
+        static_cast<float>(index) / static_cast<float>(std::max(count, 1)) + 0.1f * KvRandom::Value();
+    const Vec2 center2 =
+        parent ? InParent(*parent, outline.CanvasRect().Center()) : outline.CanvasRect().Center();
     const Vec3 center(center2, 0);
     const Vec3 topLeft = center + Vec3(-w / 2, h / 2, 0) * scale;
     const Vec3 topRight = center + Vec3(w / 2, h / 2, 0) * scale;

@@ -89,16 +89,12 @@ void UIFrame::FitCanvas() {
     const Vec2 reference = _uiSettings->referenceResolution;
     const bool tallerThanReference = View::Aspect() < reference.x / reference.y;
     switch (_uiSettings->screenMatchMode) {
-    case ScreenMatchMode::MatchWidthOrHeight:
-        canvas.SetMatch(_uiSettings->matchWidthOrHeight);
-        break;
+    case ScreenMatchMode::MatchWidthOrHeight: canvas.SetMatch(_uiSettings->matchWidthOrHeight); break;
     case ScreenMatchMode::Expand:
         // The smaller of the two scales, so the whole reference fits: on a taller view, the width's.
         canvas.SetMatch(tallerThanReference ? 0.f : 1.f);
         break;
-    case ScreenMatchMode::Shrink:
-        canvas.SetMatch(tallerThanReference ? 1.f : 0.f);
-        break;
+    case ScreenMatchMode::Shrink: canvas.SetMatch(tallerThanReference ? 1.f : 0.f); break;
     }
 }
 
@@ -182,7 +178,8 @@ UILayer* UIFrame::GetLayerByName(const std::string& name) const {
 }
 
 UILayer* UIFrame::GetLayerByScreenType(std::type_index type) const {
-    if (const auto found = _layersByScreenType.find(type); found != _layersByScreenType.end() && found->second)
+    if (const auto found = _layersByScreenType.find(type);
+        found != _layersByScreenType.end() && found->second)
         return found->second.Get();
     GameLog::LogError(Tag, "No screen of type '" + TypeNameOf(type) + "' found");
     return nullptr;

@@ -68,7 +68,8 @@ public:
     }
 
     /// A new layer, drawn just below the one named, or on top of all when there is none of that name.
-    UILayer& AddLayer(const std::string& layerName, LayerType layerType, const std::string& beforeThisLayerName);
+    UILayer& AddLayer(const std::string& layerName, LayerType layerType,
+                      const std::string& beforeThisLayerName);
     void AddScreenInfo(UILayer* layer, const ScreenInfo& screenInfo);
     void RemoveScreenInfo(std::type_index type);
     template <class T>

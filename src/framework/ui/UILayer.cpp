@@ -36,8 +36,9 @@ void UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
     }
     const UIScreenBase* screen = ScreenOf(screenInfo.screenTemplate);
     if (!screen) {
-        GameLog::LogError(Tag, "UIScreenBase component not found on " + screenInfo.screenTemplate.Root().name +
-                                   " in layer " + _layerInfo.name + ".");
+        GameLog::LogError(Tag, "UIScreenBase component not found on " +
+                                   screenInfo.screenTemplate.Root().name + " in layer " + _layerInfo.name +
+                                   ".");
         return;
     }
     const std::type_index type = screen->ScreenType();
@@ -204,7 +205,8 @@ std::vector<UIScreenBase*> UILayer::GetAllScreens() const {
 
 std::vector<UIScreenBase*> UILayer::GetVisibleScreens() const {
     std::vector<UIScreenBase*> screens = GetAllScreens();
-    std::erase_if(screens, [](const UIScreenBase* screen) { return screen->GetState() == ScreenState::Closed; });
+    std::erase_if(screens,
+                  [](const UIScreenBase* screen) { return screen->GetState() == ScreenState::Closed; });
     return screens;
 }
 
@@ -255,7 +257,8 @@ void UILayer::OnBackgroundBlockerClick() {
 }
 
 UILayer::Entry* UILayer::Find(std::type_index type) {
-    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
+    const auto found =
+        std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.type == type; });
     return found == _entries.end() ? nullptr : &*found;
 }
 

@@ -40,7 +40,8 @@ public:
     virtual void InitScreen() = 0;
     /// With no properties the screen keeps those it had. `onTransitionCompleteCallback` runs exactly once,
     /// when the opening has ended or was refused.
-    virtual void Open(std::shared_ptr<IScreenProperties> properties, Completion onTransitionCompleteCallback) = 0;
+    virtual void Open(std::shared_ptr<IScreenProperties> properties,
+                      Completion onTransitionCompleteCallback) = 0;
     /// `onTransitionCompleteCallback` runs once the closing transition has ended.
     virtual void Close(Completion onTransitionCompleteCallback) = 0;
     ScreenState GetState() const { return _screenState; }
@@ -81,8 +82,8 @@ public:
             auto typed = std::dynamic_pointer_cast<T>(properties);
             if (!typed) {
                 GameLog::LogError("UIFrame", "Properties passed have wrong type! (" +
-                                                 TypeName(typeid(*properties)) + " instead of " + TypeName<T>() +
-                                                 ")");
+                                                 TypeName(typeid(*properties)) + " instead of " +
+                                                 TypeName<T>() + ")");
                 if (onTransitionCompleteCallback)
                     onTransitionCompleteCallback();
                 return;
@@ -90,38 +91,46 @@ public:
             Properties = std::move(typed);
         }
         if (_screenState != ScreenState::Closed) {
-            GameLog::LogWarning("UIFrame", "Screen is already visible, can not open: " + TypeNameOf(ScreenType()));
+            GameLog::LogWarning("UIFrame",
+                                "Screen is already visible, can not open: " + TypeNameOf(ScreenType()));
             return;
         }
         GetNode().SetActive(true);
         _screenState = ScreenState::Opening;
         OnScreenOpening.RaiseGuarded(*this);
         OnOpening();
-        DoAnimation(animIn.Get(), [this, done = std::move(onTransitionCompleteCallback)] {
-            _screenState = ScreenState::Opened;
-            OnScreenOpened.RaiseGuarded(*this);
-            OnOpened();
-            if (done)
-                done();
-        }, true);
+        DoAnimation(
+            animIn.Get(),
+            [this, done = std::move(onTransitionCompleteCallback)] {
+                _screenState = ScreenState::Opened;
+                OnScreenOpened.RaiseGuarded(*this);
+                OnOpened();
+                if (done)
+                    done();
+            },
+            true);
     }
 
     void Close(Completion onTransitionCompleteCallback) final {
         if (_screenState != ScreenState::Opened) {
-            GameLog::LogWarning("UIFrame", "Screen is not visible, can not close: " + TypeNameOf(ScreenType()));
+            GameLog::LogWarning("UIFrame",
+                                "Screen is not visible, can not close: " + TypeNameOf(ScreenType()));
             return;
         }
         _screenState = ScreenState::Closing;
         OnScreenClosing.RaiseGuarded(*this);
         OnClosing();
-        DoAnimation(animOut.Get(), [this, done = std::move(onTransitionCompleteCallback)] {
-            GetNode().SetActive(false);
-            _screenState = ScreenState::Closed;
-            OnScreenClosed.RaiseGuarded(*this);
-            OnClosed();
-            if (done)
-                done();
-        }, false);
+        DoAnimation(
+            animOut.Get(),
+            [this, done = std::move(onTransitionCompleteCallback)] {
+                GetNode().SetActive(false);
+                _screenState = ScreenState::Closed;
+                OnScreenClosed.RaiseGuarded(*this);
+                OnClosed();
+                if (done)
+                    done();
+            },
+            false);
     }
 
     /// The last properties accepted by `Open`; null until then.

@@ -48,8 +48,10 @@ void UISettings::Loaded() {
         if (!layerNames.insert(layer.name).second)
             throw std::invalid_argument("layers: \"" + layer.name + "\" is named twice");
         for (const ScreenInfo& screen : layer.screens)
-            if (!screen.screenTemplate.Path().empty() && !screenTemplates.insert(screen.screenTemplate.Path()).second)
-                throw std::invalid_argument("layers: \"" + screen.screenTemplate.Path() + "\" is listed twice");
+            if (!screen.screenTemplate.Path().empty() &&
+                !screenTemplates.insert(screen.screenTemplate.Path()).second)
+                throw std::invalid_argument("layers: \"" + screen.screenTemplate.Path() +
+                                            "\" is listed twice");
     }
 }
 

@@ -19,7 +19,8 @@ void SimpleScaleTransition::Describe(Fields& fields) {
     fields("openEase", openEase);
 }
 
-void SimpleScaleTransition::Scale(Node& target, float from, float to, std::function<void()> completion) const {
+void SimpleScaleTransition::Scale(Node& target, float from, float to,
+                                  std::function<void()> completion) const {
     // A tween left from an earlier transition would fight this one, and its callback must not run.
     Tweens::Kill(target);
     target.SetLocalScale(from);

@@ -130,7 +130,9 @@ TEST_F(Doobers, ProvidersAreAskedByPriorityAndAFlightWithoutAPositionIsCancelled
     LogCapture log;
     panel->PlayDoober(Flight({10, 10}, Currency{2}), 3, 0.5f);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_THAT(log.lines[0], HasSubstr("Non-Fatal: Position is null for target object '(anonymous namespace)::Currency' of type"));
+    EXPECT_THAT(
+        log.lines[0],
+        HasSubstr("Non-Fatal: Position is null for target object '(anonymous namespace)::Currency' of type"));
     RunFrames(60);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(reached.size(), 1u);
@@ -155,7 +157,8 @@ TEST_F(Doobers, DisablingThePanelCancelsUnfinishedFlightsOnce) {
 }
 
 TEST_F(Doobers, TheScreenPlaysSignalsOnlyWhileOpeningOrOpen) {
-    Content::AddFile("UI/Test/DooberScreen.json", R"({"name": "DooberScreen", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
+    Content::AddFile("UI/Test/DooberScreen.json",
+                     R"({"name": "DooberScreen", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
         "DooberScreen": {"panel": "Panel"}, "children": [{"name": "Panel", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
         "DooberPanel": {"tweenCurve": [[0, 0], [0.25, 1]]}}]})");
     Node& screenNode = Content::LoadTemplate("UI/Test/DooberScreen").Clone(&canvas.GetNode());

@@ -1,9 +1,10 @@
+#include "framework/ui/PlayingClip.h"
+
 #include "engine/Frames.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
 #include "framework/lifecycle/Lifecycle.h"
-#include "framework/ui/PlayingClip.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ TEST_F(Playback, ALoopingClipPlaysUntilStopped) {
 }
 
 TEST_F(Playback, SimpleAnimationReplacesItsClipAndForgetsItWhenItEnds) {
-    Content::AddFile("Test/Pulse.json", R"({"name": "Pulse", "Animator": {}, "SimpleAnimation": {"animator": ".",
+    Content::AddFile("Test/Pulse.json",
+                     R"({"name": "Pulse", "Animator": {}, "SimpleAnimation": {"animator": ".",
         "animationClip": {"type": "AnimationClip", "length": 1,
                           "curves": [{"property": "scale.x", "keys": [[0, 1], [1, 2]]}]}}})");
     Node& pulse = Content::LoadTemplate("Test/Pulse").Clone();

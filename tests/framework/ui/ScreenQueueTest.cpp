@@ -1,8 +1,8 @@
-#include "UiFrameFixture.h"
+#include "framework/ui/ScreenQueue.h"
 
+#include "UiFrameFixture.h"
 #include "engine/Frames.h"
 #include "framework/LogCapture.h"
-#include "framework/ui/ScreenQueue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

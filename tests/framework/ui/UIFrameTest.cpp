@@ -1,5 +1,4 @@
 #include "UiFrameFixture.h"
-
 #include "engine/Frames.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,8 +14,8 @@ namespace fortsack {
 namespace {
 
 using namespace testing;
-using ::testing::ElementsAre;
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 /// Scale transitions on children "In" and "Out" of every screen.
@@ -37,7 +36,8 @@ TEST(UIFrame, BuildsItsLayersAndOpensAScreenWithoutTransitionInOneCall) {
     ASSERT_EQ(frame.GetAllLayers().size(), 3u);
     EXPECT_EQ(frame.GetAllLayers()[2]->GetNode().name, "Top");
     EXPECT_TRUE(frame.IsInitialized());
-    // Screens not made on demand exist from the start, closed and inactive, and are created in authored order.
+    // Screens not made on demand exist from the start, closed and inactive, and are created in authored
+    // order.
     ASSERT_NE(frame.GetScreen<HomePanel>(), nullptr);
     EXPECT_FALSE(frame.GetScreen<HomePanel>()->GetNode().IsActive());
     EXPECT_EQ(frame.GetScreen<OnDemandPopup>(), nullptr);
@@ -48,15 +48,15 @@ TEST(UIFrame, BuildsItsLayersAndOpensAScreenWithoutTransitionInOneCall) {
     home->tab = 2;
     HomePanel* panel = frame.Open<HomePanel>(home);
     ASSERT_NE(panel, nullptr);
-    EXPECT_THAT(Journal(), ElementsAre("frame opening HomePanel", "HomePanel OnOpening", "frame opened HomePanel",
-                                       "HomePanel OnOpened"));
+    EXPECT_THAT(Journal(), ElementsAre("frame opening HomePanel", "HomePanel OnOpening",
+                                       "frame opened HomePanel", "HomePanel OnOpened"));
     EXPECT_TRUE(frame.IsOpen<HomePanel>());
     EXPECT_TRUE(frame.IsInteractable());
 
     Journal().clear();
     frame.Close<HomePanel>();
-    EXPECT_THAT(Journal(), ElementsAre("frame closing HomePanel", "HomePanel OnClosing", "frame closed HomePanel",
-                                       "HomePanel OnClosed"));
+    EXPECT_THAT(Journal(), ElementsAre("frame closing HomePanel", "HomePanel OnClosing",
+                                       "frame closed HomePanel", "HomePanel OnClosed"));
     EXPECT_FALSE(panel->GetNode().IsActive());
     EXPECT_FALSE(frame.IsVisible<HomePanel>());
 
@@ -70,8 +70,9 @@ TEST(UIFrame, PropertiesOfTheWrongTypeAreRefusedAndLeaveTheUiUsable) {
     UIFrame& frame = MakeFrame();
     LogCapture log;
     frame.Open<HomePanel>(std::make_shared<OtherProperties>());
-    EXPECT_THAT(Lines(log), HasSubstr("[UIFrame] Properties passed have wrong type! (OtherProperties instead of "
-                                      "HomeProperties)"));
+    EXPECT_THAT(Lines(log),
+                HasSubstr("[UIFrame] Properties passed have wrong type! (OtherProperties instead of "
+                          "HomeProperties)"));
     EXPECT_EQ(frame.GetScreen<HomePanel>()->GetState(), ScreenState::Closed);
     EXPECT_EQ(frame.GetScreen<HomePanel>()->Properties, nullptr);
     EXPECT_TRUE(frame.IsInteractable());
@@ -115,7 +116,8 @@ TEST(UIFrame, AScreenMadeOnDemandOpensAboveTheBlockerAndIsFreshAfterADestroyingC
     frame.Close<OnDemandPopup>();
     EXPECT_EQ(frame.GetScreen<OnDemandPopup>(), nullptr);
     RunFrames(1);
-    EXPECT_THAT(Journal(), ::testing::IsSupersetOf({"frame destroyed OnDemandPopup", "OnDemandPopup OnDestroyed"}));
+    EXPECT_THAT(Journal(),
+                ::testing::IsSupersetOf({"frame destroyed OnDemandPopup", "OnDemandPopup OnDestroyed"}));
     EXPECT_THAT(Stack(frame, "Popups"), ElementsAre("BackgroundBlocker", "RewardPopup"));
 
     Journal().clear();

@@ -1,7 +1,8 @@
+#include "framework/ui/UITransition.h"
+
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
-#include "framework/ui/UITransition.h"
 
 #include <gtest/gtest.h>
 

@@ -55,10 +55,10 @@ struct ScreenLook {
 
 /// A screen template whose root fills the layer.
 inline void AddScreenTemplate(const std::string& name, const ScreenLook& look = {}) {
-    Content::AddFile("UI/Test/" + name + ".json", R"({"name": ")" + name +
-                                                     R"(", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0}, )" +
-                                                     look.rootMembers + R"(")" + name + R"(": {)" + look.screenFields +
-                                                     "}}");
+    Content::AddFile("UI/Test/" + name + ".json",
+                     R"({"name": ")" + name +
+                         R"(", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0}, )" + look.rootMembers +
+                         R"(")" + name + R"(": {)" + look.screenFields + "}}");
 }
 
 /// A frame with a panel layer ("Panels": home, shop) under two popup layers ("Popups": reward, confirm,
@@ -66,7 +66,8 @@ inline void AddScreenTemplate(const std::string& name, const ScreenLook& look = 
 /// the back key and a tap on the blocker; confirm with neither.
 inline UIFrame& MakeFrame(const ScreenLook& look = {}) {
     InstallUiDevice({540, 960});
-    for (const char* name : {"HomePanel", "ShopPanel", "RewardPopup", "ConfirmPopup", "ToastPopup", "OnDemandPopup"})
+    for (const char* name :
+         {"HomePanel", "ShopPanel", "RewardPopup", "ConfirmPopup", "ToastPopup", "OnDemandPopup"})
         AddScreenTemplate(name, look);
     Content::AddFile("UI/Test/Settings.json", R"({"type": "UISettings", "layers": [
         {"name": "Panels", "screens": [{"screenTemplate": "UI/Test/HomePanel"}, {"screenTemplate": "UI/Test/ShopPanel"}]},
@@ -78,12 +79,18 @@ inline UIFrame& MakeFrame(const ScreenLook& look = {}) {
         {"name": "Top", "layerType": "Popup", "screens": [{"screenTemplate": "UI/Test/ToastPopup", "closeWithEscape": true}]}
     ]})");
     UIFrame& frame = UISettings::BuildUIFrame(Content::Load<UISettings>("UI/Test/Settings"));
-    frame.OnScreenCreated.Add([](UIScreenBase& s) { Journal().push_back("frame created " + s.GetNode().name); });
-    frame.OnScreenOpening.Add([](UIScreenBase& s) { Journal().push_back("frame opening " + s.GetNode().name); });
-    frame.OnScreenOpened.Add([](UIScreenBase& s) { Journal().push_back("frame opened " + s.GetNode().name); });
-    frame.OnScreenClosing.Add([](UIScreenBase& s) { Journal().push_back("frame closing " + s.GetNode().name); });
-    frame.OnScreenClosed.Add([](UIScreenBase& s) { Journal().push_back("frame closed " + s.GetNode().name); });
-    frame.OnScreenDestroyed.Add([](UIScreenBase& s) { Journal().push_back("frame destroyed " + s.GetNode().name); });
+    frame.OnScreenCreated.Add(
+        [](UIScreenBase& s) { Journal().push_back("frame created " + s.GetNode().name); });
+    frame.OnScreenOpening.Add(
+        [](UIScreenBase& s) { Journal().push_back("frame opening " + s.GetNode().name); });
+    frame.OnScreenOpened.Add(
+        [](UIScreenBase& s) { Journal().push_back("frame opened " + s.GetNode().name); });
+    frame.OnScreenClosing.Add(
+        [](UIScreenBase& s) { Journal().push_back("frame closing " + s.GetNode().name); });
+    frame.OnScreenClosed.Add(
+        [](UIScreenBase& s) { Journal().push_back("frame closed " + s.GetNode().name); });
+    frame.OnScreenDestroyed.Add(
+        [](UIScreenBase& s) { Journal().push_back("frame destroyed " + s.GetNode().name); });
     frame.Initialize();
     return frame;
 }

@@ -1,3 +1,5 @@
+#include "framework/ui/Widgets.h"
+
 #include "commons/random/KvRandom.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/ui/StarParty.h"
-#include "framework/ui/Widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST(KvSafeZone, PullsInThePanelOnlyOnTallViews) {
     for (const Case& each : cases) {
         InstallUiDevice(each.view);
         Canvas& canvas = MakeCanvas();
-        Content::AddFile("Test/Safe.json", R"({"name": "Safe", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
+        Content::AddFile("Test/Safe.json",
+                         R"({"name": "Safe", "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
             "KvSafeZone": {"bottomMargin": 12}})");
         Node& panel = Content::LoadTemplate("Test/Safe").Clone(&canvas.GetNode());
         RunFrames(1);
