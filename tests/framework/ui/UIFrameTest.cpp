@@ -239,3 +239,36 @@ TEST(UIFrame, LooksUpOnlyTypesThatALayerLists) {
 
 } // namespace
 } // namespace fortsack
+
+namespace fortsack {
+namespace {
+
+TEST(UISettings, AScreenListedTwiceIsAContentError) {
+    testing::InstallUiDevice();
+    testing::AddScreenTemplate("HomePanel");
+    Content::AddFile("UI/Test/Twice.json", R"({"type": "UISettings", "layers": [
+        {"name": "Panels", "screens": [{"screenTemplate": "UI/Test/HomePanel"}]},
+        {"name": "Popups", "layerType": "Popup", "screens": [{"screenTemplate": "UI/Test/HomePanel"}]}]})");
+    Content::AddFile("UI/Test/SameName.json",
+                     R"({"type": "UISettings", "layers": [{"name": "A"}, {"name": "A"}]})");
+    const std::vector<std::string> problems = Content::CheckAll();
+    const auto mentions = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentions("Twice.json") && mentions("\"UI/Test/HomePanel\" is listed twice"));
+    EXPECT_TRUE(mentions("SameName.json") && mentions("\"A\" is named twice"));
+}
+
+TEST(UIFrame, TheCanvasKeepsTheWholeReferenceWidthOnTallViews) {
+    UIFrame& frame = testing::MakeFrame();
+    for (const Vec2& view : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 1280)}) {
+        View::SetSize(view);
+        testing::RunFrames(1);
+        EXPECT_NEAR(frame.MainCanvas()->Size().x, 1080, 0.01f) << view.y;
+        EXPECT_GE(frame.MainCanvas()->Size().y, 1920 - 0.01f) << view.y;
+    }
+}
+
+} // namespace
+} // namespace fortsack
