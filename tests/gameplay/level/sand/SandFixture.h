@@ -81,6 +81,8 @@ protected:
         return Physics::OverlapPoint(point, grass) != nullptr;
     }
 
+    Camera& GetCamera() const { return *_camera; }
+
     Node* bushes = nullptr;
     DiggableSand* sand = nullptr;
     RuntimeCircleClipper* cutter = nullptr;
