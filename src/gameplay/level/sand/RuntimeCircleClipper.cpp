@@ -1,5 +1,6 @@
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 
+#include "app/feedback/HapticManager.h"
 #include "commons/utilities/CameraExtensions.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "flow/KvGameManager.h"
 #include "framework/pools/PrefabManager.h"
 #include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
@@ -33,6 +35,8 @@ constexpr float FingerRadius = 0.6f;
 constexpr float TraceArea = 0.005f;
 /// Removed area (world units²) that makes one step of the grass mission.
 constexpr float GrassMissionStep = 0.4f;
+/// Removed area (world units²) that the finger feels.
+constexpr float HapticArea = 0.01f;
 
 QueryFilter GrassOnly() {
     QueryFilter filter;
@@ -139,6 +143,10 @@ bool RuntimeCircleClipper::ProcessTouch(const Touch& touch) {
         PowerManager::IncrementMissionProgress(MissionType::Grass, 1);
         grassCutted = 0;
     }
+    const auto tune = KvGameManager::gameGlobalsRemoteTune();
+    if (cut > HapticArea && tune && tune->hapticDigging)
+        if (HapticManager* haptics = HapticManager::instance)
+            haptics->Vibrate(HapticTypes::LightImpact);
     if (!data.strokeTold &&
         LengthSquared(data.currentTouchPoint - data.firstTouchPoint) > StrokeDistance * StrokeDistance) {
         data.strokeTold = true;
