@@ -29,8 +29,6 @@ template class Registered<RuntimeCircleClipper>;
 
 namespace {
 
-/// The finger's radius in every cut it makes.
-constexpr float FingerRadius = 0.6f;
 /// Removed area (world units²) below which a cut counts as having touched nothing.
 constexpr float TraceArea = 0.005f;
 /// Removed area (world units²) that makes one step of the grass mission.
@@ -137,7 +135,7 @@ bool RuntimeCircleClipper::ProcessTouch(const Touch& touch) {
         return false;
     }
 
-    const float cut = CutRoundedLine(Vec2(data.fromPos), Vec2(pos), FingerRadius);
+    const float cut = CutRoundedLine(Vec2(data.fromPos), Vec2(pos), _radius);
     grassCutted += cut;
     if (grassCutted > GrassMissionStep && powersCohort) {
         PowerManager::IncrementMissionProgress(MissionType::Grass, 1);
