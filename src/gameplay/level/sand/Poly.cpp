@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "framework/pools/PrefabManager.h"
 #include "gameplay/level/ThemeManager.h"
+#include "gameplay/level/sand/DiggableSand.h"
 #include "gameplay/level/sand/Triangulator.h"
 
 #include <cmath>
@@ -52,33 +53,22 @@ float Scatter(Vec2 point, unsigned salt) {
     return static_cast<float>(h & 0xFFFFu) / 65536.f;
 }
 
-void SetMesh(Node& node, const std::shared_ptr<Mesh>& mesh) {
-    if (MeshRenderer* renderer = node.Find<MeshRenderer>())
-        renderer->mesh = mesh;
-}
-
 } // namespace
 
 void Poly::Describe(Fields& fields) {
     fields("px", px);
     fields("py", py);
-    fields("bevelObject", bevelObject);
 }
 
 void Poly::Wake() {
-    if (!mesh) {
+    if (!mesh)
         mesh = std::make_shared<Mesh>();
-        SetMesh(GetNode(), mesh);
-    } else {
+    else
         mesh->Clear();
-    }
-    if (!bevelMesh) {
+    if (!bevelMesh)
         bevelMesh = std::make_shared<Mesh>();
-        if (Node* walls = bevelObject)
-            SetMesh(*walls, bevelMesh);
-    } else {
+    else
         bevelMesh->Clear();
-    }
     CreateMeshAt(px, py);
 }
 
@@ -113,6 +103,8 @@ bool Poly::CreateMesh(ClipperLib::Path outline, ClipperLib::Paths holesInside) {
         collider->SetPaths(rings);
     BuildTop(rings);
     BuildWalls(rings);
+    if (DiggableSand* sand = DiggableSand::instance)
+        sand->CellChanged(*this);
     return true;
 }
 
@@ -290,14 +282,8 @@ void Poly::ClearBushes() {
 }
 
 void Poly::CleanUp() {
-    if (mesh) {
-        SetMesh(GetNode(), nullptr);
-        mesh.reset();
-    }
-    if (bevelMesh)
-        bevelMesh.reset();
-    if (Node* walls = bevelObject)
-        walls->Destroy();
+    mesh.reset();
+    bevelMesh.reset();
     for (const Ref<MeshRenderer>& bush : _bushes)
         if (MeshRenderer* alive = bush)
             ReturnBush(*alive);

@@ -16,7 +16,8 @@ class PolygonCollider;
 
 /// One cell of the diggable sand: an area in path units (1/100 world unit, from the sand's lower left
 /// corner), with its collider on the grass layer, a flat top, cut walls that give it depth and bushes along
-/// its freshly cut edges. A cell only ever shrinks, so it stays inside the square it was laid as.
+/// its freshly cut edges. A cell only ever shrinks, so it stays inside the square it was laid as. Its top and
+/// walls are drawn merged with those of its neighbours (see `DiggableSand`).
 class Poly : public Component {
 public:
     /// Path units per world unit.
@@ -45,7 +46,7 @@ public:
     /// Puts the n-th bush (a reused or new one) at a point of the sand.
     void AddBushAt(int n, Vec2 pos, bool isVisible);
     void ClearBushes();
-    /// Lets go of the meshes, the walls and the bushes.
+    /// Lets go of the meshes and the bushes.
     void CleanUp();
 
     /// The outline, counter-clockwise, in path units.
@@ -57,9 +58,9 @@ public:
     /// In world units², holes taken off; positive for a counter-clockwise outline.
     float area = 0;
 
+    /// The top and the walls, in world units.
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Mesh> bevelMesh;
-    Ref<Node> bevelObject;
 
     int BushCount() const { return static_cast<int>(_bushes.size()); }
 
@@ -74,6 +75,10 @@ private:
     void ReturnBush(MeshRenderer& bush);
 
     std::vector<Ref<MeshRenderer>> _bushes;
+    /// The section of rows that draws it, once it has one.
+    int _section = -1;
+
+    friend class DiggableSand;
 };
 
 } // namespace fortsack

@@ -237,6 +237,8 @@ bool RuntimeCircleClipper::CutHole(Vec3 /*cutPosition*/, Poly& cell, const Clipp
     if (pieces.empty()) {
         cell.GetNode().SetActive(false);
         cell.ClearBushes();
+        if (DiggableSand* sand = DiggableSand::instance)
+            sand->CellChanged(cell);
         return false;
     }
     float removed = cell.area;

@@ -84,6 +84,7 @@ TEST_F(SandTest, DugSandShowsItsFloorTopsAndWalls) {
         from = to;
     }
 
+    testing::RunFrames(1); // The sand draws its cuts at the end of the frame.
     DrawList list;
     for (const Quality quality : {Quality::Medium, Quality::High}) {
         Graphics::SetQuality(quality);
