@@ -36,9 +36,8 @@ public:
     Vec2 PreviousPixelPos{0};
     Vec2 DeltaPixelPosition{0};
 
+    /// The authored camera, or the main one.
     Camera* GetCamera() const;
-    /// Whether a touch is being followed.
-    bool IsTouchValid() const { return _touchIsValid; }
 
 private:
     void TouchBegan(Vec2 pixel);

@@ -5,12 +5,6 @@
 
 namespace fortsack {
 
-/// The corners of the box around a shape.
-struct ClipBounds {
-    Vec2 LowerPoint{0};
-    Vec2 UpperPoint{0};
-};
-
 /// A shape that digs into the sand.
 class IClip {
 public:

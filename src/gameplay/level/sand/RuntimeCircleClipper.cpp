@@ -103,13 +103,12 @@ bool RuntimeCircleClipper::ProcessTouch(const Touch& touch) {
         touchDataList.erase(touch.fingerId);
         return true;
     }
+    if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved)
+        return true;
     // A finger that has just come down, or that was first seen already moving (it came down while digging
     // was off), cuts from where it is now, never from a point of an earlier stroke.
     const bool fresh = touch.phase == TouchPhase::Began || !touchDataList.contains(touch.fingerId);
     TouchData& data = touchDataList[touch.fingerId];
-    data.currentTouchPhase = touch.phase;
-    if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved)
-        return true;
 
     Camera* camera = _mainCamera ? _mainCamera.Get() : Camera::Main();
     Vec3 pos;

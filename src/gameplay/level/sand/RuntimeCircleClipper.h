@@ -20,7 +20,6 @@ struct TouchData {
     Vec2 currentTouchPoint;
     Vec2 previousTouchPoint;
     Vec2 firstTouchPoint;
-    TouchPhase currentTouchPhase = TouchPhase::Began;
     /// On the sand's surface, where the finger's next cut begins.
     Vec3 fromPos;
     /// Whether this stroke has already been told as a dig.

@@ -49,6 +49,7 @@ TEST_F(SandTest, EachFingerCutsFromItsOwnLastPointAndALateFingerStartsWhereItIs)
     Input::QueueTouchDown(7, Pixel({0, 10}));
     RunFrames(1);
     cutter->SetEnabled(true);
+    RunFrames(1); // Held still where it came down.
     Input::QueueTouchMove(7, Pixel({0, 12}));
     RunFrames(1);
     EXPECT_TRUE(IsSand({0, 10})) << "nothing was dug while off";
