@@ -1,6 +1,6 @@
 #include "app/KvGameGlobals.h"
 
-#include "services/LumoQuib.h"
+#include "services/analytics/KvCohorts.h"
 
 #include <array>
 #include <iterator>
@@ -34,8 +34,7 @@ static_assert(PricesDefault.size() == 44 && PricesCohort.size() == 60);
 static_assert(AddedGuysDefault.size() == 14 && AddedGuysCohort.size() == 16);
 
 bool InPriceCohort() {
-    const std::optional<std::string> cohort = LumoQuib::GetPlayerCohort();
-    return cohort && *cohort == PriceCohort;
+    return KvCohorts::IsCohort(PriceCohort);
 }
 
 bool Within(std::span<const int> table, int index) {
