@@ -6,6 +6,19 @@
 #include <cstdio>
 
 namespace fortsack {
+namespace {
+
+// "HH:mm" of the stored timestamp form "MM/dd/yyyy HH:mm:ss"; empty before there is a clock, since the log
+// must never throw at its caller.
+std::string ShortTime() {
+    try {
+        return TimeUtils::GetFormattedTimestamp(TimeUtils::DeviceNow()).substr(11, 5);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
 
 void SdkLogTracker::EnableLogs() {
     if (_issues)
@@ -24,9 +37,7 @@ void SdkLogTracker::EnableLogs() {
 void SdkLogTracker::Track(LogLevel level, std::string_view line) {
     if (!_issues || level == LogLevel::Info)
         return;
-    // "HH:mm" of the stored timestamp form "MM/dd/yyyy HH:mm:ss".
-    const std::string stamp = TimeUtils::GetFormattedTimestamp(TimeUtils::DeviceNow());
-    LogMessage message{level, stamp.substr(11, 5), std::string(line), {}};
+    LogMessage message{level, ShortTime(), std::string(line), {}};
     _issues->Enqueue(message);
     issueReceived(message);
 }
