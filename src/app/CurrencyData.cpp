@@ -14,7 +14,9 @@ void CurrencyData::Describe(Fields& fields) {
     fields("CurrencyLocationDescription", CurrencyLocationDescription);
 }
 
-void CurrencyConfigData::Describe(Fields& fields) { fields.Required("currencies", currencies); }
+void CurrencyConfigData::Describe(Fields& fields) {
+    fields.Required("currencies", currencies);
+}
 
 void CurrencyConfigData::Loaded() {
     std::set<std::string> seen;
@@ -33,7 +35,9 @@ const CurrencyData& CurrencyConfigData::GetCurrencyById(std::string_view id) con
     throw std::out_of_range("no currency has the uid \"" + std::string(id) + "\"");
 }
 
-void CrossVersionData::Describe(Fields& fields) { fields.Required("GemCurrency", GemCurrency); }
+void CrossVersionData::Describe(Fields& fields) {
+    fields.Required("GemCurrency", GemCurrency);
+}
 
 template class Registered<CurrencyData>;
 template class Registered<CurrencyConfigData>;

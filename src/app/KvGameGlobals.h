@@ -77,7 +77,8 @@ public:
     static inline float offlineAdsCooldown = 30.0f;
     /// Seconds a frozen unit needs to thaw.
     static inline float unfreezeTime = 1.5f;
-    /// Creative mode: admin overrides stay, quality starts high and stays, city level 100 when none is stored.
+    /// Creative mode: admin overrides stay, quality starts high and stays, city level 100 when none is
+    /// stored.
     static inline bool creativesManagerOn = false;
 
     /// The price of attack or defence level `index`, by the player's cohort.

@@ -13,8 +13,8 @@
 #include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
 #include "flow/SurvivalScreen.h"
-#include "services/localization/LocalizationManager.h"
 #include "services/LumoQuib.h"
+#include "services/localization/LocalizationManager.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +66,9 @@ float RemoteDecreaseOnFail() {
     return tune ? tune->successRatioDecreaseOnFail : GameGlobalsRemote().successRatioDecreaseOnFail;
 }
 
-const AdminSettingsView* Admin() { return AdminSettingsView::view.Get(); }
+const AdminSettingsView* Admin() {
+    return AdminSettingsView::view.Get();
+}
 
 bool SendsUpgradeEvent(int level, int maximum) {
     return level == maximum || std::ranges::find(EventLevels, level) != EventLevels.end();
@@ -74,15 +76,18 @@ bool SendsUpgradeEvent(int level, int maximum) {
 
 PlayerModel* Wallet() {
     SingletonBridge* bridge = SingletonBridge::Instance();
-    return bridge && bridge->crossVersionData && bridge->crossVersionData->GemCurrency ? bridge->playerModel.Get()
-                                                                                      : nullptr;
+    return bridge && bridge->crossVersionData && bridge->crossVersionData->GemCurrency
+               ? bridge->playerModel.Get()
+               : nullptr;
 }
 
-const CurrencyData& GemCurrency() { return *SingletonBridge::Instance()->crossVersionData->GemCurrency; }
+const CurrencyData& GemCurrency() {
+    return *SingletonBridge::Instance()->crossVersionData->GemCurrency;
+}
 
 int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -140,7 +145,8 @@ void KvPlayerData::CheckTransferFromOrvelsApp() {
 
 int KvPlayerData::CollectCollectedCoins(float multiplier) {
     const int collected = SaturatingAdd(_collectedCoins, _collectedLateCoins);
-    earnedCoins = ClampToInt(static_cast<std::int64_t>(std::ceil(static_cast<float>(collected) * multiplier)));
+    earnedCoins =
+        ClampToInt(static_cast<std::int64_t>(std::ceil(static_cast<float>(collected) * multiplier)));
     coins(SaturatingAdd(coins(), earnedCoins));
     collectedCoins(0);
     collectedLateCoins(0);
@@ -162,7 +168,8 @@ void KvPlayerData::LevelStart() {
     if (_levelIndex == 0)
         successRatio(StartRatio);
     levelStartTime = Time::Now();
-    Log::Info("KvPlayerData.LevelStart() <b>SuccessRatio: {}</b> opponent boost:{}", _successRatio, GetBoost());
+    Log::Info("KvPlayerData.LevelStart() <b>SuccessRatio: {}</b> opponent boost:{}", _successRatio,
+              GetBoost());
 }
 
 void KvPlayerData::LevelWon() {
@@ -170,9 +177,10 @@ void KvPlayerData::LevelWon() {
     if (!KvGameManager::isSurvival) {
         successRatio(w + (1 - w) * _successRatio);
     } else {
-        const float target = std::max(
-            SurvivalScreen::remoteTune.difficultyIncrease * static_cast<float>(_survivalLevel) + SurvivalTargetBase,
-            SurvivalTargetFloor);
+        const float target =
+            std::max(SurvivalScreen::remoteTune.difficultyIncrease * static_cast<float>(_survivalLevel) +
+                         SurvivalTargetBase,
+                     SurvivalTargetFloor);
         successRatio(w * target + (1 - w) * _successRatio);
         if (survivalScore > _bestSurvivalScore)
             bestSurvivalScore(survivalScore);
@@ -225,7 +233,9 @@ void KvPlayerData::ResetScoreAndClearPrefs() {
     Init();
 }
 
-int KvPlayerData::levelIndex() { return _levelIndex; }
+int KvPlayerData::levelIndex() {
+    return _levelIndex;
+}
 
 void KvPlayerData::levelIndex(int value) {
     _levelIndex = std::max(value, 0);
@@ -254,7 +264,8 @@ int KvPlayerData::addedGuys() {
     return _addedGuys;
 }
 
-void KvPlayerData::RaiseUpgrade(int oldLevel, int newLevel, int maximum, int boostTime, const char* eventName) {
+void KvPlayerData::RaiseUpgrade(int oldLevel, int newLevel, int maximum, int boostTime,
+                                const char* eventName) {
     if (newLevel > oldLevel) {
         upgrade(boostTime);
         if (SendsUpgradeEvent(newLevel, maximum))
@@ -275,7 +286,8 @@ void KvPlayerData::attack(int value) {
 
 void KvPlayerData::defense(int value) {
     const int level = std::max(value, 0);
-    RaiseUpgrade(_defense, level, KvGameGlobals::upgradeMaxDefense, KvGameGlobals::upgradeBoostTime, "defence");
+    RaiseUpgrade(_defense, level, KvGameGlobals::upgradeMaxDefense, KvGameGlobals::upgradeBoostTime,
+                 "defence");
     _defense = level;
     Preferences::SetInt("defense", level);
     ChangeUpgradeLevel();
@@ -325,7 +337,8 @@ void KvPlayerData::coins(int value) {
         Log::Error("KvPlayerData: coins can't change without the player model");
         return;
     }
-    const std::int64_t difference = static_cast<std::int64_t>(value) - wallet->GetCurrencyValue(GemCurrency());
+    const std::int64_t difference =
+        static_cast<std::int64_t>(value) - wallet->GetCurrencyValue(GemCurrency());
     if (difference > 0)
         totalCoinsEverCollected(SaturatingAdd(_totalCoinsEverCollected, ClampToInt(difference)));
     Preferences::SetInt("coins", value);
@@ -348,16 +361,22 @@ void KvPlayerData::totalCoinsEverCollected(int value) {
     Preferences::SetInt("total_coins", value);
 }
 
-int KvPlayerData::totalTroopsEverSurvive() { return Preferences::GetInt("total_Troops_Survived"); }
+int KvPlayerData::totalTroopsEverSurvive() {
+    return Preferences::GetInt("total_Troops_Survived");
+}
 
-void KvPlayerData::totalTroopsEverSurvive(int value) { Preferences::SetInt("total_Troops_Survived", value); }
+void KvPlayerData::totalTroopsEverSurvive(int value) {
+    Preferences::SetInt("total_Troops_Survived", value);
+}
 
 void KvPlayerData::bestSurvivalLevel(int value) {
     _bestSurvivalLevel = std::max(value, 0);
     Preferences::SetInt("bestSurvivalLevel", _bestSurvivalLevel);
 }
 
-void KvPlayerData::survivalLevel(int value) { _survivalLevel = std::max(value, 0); }
+void KvPlayerData::survivalLevel(int value) {
+    _survivalLevel = std::max(value, 0);
+}
 
 void KvPlayerData::bestSurvivalScore(int value) {
     _bestSurvivalScore = std::max(value, 0);
@@ -369,7 +388,9 @@ void KvPlayerData::no_ads(bool value) {
     Preferences::SetInt("no_ads", value ? 1 : 0);
 }
 
-void KvPlayerData::badGuysKilled(int value) { _badGuysKilled = std::max(value, 0); }
+void KvPlayerData::badGuysKilled(int value) {
+    _badGuysKilled = std::max(value, 0);
+}
 
 void KvPlayerData::successRatio(float value) {
     _successRatio = KvGameManager::isSurvival ? value : std::clamp(value, 0.0f, 1.0f);

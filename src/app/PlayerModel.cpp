@@ -42,13 +42,15 @@ void PlayerModel::ChangeCurrency(const CurrencyData& currency, int delta) {
     _onChanged();
 }
 
-const CurrencyGenSave& PlayerModel::GetPendingCurrency(const BuildingData& building, const CurrencyData& currency) {
+const CurrencyGenSave& PlayerModel::GetPendingCurrency(const BuildingData& building,
+                                                       const CurrencyData& currency) {
     if (!save.PendingCurrencies.contains(building.Uid))
         ChangePendingCurrency(building, currency, 0);
     return save.PendingCurrencies.at(building.Uid);
 }
 
-void PlayerModel::ChangePendingCurrency(const BuildingData& building, const CurrencyData& currency, int delta) {
+void PlayerModel::ChangePendingCurrency(const BuildingData& building, const CurrencyData& currency,
+                                        int delta) {
     auto [entry, added] = save.PendingCurrencies.try_emplace(building.Uid);
     if (added)
         entry->second.CurrencyId = currency.Uid;
@@ -106,6 +108,8 @@ void PlayerModel::AddLevelKey(int levelIndex) {
     _onChanged();
 }
 
-bool PlayerModel::HasLevelKey(int levelIndex) const { return std::ranges::find(save.LevelKeys, levelIndex) != save.LevelKeys.end(); }
+bool PlayerModel::HasLevelKey(int levelIndex) const {
+    return std::ranges::find(save.LevelKeys, levelIndex) != save.LevelKeys.end();
+}
 
 } // namespace fortsack

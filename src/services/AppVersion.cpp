@@ -2,6 +2,8 @@
 
 namespace fortsack {
 
-std::string_view AppVersion() { return FORTSACK_VERSION; }
+std::string_view AppVersion() {
+    return FORTSACK_VERSION;
+}
 
 } // namespace fortsack

@@ -35,7 +35,8 @@ public:
     template <class T>
     std::optional<T> GetConfig() const {
         if (!_isReady) {
-            Log::Error("LumoQuib is not ready yet, subscribe to `RemoteConfigManager.OnReady` to be notified");
+            Log::Error(
+                "LumoQuib is not ready yet, subscribe to `RemoteConfigManager.OnReady` to be notified");
             return std::nullopt;
         }
         if (_debugRemoteConfigSettings && _debugRemoteConfigSettings->Enabled)

@@ -37,7 +37,8 @@ TEST_F(CrossVersionSaveManagerTest, TheCoinKeyRestoresAndThenFollowsTheGemBalanc
 
     model.ChangeCurrency(gem, -120);
     EXPECT_EQ(Preferences::GetInt("coins"), 380);
-    model.ChangeCurrency(Content::Load<CurrencyConfigData>("Settings/Currencies")->GetCurrencyById("coin"), 7);
+    model.ChangeCurrency(Content::Load<CurrencyConfigData>("Settings/Currencies")->GetCurrencyById("coin"),
+                         7);
     EXPECT_EQ(Preferences::GetInt("coins"), 380) << "other currencies don't touch the key";
 }
 

@@ -32,8 +32,9 @@ protected:
 };
 
 TEST_F(PlayerModelTest, ANewRecordHasItsSixMembersInOrder) {
-    EXPECT_EQ(WriteRecord(model.save), R"({"Currencies":{},"PendingCurrencies":{},"Buildings":{},"LevelKeys":[],)"
-                                       R"("LastRaidedTimestamp":null,"UnitOverflowCount":0})");
+    EXPECT_EQ(WriteRecord(model.save),
+              R"({"Currencies":{},"PendingCurrencies":{},"Buildings":{},"LevelKeys":[],)"
+              R"("LastRaidedTimestamp":null,"UnitOverflowCount":0})");
 }
 
 TEST_F(PlayerModelTest, BalancesStayBetweenZeroAndTheLargestInt) {

@@ -16,8 +16,8 @@ TEST(FilterHelp, MasksEachListedWordCharacterForCharacter) {
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"我是客服小王", "我是**小王"}, Case{"客服滚蛋", "****"}, Case{"体操队", "体*队"},
-                          Case{"SB sb", "SB **"}, Case{"沙丘骑士", "沙丘骑士"}})
+    for (const Case& c : {Case{"我是客服小王", "我是**小王"}, Case{"客服滚蛋", "****"},
+                          Case{"体操队", "体*队"}, Case{"SB sb", "SB **"}, Case{"沙丘骑士", "沙丘骑士"}})
         EXPECT_EQ(FilterHelp::Mask(c.typed, words), c.shown) << c.typed;
 }
 

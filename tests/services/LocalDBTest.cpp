@@ -43,18 +43,21 @@ protected:
     std::string PathOf(std::string_view file) const { return directory + std::string(file); }
 
     // Leaves a marker table in a working file, so a test can tell whether it was replaced.
-    void Mark(std::string_view file) { Database(PathOf(file)).ExecuteScript("CREATE TABLE Marker (x INTEGER);"); }
+    void Mark(std::string_view file) {
+        Database(PathOf(file)).ExecuteScript("CREATE TABLE Marker (x INTEGER);");
+    }
     bool IsMarked(std::string_view file) {
         return !Database(PathOf(file)).Query("SELECT name FROM sqlite_master WHERE name = 'Marker'").empty();
     }
 
     void UseBoards(const std::vector<int>& classic, const std::vector<int>& survival) {
         Content::AddFile("Databases/Fortsack-PlayerDB-001.sql", Board("Player", classic));
-        Content::AddFile("Databases/Fortsack-LocalDB.sql",
-                         Board("SurvivalPlayer", survival) +
-                             "CREATE TABLE Localization (key TEXT, en TEXT, zhHans TEXT, zhHant TEXT, fr TEXT, de "
-                             "TEXT, it TEXT, ja TEXT, ko TEXT, pt TEXT, ru TEXT, es TEXT, sv TEXT, id TEXT, "
-                             "description TEXT, used_num INTEGER);");
+        Content::AddFile(
+            "Databases/Fortsack-LocalDB.sql",
+            Board("SurvivalPlayer", survival) +
+                "CREATE TABLE Localization (key TEXT, en TEXT, zhHans TEXT, zhHant TEXT, fr TEXT, de "
+                "TEXT, it TEXT, ja TEXT, ko TEXT, pt TEXT, ru TEXT, es TEXT, sv TEXT, id TEXT, "
+                "description TEXT, used_num INTEGER);");
     }
 
     static std::vector<int> Scores(const LocalDB::LeaderboardData& data) {
@@ -118,7 +121,8 @@ TEST_F(LocalDBTest, AFailedCopyStoresNoVersionSoTheNextStartTriesAgain) {
     Wake();
     EXPECT_EQ(Preferences::GetString("last_app_version"), "0.9.0");
     EXPECT_THAT(log.lines, ::testing::Contains(HasSubstr("Copy Fail with Exception")));
-    EXPECT_THAT(log.lines, ::testing::Not(::testing::Contains(HasSubstr("Fortsack-LocalDB.db: copied from"))));
+    EXPECT_THAT(log.lines,
+                ::testing::Not(::testing::Contains(HasSubstr("Fortsack-LocalDB.db: copied from"))));
 }
 
 TEST_F(LocalDBTest, TheClassicWindowRunsFromEightAboveTheNewPlaceToBelowTheOld) {
@@ -134,7 +138,8 @@ TEST_F(LocalDBTest, TheClassicWindowRunsFromEightAboveTheNewPlaceToBelowTheOld) 
     const int extra = static_cast<int>(std::nearbyint(std::pow(1 - 705 / 270000.f, 10.f) * 200000));
     EXPECT_EQ(rising.playerList.front().place, 3 + extra);
 
-    EXPECT_EQ(Scores(database.GetLeaderboard(0, 0)), Scores(database.GetLeaderboard(1, 1))) << "0 counts as 1";
+    EXPECT_EQ(Scores(database.GetLeaderboard(0, 0)), Scores(database.GetLeaderboard(1, 1)))
+        << "0 counts as 1";
     EXPECT_EQ(Scores(database.GetLeaderboard(500, 300)), Scores(database.GetLeaderboard(500, 500)));
 
     const LocalDB::LeaderboardData top = database.GetLeaderboard(995, 5000);

@@ -1,11 +1,11 @@
-#include "services/localization/LocalizationManager.h"
+#include "services/localization/Localization.h"
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/LogCapture.h"
 #include "services/DataDirectory.h"
-#include "services/localization/Localization.h"
+#include "services/localization/LocalizationManager.h"
 #include "services/localization/LocalizedText.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,8 @@ TEST_F(LocalizationTest, EveryDeviceLanguageShowsSimplifiedChinese) {
     for (const char* language : {"fr", "en", "zh", "ko"}) {
         device->SetLanguage(language);
         LocalizationManager::SetLanguage(LocalizationManager::GetCurrentDeviceLanguageCode());
-        EXPECT_EQ(LocalizationManager::GetLocalizedValue("notification-daily-title", "Fortsack!"), "沙堡大作战！")
+        EXPECT_EQ(LocalizationManager::GetLocalizedValue("notification-daily-title", "Fortsack!"),
+                  "沙堡大作战！")
             << language;
     }
     EXPECT_EQ(Localization::LanguageCode(), "KO");

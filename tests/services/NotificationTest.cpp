@@ -1,9 +1,8 @@
-#include "services/notifications/KvNotificationManager.h"
-
 #include "app/KvPlayerData.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Node.h"
 #include "services/DataDirectory.h"
+#include "services/notifications/KvNotificationManager.h"
 #include "services/notifications/MobileNotificationManager.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,8 @@ TEST_F(NotificationTest, EachOpeningLeavesOneReminderTwentyHoursAhead) {
 }
 
 TEST_F(NotificationTest, RaidsAreMentionedFromTheCitysLevelOn) {
-    for (const auto& [level, text] : {std::pair{14, "你的士兵在沙丘等你，快来挖一条路！"}, {15, "你今天突袭过了吗？出发吧！"}}) {
+    for (const auto& [level, text] :
+         {std::pair{14, "你的士兵在沙丘等你，快来挖一条路！"}, {15, "你今天突袭过了吗？出发吧！"}}) {
         KvPlayerData::levelIndex(level);
         MakeManager().SetUp();
         ASSERT_EQ(device->Notifications().size(), 1u);

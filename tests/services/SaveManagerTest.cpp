@@ -24,7 +24,8 @@ using ::testing::HasSubstr;
 // A save manager on a node of the running scene, with the player's record registered under "player".
 class SaveManagerTest : public testing::DataDirectoryTest {
 protected:
-    SaveManager& MakeManager(bool onChange, bool periodic, std::string_view saver = "Services/PlayerPrefSaver") {
+    SaveManager& MakeManager(bool onChange, bool periodic,
+                             std::string_view saver = "Services/PlayerPrefSaver") {
         SaveManager& manager = Node::Create("SaveManager").Add<SaveManager>();
         Fields fields = Fields::Of(manager);
         *fields.Find<bool>("autoSaveOnChange") = onChange;
@@ -110,7 +111,8 @@ TEST_F(SaveManagerTest, ARecordThatDoesntParseIsSetAsideAndTheGameStartsFromDefa
 
 TEST_F(SaveManagerTest, TheFileSaverReplacesAFileNamedAfterTheKey) {
     SaveManager& manager = MakeManager(true, false, "Services/FileOnDiskSaver");
-    std::ofstream(directory + "player") << R"({"UnitOverflowCount": 4, "LevelKeys": [3, 1, 2, 5, 8, 13, 21]})";
+    std::ofstream(directory + "player")
+        << R"({"UnitOverflowCount": 4, "LevelKeys": [3, 1, 2, 5, 8, 13, 21]})";
     EXPECT_TRUE(Register(manager));
     EXPECT_EQ(model.save.UnitOverflowCount, 4);
     model.ClearOverflowCount();

@@ -4,7 +4,9 @@
 
 namespace fortsack {
 
-PowerManager* PowerManager::Instance() { return Scenes::FindComponent<PowerManager>(); }
+PowerManager* PowerManager::Instance() {
+    return Scenes::FindComponent<PowerManager>();
+}
 
 void PowerManager::IncrementMissionProgress(MissionType /*type*/, int /*increment*/) {
     // No power carries a mission yet.

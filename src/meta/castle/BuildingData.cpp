@@ -4,7 +4,9 @@
 
 namespace fortsack {
 
-void BuildingData::Describe(Fields& fields) { fields.Required("Uid", Uid); }
+void BuildingData::Describe(Fields& fields) {
+    fields.Required("Uid", Uid);
+}
 
 template class Registered<BuildingData>;
 

@@ -74,7 +74,9 @@ void KvAnalyticsManager::CityOpened() {
     Preferences::SetInt("CityOpened", opened + 1);
 }
 
-void KvAnalyticsManager::CityClosed() { LumoQuib::TrackCustomEvent("CityClosed"); }
+void KvAnalyticsManager::CityClosed() {
+    LumoQuib::TrackCustomEvent("CityClosed");
+}
 
 void KvAnalyticsManager::CitySpentGems(int cost) {
     const std::int64_t spent = Preferences::GetInt("CitySpentGems");

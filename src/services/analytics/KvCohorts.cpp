@@ -11,14 +11,18 @@ bool KvCohorts::IsCohort(std::string_view name) {
     return cohort && *cohort == name;
 }
 
-bool KvCohorts::SurvivalAvailable() { return SurvivalScreen::remoteTune.enabled; }
+bool KvCohorts::SurvivalAvailable() {
+    return SurvivalScreen::remoteTune.enabled;
+}
 
 bool KvCohorts::ContainsString(std::string_view text) {
     const std::optional<std::string> cohort = LumoQuib::GetPlayerCohort();
     return cohort && cohort->find(text) != std::string::npos;
 }
 
-void CohortData::Describe(Fields& fields) { fields.Required("cohortName", _cohortName); }
+void CohortData::Describe(Fields& fields) {
+    fields.Required("cohortName", _cohortName);
+}
 
 template class Registered<CohortData>;
 

@@ -14,7 +14,8 @@ struct Statement {
 } // namespace
 
 Database::Database(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         const std::string message = _handle ? sqlite3_errmsg(_handle) : "out of memory";
         sqlite3_close(_handle);
         _handle = nullptr;
@@ -22,7 +23,9 @@ Database::Database(const std::string& path) {
     }
 }
 
-Database::~Database() { sqlite3_close(_handle); }
+Database::~Database() {
+    sqlite3_close(_handle);
+}
 
 void Database::ExecuteScript(std::string_view sql) {
     char* message = nullptr;
@@ -36,7 +39,8 @@ void Database::ExecuteScript(std::string_view sql) {
 
 std::vector<Database::Row> Database::Query(std::string_view sql, std::initializer_list<Value> parameters) {
     Statement statement;
-    if (sqlite3_prepare_v2(_handle, sql.data(), static_cast<int>(sql.size()), &statement.handle, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(_handle, sql.data(), static_cast<int>(sql.size()), &statement.handle, nullptr) !=
+        SQLITE_OK)
         throw DatabaseError(sqlite3_errmsg(_handle));
     int index = 1;
     for (const Value& parameter : parameters) {
@@ -63,15 +67,14 @@ std::vector<Database::Row> Database::Query(std::string_view sql, std::initialize
         const int columns = sqlite3_column_count(statement.handle);
         for (int column = 0; column < columns; ++column) {
             switch (sqlite3_column_type(statement.handle, column)) {
-            case SQLITE_NULL:
-                row.emplace_back();
-                break;
+            case SQLITE_NULL: row.emplace_back(); break;
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
                 row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement.handle, column)));
                 break;
             default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, column));
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, column));
                 row.emplace_back(std::string(text ? text : ""));
             }
             }

@@ -234,13 +234,13 @@ std::optional<int> LocalDB::CountAbove(DBInfo& info, std::string_view table, int
 }
 
 std::vector<LocalDB::Player> LocalDB::Fetch(DBInfo& info, std::string_view table, int offset, int count) {
-    const std::string sql =
-        "SELECT id, username, country, score FROM " + std::string(table) + " ORDER BY score DESC LIMIT ? OFFSET ?";
+    const std::string sql = "SELECT id, username, country, score FROM " + std::string(table) +
+                            " ORDER BY score DESC LIMIT ? OFFSET ?";
     std::vector<Player> players;
     if (const auto rows = Run(info, sql, {std::int64_t{std::max(count, 0)}, std::int64_t{offset}}))
         for (const Database::Row& row : *rows)
-            players.push_back({ClampToInt(Database::Integer(row[0])), Database::Text(row[1]), Database::Text(row[2]),
-                               ClampToInt(Database::Integer(row[3]))});
+            players.push_back({ClampToInt(Database::Integer(row[0])), Database::Text(row[1]),
+                               Database::Text(row[2]), ClampToInt(Database::Integer(row[3]))});
     return players;
 }
 
@@ -290,7 +290,8 @@ LocalDB::LeaderboardData LocalDB::GetSurvivalLeaderboard(int myScore, int myNewS
 
     const int extraPlace = ExtraPlace(SurvivalCrowd, newScore);
     Log::Info("extraPlace:{}", extraPlace);
-    const int own = KvPlayerData::bestSurvivalScore() > 0 ? KvPlayerData::bestSurvivalScore() : UnrankedSurvivalScore;
+    const int own =
+        KvPlayerData::bestSurvivalScore() > 0 ? KvPlayerData::bestSurvivalScore() : UnrankedSurvivalScore;
     int inserted = 0;
     for (std::size_t i = 0; i < fetched.size() && i < MostRows; ++i) {
         const int place = window.offset + 1 + static_cast<int>(i) + extraPlace;
@@ -314,10 +315,11 @@ void LocalDB::IncrementFakeScores(int days) {
     const int group = Random::Range(0, GrowthGroups);
     if (total <= StrongPlayerTotal) {
         Run(playerDB, "UPDATE Player SET score = score + (RANDOM() % ?) WHERE id % ? = ? AND score < ?",
-            {std::int64_t{WeakGrowth}, std::int64_t{GrowthGroups}, std::int64_t{group}, std::int64_t{StrongScoreFrom}});
+            {std::int64_t{WeakGrowth}, std::int64_t{GrowthGroups}, std::int64_t{group},
+             std::int64_t{StrongScoreFrom}});
     } else {
-        Log::Info("UPDATE Player SET score = score + (RANDOM() % {}) WHERE id % {} = {} AND score>{}", StrongGrowth,
-                  GrowthGroups, group, StrongScoreFrom);
+        Log::Info("UPDATE Player SET score = score + (RANDOM() % {}) WHERE id % {} = {} AND score>{}",
+                  StrongGrowth, GrowthGroups, group, StrongScoreFrom);
         Run(playerDB, "UPDATE Player SET score = score + (RANDOM() % ?) WHERE id % ? = ? AND score > ?",
             {std::int64_t{StrongGrowth}, std::int64_t{GrowthGroups}, std::int64_t{group},
              std::int64_t{StrongScoreFrom}});
@@ -328,8 +330,8 @@ void LocalDB::IncrementFakeScores(int days) {
         return;
     const int half = Random::Range(0, 2);
     const std::int64_t floor = std::int64_t{total} - NearWindow;
-    Log::Info("UPDATE Player SET score = score + (RANDOM() % {}) WHERE id % 2 = {} AND score>{}", NearGrowth, half,
-              floor);
+    Log::Info("UPDATE Player SET score = score + (RANDOM() % {}) WHERE id % 2 = {} AND score>{}", NearGrowth,
+              half, floor);
     Run(playerDB, "UPDATE Player SET score = score + (RANDOM() % ?) WHERE id % 2 = ? AND score > ?",
         {std::int64_t{NearGrowth}, std::int64_t{half}, floor});
     if (*place > TopPlace)
@@ -338,7 +340,8 @@ void LocalDB::IncrementFakeScores(int days) {
     const int most = ClampToInt(std::int64_t{TopGrowthPerDay} * k);
     for (const Player& player : top) {
         const int amount = Random::Range(0, most);
-        Log::Info("increment top 5 player:UPDATE Player SET score = score +  {} WHERE id= {}", amount, player.id);
+        Log::Info("increment top 5 player:UPDATE Player SET score = score +  {} WHERE id= {}", amount,
+                  player.id);
         Run(playerDB, "UPDATE Player SET score = score + ? WHERE id = ?",
             {std::int64_t{amount}, std::int64_t{player.id}});
     }
@@ -369,7 +372,8 @@ void LocalDB::UpdateLocalization(std::string_view key, std::string_view language
             columns += ", " + std::string(column.name);
             values += ", ''";
         }
-        Run(localDB, "INSERT INTO Localization (" + columns + ") VALUES (" + values + ")", {std::string(key)});
+        Run(localDB, "INSERT INTO Localization (" + columns + ") VALUES (" + values + ")",
+            {std::string(key)});
     }
     // The column comes from our own list, never from the caller's text.
     const auto column = std::ranges::find(TextColumns, language, &Column::language);

@@ -87,8 +87,8 @@ private:
     static void Open(DBInfo& info);
 
     /// The rows, or none with the error logged.
-    static std::optional<std::vector<Database::Row>> Run(DBInfo& info, std::string_view sql,
-                                                         std::initializer_list<Database::Value> parameters = {});
+    static std::optional<std::vector<Database::Row>>
+    Run(DBInfo& info, std::string_view sql, std::initializer_list<Database::Value> parameters = {});
     static std::optional<int> CountAbove(DBInfo& info, std::string_view table, int score);
     static std::vector<Player> Fetch(DBInfo& info, std::string_view table, int offset, int count);
 };

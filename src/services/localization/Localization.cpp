@@ -46,7 +46,8 @@ void LocalizationData::Loaded() {
         std::vector<std::string> keys;
         for (const LocalizationRow& row : sheet.translationRows) {
             if (row.translations.size() > sheet.languageCodes.size())
-                throw std::invalid_argument("translationRows: \"" + row.key + "\" has more texts than languages");
+                throw std::invalid_argument("translationRows: \"" + row.key +
+                                            "\" has more texts than languages");
             keys.push_back(row.key);
         }
         std::ranges::sort(keys);
@@ -76,13 +77,15 @@ void Localization::EnsureLoaded() {
         for (std::size_t column = 0; column < sheet->languageCodes.size(); ++column) {
             const std::string code = Upper(sheet->languageCodes[column]);
             if (_set.contains(code)) {
-                Log::Error("Ignoring, You already have a language called [{}] in your google sheet (check row 3)!",
-                           code);
+                Log::Error(
+                    "Ignoring, You already have a language called [{}] in your google sheet (check row 3)!",
+                    code);
                 continue;
             }
             Registry& registry = _set[code];
             for (const LocalizationRow& row : sheet->translationRows)
-                registry[row.key] = column < row.translations.size() ? row.translations[column] : std::string();
+                registry[row.key] =
+                    column < row.translations.size() ? row.translations[column] : std::string();
         }
     }
     if (_set.empty()) {
@@ -93,7 +96,8 @@ void Localization::EnsureLoaded() {
     if (_set.contains(device)) {
         _languageCode = device;
     } else {
-        Log::Error("{} is not defined in the localization registry. Switching to English as default.", device);
+        Log::Error("{} is not defined in the localization registry. Switching to English as default.",
+                   device);
         _languageCode = "EN";
     }
     Engine::quitting.Add(&Dispose);
@@ -119,7 +123,9 @@ void Localization::SetLanguage(std::string_view code) {
     TranslateAll();
 }
 
-void Localization::TranslateAll() { languageChanged(); }
+void Localization::TranslateAll() {
+    languageChanged();
+}
 
 bool Localization::KeyExist(std::string_view key) {
     return std::ranges::find(TranslationKeys(), key) != _translationKeys.end();
@@ -130,7 +136,9 @@ std::string Localization::LanguageCode() {
     return forcedLanguage ? *forcedLanguage : _languageCode;
 }
 
-bool Localization::IsRightToLeftLanguage() { return LanguageCode() == "HE"; }
+bool Localization::IsRightToLeftLanguage() {
+    return LanguageCode() == "HE";
+}
 
 bool Localization::IsValid() {
     EnsureLoaded();
@@ -156,8 +164,20 @@ void Localization::Dispose() {
 
 std::string Localization::FromDeviceLanguage(std::string_view language) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> codes{{
-        {"ar", "AR"}, {"zh", "ZH-CN"}, {"fr", "FR"}, {"de", "DE"}, {"he", "HE"}, {"id", "ID"}, {"it", "IT"},
-        {"ja", "JA"}, {"ko", "KO"}, {"pt", "PT"}, {"ru", "RU"}, {"es", "ES"}, {"th", "TH"}, {"zh-Hant", "ZH-TW"},
+        {"ar", "AR"},
+        {"zh", "ZH-CN"},
+        {"fr", "FR"},
+        {"de", "DE"},
+        {"he", "HE"},
+        {"id", "ID"},
+        {"it", "IT"},
+        {"ja", "JA"},
+        {"ko", "KO"},
+        {"pt", "PT"},
+        {"ru", "RU"},
+        {"es", "ES"},
+        {"th", "TH"},
+        {"zh-Hant", "ZH-TW"},
     }};
     for (const auto& [device, code] : codes)
         if (language == device)

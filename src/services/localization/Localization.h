@@ -19,7 +19,8 @@ public:
     static constexpr std::string_view ShownLanguage = "ZH-CN";
 
     /// The key's text, or empty, with an error logged, for a key the sheet lacks.
-    static std::string GetTranslation(std::string_view key, std::string_view languageCode = {}, bool logError = true);
+    static std::string GetTranslation(std::string_view key, std::string_view languageCode = {},
+                                      bool logError = true);
     static void SetLanguage(std::string_view code);
     /// Raises `languageChanged`; labels listen to it.
     static void TranslateAll();

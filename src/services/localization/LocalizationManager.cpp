@@ -39,8 +39,18 @@ void LocalizationManager::SetLanguage(std::string_view code) {
 
 std::string LocalizationManager::GetCurrentDeviceLanguageCode() {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> codes{{
-        {"zh", "zh-Hans"}, {"zh-Hant", "zh-Hant"}, {"fr", "fr"}, {"de", "de"}, {"id", "id"}, {"it", "it"},
-        {"ja", "ja"}, {"ko", "ko"}, {"pt", "pt"}, {"ru", "ru"}, {"es", "es"}, {"sv", "sv"},
+        {"zh", "zh-Hans"},
+        {"zh-Hant", "zh-Hant"},
+        {"fr", "fr"},
+        {"de", "de"},
+        {"id", "id"},
+        {"it", "it"},
+        {"ja", "ja"},
+        {"ko", "ko"},
+        {"pt", "pt"},
+        {"ru", "ru"},
+        {"es", "es"},
+        {"sv", "sv"},
     }};
     const std::string language = Device::Get().Language();
     for (const auto& [device, code] : codes)
@@ -59,7 +69,8 @@ std::string LocalizationManager::LanguageCode(std::string_view code) {
 
 std::string LocalizationManager::ToUpper(std::string_view text) {
     std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    std::ranges::transform(upper, upper.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     return upper;
 }
 

@@ -21,7 +21,9 @@ void LocalizedText::WhenEnabled() {
     Refresh();
 }
 
-void LocalizedText::WhenDisabled() { Localization::languageChanged.Remove(this); }
+void LocalizedText::WhenDisabled() {
+    Localization::languageChanged.Remove(this);
+}
 
 void LocalizedText::Refresh() {
     if (!_isInitialized) {

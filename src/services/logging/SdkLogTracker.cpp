@@ -43,15 +43,18 @@ void SdkLogTracker::Track(LogLevel level, std::string_view line) {
 }
 
 std::shared_ptr<const FixedSizedQueue<LogMessage>::Entries> SdkLogTracker::Issues() {
-    return _issues ? _issues->GetReadOnlyCollection() : std::make_shared<const FixedSizedQueue<LogMessage>::Entries>();
+    return _issues ? _issues->GetReadOnlyCollection()
+                   : std::make_shared<const FixedSizedQueue<LogMessage>::Entries>();
 }
 
-std::size_t SdkLogTracker::IssueCount() { return Issues()->size(); }
+std::size_t SdkLogTracker::IssueCount() {
+    return Issues()->size();
+}
 
 std::size_t SdkLogTracker::IssueCount(LogLevel type) {
     const auto issues = Issues();
-    return static_cast<std::size_t>(
-        std::ranges::count_if(*issues, [type](const LogMessage& message) { return message.LogType == type; }));
+    return static_cast<std::size_t>(std::ranges::count_if(
+        *issues, [type](const LogMessage& message) { return message.LogType == type; }));
 }
 
 void SdkLogTracker::Clear() {

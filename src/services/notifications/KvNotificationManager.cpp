@@ -8,7 +8,9 @@
 
 namespace fortsack {
 
-void KvNotificationManager::Describe(Fields& fields) { fields.Inject(_notificationManager); }
+void KvNotificationManager::Describe(Fields& fields) {
+    fields.Inject(_notificationManager);
+}
 
 void KvNotificationManager::SetUp() {
     _notificationManager->ClearNotifications();

@@ -29,7 +29,9 @@ void SaveManager::Wake() {
     Engine::quitting.Add(this, [this] { Save(); });
 }
 
-void SaveManager::WhenDestroyed() { Save(); }
+void SaveManager::WhenDestroyed() {
+    Save();
+}
 
 void SaveManager::LateUpdate() {
     if (_autoSaveOnChange) {

@@ -8,7 +8,9 @@
 namespace fortsack {
 namespace {
 
-std::string PathOf(std::string_view saveKey) { return Device::Get().DataDirectory() + std::string(saveKey); }
+std::string PathOf(std::string_view saveKey) {
+    return Device::Get().DataDirectory() + std::string(saveKey);
+}
 
 } // namespace
 
@@ -22,7 +24,9 @@ std::optional<std::string> PlayerPrefSaver::OnTryLoad(std::string_view saveKey) 
     return Preferences::GetString(saveKey);
 }
 
-void PlayerPrefSaver::OnClear(std::string_view saveKey) { Preferences::Delete(saveKey); }
+void PlayerPrefSaver::OnClear(std::string_view saveKey) {
+    Preferences::Delete(saveKey);
+}
 
 void FileOnDiskSaver::OnSave(std::string_view saveKey, std::string_view rawSave) {
     Disk& disk = Disk::Local();
@@ -37,7 +41,9 @@ std::optional<std::string> FileOnDiskSaver::OnTryLoad(std::string_view saveKey) 
     return Disk::Local().Read(PathOf(saveKey));
 }
 
-void FileOnDiskSaver::OnClear(std::string_view saveKey) { Disk::Local().Remove(PathOf(saveKey)); }
+void FileOnDiskSaver::OnClear(std::string_view saveKey) {
+    Disk::Local().Remove(PathOf(saveKey));
+}
 
 template class Registered<PlayerPrefSaver>;
 template class Registered<FileOnDiskSaver>;

@@ -54,7 +54,8 @@ std::string FilterHelp::Mask(std::string text, const std::vector<std::string>& w
         if (word.empty())
             continue;
         const std::string stars(CharacterCount(word), '*');
-        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + stars.size()))
+        for (std::size_t at = text.find(word); at != std::string::npos;
+             at = text.find(word, at + stars.size()))
             text.replace(at, word.size(), stars);
     }
     return text;
