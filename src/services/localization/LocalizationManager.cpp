@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "services/localization/Localization.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ void LocalizationManager::SetLanguage(std::string_view code) {
     // Labels follow the library's language event.
     Localization::SetLanguage(LanguageCode(code));
     LanguageChanged();
+}
+
+void LocalizationManager::ChangeTestingLanguage(std::string_view language) {
+    Preferences::SetInt("GDPR", 0);
+    Preferences::SetString("language_test", language);
+    SetLanguage(language.empty() ? GetCurrentDeviceLanguageCode() : std::string(language));
 }
 
 std::string LocalizationManager::GetCurrentDeviceLanguageCode() {

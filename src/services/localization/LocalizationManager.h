@@ -20,6 +20,8 @@ public:
                                          bool upperCase = false);
     /// Chooses the language and refreshes every localised label.
     static void SetLanguage(std::string_view code);
+    /// For testing texts: stores the language as the one to test, and sets it, or the device's when empty.
+    static void ChangeTestingLanguage(std::string_view language);
     /// The game's code of the device language: "zh-Hans", "zh-Hant", "fr", … or "en".
     static std::string GetCurrentDeviceLanguageCode();
     /// The library's code for a game code: "zh-Hans" is "ZH-CN", "zh-Hant" "ZH-TW", others upper-cased.
