@@ -87,7 +87,8 @@ void IdleTimer::Update() {
     KvGameManager* run = KvGameManager::instance;
     if (!run || run->state != GameState::game)
         return;
-    if (AdminSettingsView::selfPlayingButton) {
+    if (const AdminSettingsView* admin = AdminSettingsView::view.Get();
+        admin && admin->selfPlayingButton.changed) {
         run->RestartButtonTapped(RestartScenario);
         return;
     }
