@@ -260,6 +260,23 @@ TEST(UISettings, AScreenListedTwiceIsAContentError) {
     EXPECT_TRUE(mentions("SameName.json") && mentions("\"A\" is named twice"));
 }
 
+TEST(UIFrame, ALayerAddedAtRunTimeDrawsBelowTheOneNamedAndTakesScreens) {
+    UIFrame& frame = testing::MakeFrame();
+    UILayer& overlay = frame.AddLayer("Overlay", LayerType::Popup, "Top");
+    std::vector<std::string> order;
+    for (const Node* layer : frame.GetNode().Children())
+        order.push_back(layer->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Panels", "Popups", "Overlay", "Top"}));
+    EXPECT_EQ(frame.GetLayerByName("Overlay"), &overlay);
+    ASSERT_NE(overlay.GetBackgroundBlocker(), nullptr);
+
+    ScreenInfo info;
+    info.screenTemplate = Template("UI/Test/ToastPopup");
+    frame.AddScreenInfo(&overlay, info);
+    EXPECT_EQ(frame.GetLayerByScreenType(typeid(ToastPopup)), frame.GetLayerByName("Top"))
+        << "a type stays in the layer that listed it first";
+}
+
 TEST(UIFrame, TheCanvasKeepsTheWholeReferenceWidthOnTallViews) {
     UIFrame& frame = testing::MakeFrame();
     for (const Vec2& view : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 1280)}) {
