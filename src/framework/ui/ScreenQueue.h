@@ -3,7 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 #include "framework/injection/DiContainer.h"
+#include "framework/log/GameLog.h"
 #include "framework/ui/UIFrame.h"
 #include "framework/ui/UIScreen.h"
 

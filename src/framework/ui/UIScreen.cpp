@@ -1,7 +1,9 @@
 #include "framework/ui/UIScreen.h"
 
 #include "engine/content/Registered.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Node.h"
+#include "framework/log/GameLog.h"
 #include "framework/ui/UITransition.h"
 
 #include <cxxabi.h>
@@ -28,6 +30,16 @@ void UIScreenBase::Describe(Fields& fields) {
 void UIScreenBase::WhenDestroyed() {
     OnScreenDestroyed.RaiseGuarded(*this);
     OnDestroyed();
+}
+
+void UIScreenBase::ReportWrongProperties(const IScreenProperties& given,
+                                         const std::type_info& expected) const {
+    GameLog::LogError("UIFrame", "Properties passed have wrong type! (" + TypeName(typeid(given)) +
+                                     " instead of " + TypeName(expected) + ")");
+}
+
+void UIScreenBase::WarnRefused(const char* message) const {
+    GameLog::LogWarning("UIFrame", message + TypeNameOf(ScreenType()));
 }
 
 void UIScreenBase::UI_Close() {

@@ -2,10 +2,8 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
-#include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "framework/log/GameLog.h"
 
 #include <functional>
 #include <memory>
@@ -60,6 +58,10 @@ public:
     Event<std::type_index> CloseRequest;
 
 protected:
+    /// Logs, under the frame's tag, that properties of another class were refused.
+    void ReportWrongProperties(const IScreenProperties& given, const std::type_info& expected) const;
+    /// Logs, under the frame's tag, an open or close that the screen's state refused.
+    void WarnRefused(const char* message) const;
     /// Runs the transition, or without one switches the node and completes at once.
     void DoAnimation(UITransition* transition, Completion completion, bool opening);
     virtual void OnDestroyed() {}
@@ -81,9 +83,7 @@ public:
         if (properties) {
             auto typed = std::dynamic_pointer_cast<T>(properties);
             if (!typed) {
-                GameLog::LogError("UIFrame", "Properties passed have wrong type! (" +
-                                                 TypeName(typeid(*properties)) + " instead of " +
-                                                 TypeName<T>() + ")");
+                ReportWrongProperties(*properties, typeid(T));
                 if (onTransitionCompleteCallback)
                     onTransitionCompleteCallback();
                 return;
@@ -91,8 +91,7 @@ public:
             Properties = std::move(typed);
         }
         if (_screenState != ScreenState::Closed) {
-            GameLog::LogWarning("UIFrame",
-                                "Screen is already visible, can not open: " + TypeNameOf(ScreenType()));
+            WarnRefused("Screen is already visible, can not open: ");
             return;
         }
         GetNode().SetActive(true);
@@ -113,8 +112,7 @@ public:
 
     void Close(Completion onTransitionCompleteCallback) final {
         if (_screenState != ScreenState::Opened) {
-            GameLog::LogWarning("UIFrame",
-                                "Screen is not visible, can not close: " + TypeNameOf(ScreenType()));
+            WarnRefused("Screen is not visible, can not close: ");
             return;
         }
         _screenState = ScreenState::Closing;
