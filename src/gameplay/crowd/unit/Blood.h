@@ -14,7 +14,7 @@ class ParticleSystem;
 /// A paint-like decal left on the ground where a unit was hit or died, until the level is cleared.
 class BloodSplat : public Component {
 public:
-    static constexpr std::string_view PoolName = "BloodSplat";
+    static constexpr std::string_view PoolName = "Units/BloodSplat";
 
     void Describe(Fields& fields) override;
     /// Tints the decal, turns it at random and leaves it with the level's bushes.
@@ -27,7 +27,7 @@ private:
 /// A spray of drops that goes back to its pool once the drops have died out.
 class BloodBurst : public Component {
 public:
-    static constexpr std::string_view PoolName = "BloodBurst";
+    static constexpr std::string_view PoolName = "Units/BloodBurst";
 
     void Describe(Fields& fields) override;
     void WhenDisabled() override;

@@ -4,6 +4,7 @@
 #include "app/KvGameGlobals.h"
 #include "app/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
@@ -45,6 +46,7 @@ constexpr float LargeKnightSpeedParameter = 0.8f;
 constexpr float StepAnglePerSpeed = 8;
 constexpr float MovingSpeed = 0.01f;
 constexpr float LargeKnightSprintMass = 6;
+const std::string ArrowTemplate = "Arrow";
 
 Vec2 Unit2(Vec3 v) {
     return Normalized(Vec2(v.x, v.y));
@@ -302,7 +304,8 @@ void GuyController::Shoot() {
     GuyController* target = _targetGuy;
     if (PrefabManager* prefabs = PrefabManager::instance;
         prefabs && target && currentAppearance && currentAppearance->bow) {
-        if (Node* arrow = prefabs->GetNewInstance("Arrow")) {
+        // Levels without arrows carry no arrow template; the shot is then only seen, not felt.
+        if (Node* arrow = Content::FindTemplate(ArrowTemplate) ? prefabs->GetNewInstance(ArrowTemplate) : nullptr) {
             const Node& bow = currentAppearance->bow->GetNode();
             arrow->SetPosition(bow.Position());
             arrow->SetRotation(bow.Rotation());

@@ -33,7 +33,7 @@ namespace fortsack {
 
 namespace {
 
-constexpr std::string_view HealthBarTemplate = "UI/OverlayHealth";
+constexpr std::string_view HealthBarTemplate = "Units/OverlayHealth";
 
 float EaseOutCubic01(float t) {
     const float u = 1 - t;
