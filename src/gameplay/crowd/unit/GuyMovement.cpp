@@ -64,8 +64,14 @@ void GuyController::SetForce(Vec2 force) {
 }
 
 void GuyController::Update() {
-    if (willFreeze || InHole)
+    if (InHole)
         return;
+    if (willFreeze) {
+        // A freeze whose set-up never ended would hold the unit for good; it thaws on the set-up's clock.
+        if (isFrozen && Time::Now() > _unfreezeTime)
+            UnFreeze();
+        return;
+    }
     if (isFrozen) {
         if (_rigidbody)
             _rigidbody->SetVelocity(FrozenDrift);
