@@ -311,7 +311,8 @@ void GuyController::Shoot() {
     if (PrefabManager* prefabs = PrefabManager::instance;
         prefabs && target && currentAppearance && currentAppearance->bow) {
         // Levels without arrows carry no arrow template; the shot is then only seen, not felt.
-        if (Node* arrow = Content::FindTemplate(ArrowTemplate) ? prefabs->GetNewInstance(ArrowTemplate) : nullptr) {
+        if (Node* arrow =
+                Content::FindTemplate(ArrowTemplate) ? prefabs->GetNewInstance(ArrowTemplate) : nullptr) {
             const Node& bow = currentAppearance->bow->GetNode();
             arrow->SetPosition(bow.Position());
             arrow->SetRotation(bow.Rotation());

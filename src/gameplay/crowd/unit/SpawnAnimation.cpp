@@ -1,6 +1,6 @@
 #include "gameplay/crowd/unit/SpawnAnimation.h"
 
-#include "commons/math/KvLerp.h"
+#include "commons/interpolation/Interpolate.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -42,7 +42,10 @@ void SpawnAnimation::Update() {
         SetEnabled(false);
         return;
     }
-    GetNode().SetLocalScale(KvLerp::EaseOutBounce(_maxScale, _defaultScale, _timePassed, _duration));
+    GetNode().SetLocalScale(Interpolate::Between(_maxScale, _defaultScale)
+                                .In(_duration)
+                                .WithEase(Ease::EaseOutBounce)
+                                .At(_timePassed, false));
 }
 
 template class Registered<SpawnAnimation>;

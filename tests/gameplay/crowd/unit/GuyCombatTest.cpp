@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
-#include "gameplay/crowd/unit/Blood.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/crowd/unit/Blood.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 
 #include <gmock/gmock.h>

@@ -17,8 +17,8 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::IsEmpty;
-using ::testing::StartsWith;
 using testing::RunFrames;
+using ::testing::StartsWith;
 
 class Pools : public testing::UnitWorld {};
 

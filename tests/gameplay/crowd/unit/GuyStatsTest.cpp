@@ -1,10 +1,10 @@
 #include "app/KvPlayerData.h"
+#include "engine/scene/Scene.h"
 #include "flow/KvGameManager.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/crowd/unit/OverlayHealthScript.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 #include "gameplay/level/LevelProgressionSettings.h"
-#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -35,8 +35,7 @@ TEST_F(Stats, PlayerScaledStatsEaseUpToTheTopUpgrade) {
         int attackLevel, defenseLevel;
         float attack, health;
     } cases[] = {
-        {1, 1, 1, 0.4f},          {30, 2, 11.0625f, 0.63f}, {59, 60, 12.5f, 5},
-        {80, 90, 12.5f, 5},       {0, 0, 1, 0.4f},
+        {1, 1, 1, 0.4f}, {30, 2, 11.0625f, 0.63f}, {59, 60, 12.5f, 5}, {80, 90, 12.5f, 5}, {0, 0, 1, 0.4f},
     };
     for (const auto& each : cases) {
         KvPlayerData::attack(each.attackLevel);
@@ -55,7 +54,8 @@ TEST_F(Stats, ProgressionModesFollowTheLevelNumber) {
     KvPlayerData::defense(5);
     Progression("Grind");
     KvPlayerData::levelNumber(3);
-    EXPECT_NEAR(Bad({0, 0, 0}).scaledMaxHealth, (0.4f + 4.6f * (1 - std::pow(1 - 4 / 59.f, 3.f))) * 0.75f, 1e-3f)
+    EXPECT_NEAR(Bad({0, 0, 0}).scaledMaxHealth, (0.4f + 4.6f * (1 - std::pow(1 - 4 / 59.f, 3.f))) * 0.75f,
+                1e-3f)
         << "not above the start level: the player's own scale";
     KvPlayerData::levelNumber(10);
     GuyController& grinder = Bad({1, 0, 0});
@@ -142,7 +142,8 @@ TEST_F(Stats, APopEndsOnTheSizeTheUnitHasNow) {
     level->RemoveGuy(knight);
     EXPECT_EQ(&Good({0, 0, 0}, GoodGuyType::LargeKnight), &knight);
     RunFrames(60);
-    EXPECT_FLOAT_EQ(knight.GetNode().LocalScale().x, GuyController::LargeKnightSize) << "and in its next life";
+    EXPECT_FLOAT_EQ(knight.GetNode().LocalScale().x, GuyController::LargeKnightSize)
+        << "and in its next life";
 }
 
 } // namespace

@@ -24,7 +24,9 @@ using testing::RunFrames;
 
 class Looks : public testing::UnitWorld {
 protected:
-    static bool Shown(const Ref<MeshRenderer>& piece) { return piece && piece->GetNode().IsActiveInHierarchy(); }
+    static bool Shown(const Ref<MeshRenderer>& piece) {
+        return piece && piece->GetNode().IsActiveInHierarchy();
+    }
 };
 
 TEST(LookChoice, WeaponsAndTiersFollowTheLevels) {
@@ -40,7 +42,10 @@ TEST(LookChoice, WeaponsAndTiersFollowTheLevels) {
         int defense;
         bool good;
         int armor, helmet, shield;
-    } tiers[] = {{0, true, 0, 0, 0}, {4, true, 2, 1, 1}, {20, false, 2, 1, 1}, {60, false, 4, 4, 4},
+    } tiers[] = {{0, true, 0, 0, 0},
+                 {4, true, 2, 1, 1},
+                 {20, false, 2, 1, 1},
+                 {60, false, 4, 4, 4},
                  {90, true, 20, 20, 20}};
     for (const auto& each : tiers) {
         const auto tier = AppearanceScript::ChooseTiers(each.defense, each.good);

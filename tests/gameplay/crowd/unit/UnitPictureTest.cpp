@@ -50,9 +50,10 @@ protected:
         for (int y = 0; y < image.h; ++y)
             for (int x = 0; x < image.w; ++x) {
                 Uint8 r, g, b;
-                SDL_GetRGB(*reinterpret_cast<const Uint32*>(pixels + y * image.pitch + x * 4), image.format, &r,
-                           &g, &b);
-                if (std::abs(r - color.r * 255) + std::abs(g - color.g * 255) + std::abs(b - color.b * 255) < 90)
+                SDL_GetRGB(*reinterpret_cast<const Uint32*>(pixels + y * image.pitch + x * 4), image.format,
+                           &r, &g, &b);
+                if (std::abs(r - color.r * 255) + std::abs(g - color.g * 255) + std::abs(b - color.b * 255) <
+                    90)
                     ++count;
             }
         return count;
@@ -67,8 +68,8 @@ TEST_F(Picture, BlueAndRedUnitsFight) {
     Track();
     Random::Seed(3);
     for (int i = 0; i < 40; ++i)
-        Good({Random::Range(-2.4f, 2.4f), Random::Range(-1.f, 2.f), 0}, i == 7 ? GoodGuyType::LargeKnight
-                                                                          : GoodGuyType::GoodGuy);
+        Good({Random::Range(-2.4f, 2.4f), Random::Range(-1.f, 2.f), 0},
+             i == 7 ? GoodGuyType::LargeKnight : GoodGuyType::GoodGuy);
     for (int i = 0; i < 30; ++i)
         Bad({Random::Range(-2.4f, 2.4f), Random::Range(3.5f, 6.f), 0});
     Boss({0, 7, 0});
