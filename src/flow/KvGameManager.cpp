@@ -1,29 +1,53 @@
 #include "flow/KvGameManager.h"
 
+#include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "services/RemoteConfigManager.h"
 
 namespace fortsack {
+
+void GameGlobalsRemote::Describe(Fields& fields) {
+    fields("successRatioIncreaseOnWin", successRatioIncreaseOnWin);
+    fields("successRatioDecreaseOnFail", successRatioDecreaseOnFail);
+    fields("creativesManagerOn", creativesManagerOn);
+    fields("freezeTimeDuringAds", freezeTimeDuringAds);
+    fields("crossPromoAtGameOver", crossPromoAtGameOver);
+    fields("crossPromoAtLevelComplete", crossPromoAtLevelComplete);
+    fields("hapticEnabled", hapticEnabled);
+    fields("badGuyDeathHaptic", badGuyDeathHaptic);
+    fields("goodGuyDeathHaptic", goodGuyDeathHaptic);
+    fields("hapticDigging", hapticDigging);
+    fields("hapticGems", hapticGems);
+    fields("hapticMinTime", hapticMinTime);
+    fields("hapticInSurvival", hapticInSurvival);
+}
+
+std::optional<GameGlobalsRemote> KvGameManager::gameGlobalsRemoteTune() {
+    SingletonBridge* bridge = SingletonBridge::Instance();
+    if (!bridge || !bridge->remoteConfigManager) {
+        Log::Error("KvGameManager: no remote configuration to read");
+        return std::nullopt;
+    }
+    return bridge->remoteConfigManager->GetConfig<GameGlobalsRemote>();
+}
+
+std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings() {
+    SingletonBridge* bridge = SingletonBridge::Instance();
+    if (!bridge || !bridge->remoteConfigManager) {
+        Log::Error("KvGameManager: no remote configuration to read");
+        return std::nullopt;
+    }
+    return bridge->remoteConfigManager->GetConfig<fortsack::LevelProgressionSettings>();
+}
 
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
 }
 
-const LevelProgressionSettings* KvGameManager::GetLevelProgressionSettings() {
-    return _levelProgression.get();
+void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {
+    // Levels are not built yet, so there is nothing to build again.
 }
-
-const GameGlobalsRemote* KvGameManager::gameGlobalsRemoteTune() {
-    return _globals.get();
-}
-
-void KvGameManager::SetRemoteItems(std::shared_ptr<const LevelProgressionSettings> levelProgression,
-                                   std::shared_ptr<const GameGlobalsRemote> globals) {
-    _levelProgression = std::move(levelProgression);
-    _globals = std::move(globals);
-}
-
-template class Registered<KvGameManager>;
 
 } // namespace fortsack

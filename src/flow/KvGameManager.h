@@ -1,45 +1,46 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "flow/GameGlobalsRemote.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace fortsack {
 
 class CharacterStatData;
 struct LevelProgressionSettings;
 
-/// The remotely tunable part of the global settings that units read.
-struct GameGlobalsRemote {
-    bool badGuyDeathHaptic = true;
-    bool goodGuyDeathHaptic = false;
-};
+/// The states of a run.
+enum class GameState { mainMenu, game, gameover, levelCompleted, upgrade, loading };
 
-/// The run driver. Only what units read is here so far.
+/// The run driver: the state machine of a run, from building a level to its result. So far only what the
+/// sand, the idle timeout, player data and services read of it; without it in the scene there is no run, so
+/// nothing is in play.
 class KvGameManager : public Component {
 public:
-    void Describe(Fields& fields) override;
-    void Wake() override { instance = this; }
+    using GameGlobalsRemote = fortsack::GameGlobalsRemote;
 
-    /// The run driver of the run scene.
     static inline Ref<KvGameManager> instance;
     /// True while survival is the running mode.
     static inline bool isSurvival = false;
 
-    /// The level-progression item of remote configuration; null until remote configuration is ready.
-    static const LevelProgressionSettings* GetLevelProgressionSettings();
-    /// The remote tuning of the global settings; null until remote configuration is ready.
-    static const GameGlobalsRemote* gameGlobalsRemoteTune();
-    /// Remote configuration hands over its items here once it is ready.
-    static void SetRemoteItems(std::shared_ptr<const LevelProgressionSettings> levelProgression,
-                               std::shared_ptr<const GameGlobalsRemote> globals);
+    /// The remote item of the global settings; none, with an error logged, before remote configuration is
+    /// ready or without a bridge.
+    static std::optional<GameGlobalsRemote> gameGlobalsRemoteTune();
+    /// The remote item of level progression; none, with an error logged, before remote configuration is
+    /// ready or without a bridge.
+    static std::optional<fortsack::LevelProgressionSettings> LevelProgressionSettings();
 
-    /// The growth rules of unit attack and health.
+    void Describe(Fields& fields) override;
+    /// The growth rules of unit attack and health in the level-progression modes.
     std::shared_ptr<CharacterStatData> characterStatData;
 
-private:
-    static inline std::shared_ptr<const LevelProgressionSettings> _levelProgression;
-    static inline std::shared_ptr<const GameGlobalsRemote> _globals;
+    GameState state = GameState::mainMenu;
+
+    /// Restarts the level, after an interstitial of that scenario.
+    void RestartButtonTapped(std::string_view interstitialScenario);
 };
 
 } // namespace fortsack

@@ -1,8 +1,18 @@
 #include "gameplay/level/LevelProgressionSettings.h"
 
+#include "engine/content/Codecs.h"
+
 #include <charconv>
 
 namespace fortsack {
+
+void LevelProgressionSettings::Describe(Fields& fields) {
+    fields("levelProgressionEnabled", levelProgressionEnabled);
+    fields("levelProgressionMode", levelProgressionMode);
+    fields("startLevel", startLevel);
+    fields("difficultyMultiplier", difficultyMultiplier);
+    fields("levelKeyInterval", levelKeyInterval);
+}
 
 LevelProgressionMode LevelProgressionSettings::ParsedLevelProgressionMode() const {
     const std::string& text = levelProgressionMode;

@@ -3,6 +3,10 @@
 #include <string>
 
 namespace fortsack {
+class Fields;
+}
+
+namespace fortsack {
 
 /// How enemy strength follows the level number once level progression is on.
 enum class LevelProgressionMode { Default = 0, Grind = 1, Key = 2 };
@@ -14,6 +18,8 @@ struct LevelProgressionSettings {
     int startLevel = 3;
     float difficultyMultiplier = 0.65f;
     float levelKeyInterval = 3;
+
+    void Describe(Fields& fields);
 
     /// The mode by its exact name or its number; `Default` when the text is neither. A number outside the
     /// modes is kept as it is, for the caller to refuse.

@@ -93,8 +93,7 @@ void GuyController::CollisionEnter(const Collision& collision) {
     if (!guy)
         return;
     if (guy->IsGood()) {
-        if (PowerManager* powers = PowerManager::instance)
-            powers->EnemyContact(*guy, *this);
+        PowerManager::EnemyContact(*guy, *this);
         guy->ReactToFirstContact(*this, _rigidbody.Get());
     }
     ReactToFirstContact(*guy, collision.rigidbody);
@@ -271,8 +270,7 @@ Routine GuyController::Fall() {
         splash->Play();
         if (SoundManager* sound = SoundManager::Instance)
             sound->Splash(*this);
-        if (PowerManager* powers = PowerManager::instance)
-            powers->IncrementMissionProgress(MissionType::Drowned, 1);
+        PowerManager::IncrementMissionProgress(MissionType::Drowned, 1);
     }
     position.z += drop;
     GetNode().SetPosition(position);

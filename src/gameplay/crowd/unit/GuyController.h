@@ -22,6 +22,7 @@ class Node;
 class OverlayHealthScript;
 class ParticleSystem;
 class Power;
+struct LevelProgressionSettings;
 class Rigidbody;
 
 /// One soldier: the player's crowd, enemies, knights, archers, heroes and bosses alike. It steers its body
@@ -51,6 +52,8 @@ public:
     // Stats and lives
     /// Computes the levels, attack and health from the player's progress and fills the health.
     void SetLevels();
+    /// The same with these level-progression settings; null plays every level at the player's own scale.
+    void SetLevels(const LevelProgressionSettings* progression);
     /// Readies the unit for a new life; the pool and the level manager call it after placing it.
     void ResetGuy();
     void BecomeLargeKnight();

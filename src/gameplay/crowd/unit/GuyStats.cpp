@@ -91,7 +91,11 @@ void GuyController::SetIsInvincible(bool invincible) {
 }
 
 void GuyController::SetLevels() {
-    const LevelProgressionSettings* progression = KvGameManager::GetLevelProgressionSettings();
+    const std::optional<LevelProgressionSettings> progression = KvGameManager::LevelProgressionSettings();
+    SetLevels(progression ? &*progression : nullptr);
+}
+
+void GuyController::SetLevels(const LevelProgressionSettings* progression) {
     const int levelNumber = KvPlayerData::levelNumber();
     if (!progression || !progression->levelProgressionEnabled || levelNumber <= progression->startLevel) {
         SetPlayerScaledStats();
@@ -141,7 +145,7 @@ void GuyController::SetPlayerScaledStats() {
     scaledMaxHealth = maxHealth;
     if (!IsGood()) {
         scaledMaxHealth = maxHealth * KvGameGlobals::badGuyHealth;
-        attack *= KvPlayerData::upgradeBoost();
+        attack *= KvPlayerData::upgradeBoost;
     } else {
         attack *= KvPlayerData::GetBoost();
     }

@@ -17,16 +17,25 @@ using testing::RunFrames;
 
 class Stats : public testing::UnitWorld {
 protected:
-    void Progression(std::string mode, int startLevel = 3) {
-        auto settings = std::make_shared<LevelProgressionSettings>();
-        settings->levelProgressionEnabled = true;
-        settings->levelProgressionMode = std::move(mode);
-        settings->startLevel = startLevel;
-        KvGameManager::SetRemoteItems(settings, nullptr);
+    Stats() {
         auto stats = std::make_shared<CharacterStatData>();
         stats->attackPower = {2, 1.5f};
         stats->health = {1, 2};
-        Node::Create("Run").Add<KvGameManager>().characterStatData = stats;
+        KvGameManager& run = Node::Create("Run").Add<KvGameManager>();
+        run.characterStatData = stats;
+        KvGameManager::instance = &run;
+    }
+
+    /// An enemy levelled under level progression in that mode, on that level number.
+    GuyController& BadIn(std::string mode, int levelNumber) {
+        LevelProgressionSettings settings;
+        settings.levelProgressionEnabled = true;
+        settings.levelProgressionMode = std::move(mode);
+        KvPlayerData::levelIndex(levelNumber - 1);
+        GuyController* guy = level->AddBadGuy({0, 5, 0});
+        EXPECT_NE(guy, nullptr);
+        guy->SetLevels(&settings);
+        return *guy;
     }
 };
 
@@ -52,33 +61,23 @@ TEST_F(Stats, PlayerScaledStatsEaseUpToTheTopUpgrade) {
 TEST_F(Stats, ProgressionModesFollowTheLevelNumber) {
     KvPlayerData::attack(4);
     KvPlayerData::defense(5);
-    Progression("Grind");
-    KvPlayerData::levelNumber(3);
-    EXPECT_NEAR(Bad({0, 0, 0}).scaledMaxHealth, (0.4f + 4.6f * (1 - std::pow(1 - 4 / 59.f, 3.f))) * 0.75f,
+    EXPECT_NEAR(BadIn("Grind", 3).scaledMaxHealth, (0.4f + 4.6f * (1 - std::pow(1 - 4 / 59.f, 3.f))) * 0.75f,
                 1e-3f)
         << "not above the start level: the player's own scale";
-    KvPlayerData::levelNumber(10);
-    GuyController& grinder = Bad({1, 0, 0});
+    GuyController& grinder = BadIn("Grind", 10);
     EXPECT_EQ(grinder.defenseLevel, 7);
     EXPECT_NEAR(grinder.scaledMaxHealth, std::pow(2.f, 7.f) * 0.65f, 1e-3f);
     EXPECT_NEAR(grinder.attack, 2 * std::pow(1.5f, 7.f) * 0.65f, 1e-3f);
+    EXPECT_EQ(BadIn("Grind", 4).defenseLevel, 1);
 
-    Progression("Key");
-    KvPlayerData::levelNumber(6);
-    GuyController& keeper = Bad({2, 0, 0});
+    GuyController& keeper = BadIn("Key", 6);
     EXPECT_EQ(keeper.attackLevel, 5) << "a key level: one above the player";
     EXPECT_NEAR(keeper.scaledMaxHealth, std::pow(2.f, 6.f), 1e-3f);
-    KvPlayerData::levelNumber(7);
-    EXPECT_EQ(Bad({3, 0, 0}).attackLevel, 4);
+    EXPECT_EQ(BadIn("Key", 7).attackLevel, 4);
 
-    Progression("grind");
-    KvPlayerData::levelNumber(10);
-    EXPECT_EQ(Bad({4, 0, 0}).attackLevel, 4) << "names match in their own case only";
-    Progression("1");
-    EXPECT_EQ(Bad({5, 0, 0}).attackLevel, 7) << "a number names a mode";
-    Progression("7");
-    GuyController* odd = level->AddBadGuy({6, 0, 0});
-    EXPECT_THROW(odd->SetLevels(), std::out_of_range);
+    EXPECT_EQ(BadIn("grind", 10).attackLevel, 4) << "names match in their own case only";
+    EXPECT_EQ(BadIn("1", 10).attackLevel, 7) << "a number names a mode";
+    EXPECT_THROW(BadIn("7", 10), std::out_of_range);
 }
 
 TEST_F(Stats, BossesKnightsAndTheHealthRule) {

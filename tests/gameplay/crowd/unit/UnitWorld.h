@@ -11,8 +11,11 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
 #include "gameplay/level/LevelManager.h"
+#include "host/VirtualDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace fortsack::testing {
 
@@ -21,6 +24,11 @@ namespace fortsack::testing {
 class UnitWorld : public ::testing::Test {
 protected:
     UnitWorld() {
+        // The player's progress lives in preferences, on a device of the test's own.
+        char pattern[] = "/tmp/units-XXXXXX";
+        if (mkdtemp(pattern))
+            _directory = pattern;
+        Device::Install(std::make_unique<VirtualDevice>(_directory + "/"));
         Content::AddRootsBesideProgram();
         Node& worldNode = Node::Create("World");
         world = &worldNode.Add<WorldObject>();
@@ -60,9 +68,14 @@ protected:
         return *guy;
     }
 
+    ~UnitWorld() override { std::filesystem::remove_all(_directory); }
+
     WorldObject* world;
     LevelManager* level;
     Camera* camera;
+
+private:
+    std::string _directory;
 };
 
 } // namespace fortsack::testing
