@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "gameplay/crowd/unit/LookMotion.h"
+#include "services/LumoQuib.h"
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr float PopHalfSeconds = 0.1f;
 constexpr float PopScale = 1.5f;
 constexpr int PopParticles = 10;
+/// The cohort "Counter187" wears each weapon in five colours before the next.
+constexpr int MaterialsPerWeapon = 5;
 
 void Show(const Ref<MeshRenderer>& renderer, bool shown) {
     if (renderer)
@@ -50,8 +53,11 @@ void AppearanceScript::Describe(Fields& fields) {
     fields("party", party);
 }
 
-AppearanceScript::WeaponChoice AppearanceScript::ChooseWeapon(int attackLevel, int weaponCount) {
+AppearanceScript::WeaponChoice AppearanceScript::ChooseWeapon(int attackLevel, int weaponCount,
+                                                              bool counter187) {
     const int a = std::min(KvGameGlobals::upgradeMaxAttack, attackLevel);
+    if (counter187)
+        return {a / MaterialsPerWeapon, a % MaterialsPerWeapon};
     if (weaponCount <= 0)
         return {-1, 0};
     return {a % weaponCount, a / weaponCount};
@@ -93,10 +99,14 @@ void AppearanceScript::Setup(int attackLevel, int defenseLevel, bool isGood, boo
         Show(piece, false);
 
     const bool live = GetNode().IsActiveInHierarchy();
-    const WeaponChoice choice = ChooseWeapon(attackLevel, static_cast<int>(weapons.size()));
+    const int weaponCount = static_cast<int>(weapons.size());
+    const WeaponChoice choice =
+        ChooseWeapon(attackLevel, weaponCount, LumoQuib::GetPlayerCohort() == "Counter187");
+    // A level beyond the authored weapons wears the last one.
+    const int shown = std::min(choice.weapon, weaponCount - 1);
     std::shared_ptr<Material> weaponMaterial = MaterialAt(0);
-    if (choice.weapon >= 0 && weapons[choice.weapon]) {
-        const Ref<MeshRenderer>& weapon = weapons[choice.weapon];
+    if (shown >= 0 && weapons[shown]) {
+        const Ref<MeshRenderer>& weapon = weapons[shown];
         Show(weapon, true);
         weaponMaterial = MaterialAt(choice.material);
         ActiveWeapon = weapon;

@@ -45,12 +45,12 @@ public:
     /// The weapon shown last.
     Ref<MeshRenderer> ActiveWeapon;
 
-    /// Weapon and material of an attack level, for the normal cohort.
+    /// Weapon and material of an attack level; the cohort "Counter187" steps through them the other way.
     struct WeaponChoice {
         int weapon;
         int material;
     };
-    static WeaponChoice ChooseWeapon(int attackLevel, int weaponCount);
+    static WeaponChoice ChooseWeapon(int attackLevel, int weaponCount, bool counter187 = false);
     /// The armour, helmet and shield tiers of a defence level.
     struct Tiers {
         int armor, helmet, shield;

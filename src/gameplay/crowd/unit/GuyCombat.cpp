@@ -2,6 +2,7 @@
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
 #include "app/SoundManager.h"
+#include "app/feedback/HapticManager.h"
 #include "commons/math/KvLerp.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
@@ -25,6 +26,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/powers/BoulderScript.h"
 #include "gameplay/level/powers/PowerManager.h"
+#include "services/LumoQuib.h"
 
 namespace fortsack {
 
@@ -270,7 +272,8 @@ Routine GuyController::Fall() {
         splash->Play();
         if (SoundManager* sound = SoundManager::Instance)
             sound->Splash(*this);
-        PowerManager::IncrementMissionProgress(MissionType::Drowned, 1);
+        if (LumoQuib::GetPlayerCohort() != "Counter191")
+            PowerManager::IncrementMissionProgress(MissionType::Drowned, 1);
     }
     position.z += drop;
     GetNode().SetPosition(position);
@@ -308,7 +311,10 @@ void GuyController::Die(bool sound, bool forceDeath) {
     RemoveGuy();
     if (!good)
         KvPlayerData::badGuysKilled(KvPlayerData::badGuysKilled() + 1);
-    // Haptics need the remote tuning and the feedback service; without them a death is felt by nobody.
+    if (HapticManager* haptics = HapticManager::instance)
+        if (const auto tune = KvGameManager::gameGlobalsRemoteTune();
+            tune && (good ? tune->goodGuyDeathHaptic : tune->badGuyDeathHaptic))
+            haptics->Vibrate(HapticTypes::LightImpact);
     if (good && sounds)
         sounds->ResetGuy(*this);
 }

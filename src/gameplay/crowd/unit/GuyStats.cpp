@@ -1,6 +1,8 @@
 // The unit's data, stats and lives.
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "app/PlayerModel.h"
+#include "app/SingletonBridge.h"
 #include "app/SoundManager.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
@@ -105,8 +107,10 @@ void GuyController::SetLevels(const LevelProgressionSettings* progression) {
         case LevelProgressionMode::Key: {
             const bool keyLevel =
                 std::fmod(static_cast<float>(levelNumber), progression->levelKeyInterval) == 0;
-            // The player model's level keys are not kept in this edition: a key level is never unlocked.
-            if (!keyLevel)
+            const SingletonBridge* bridge = SingletonBridge::Instance();
+            const bool hasKey =
+                bridge && bridge->playerModel && bridge->playerModel->HasLevelKey(levelNumber);
+            if (hasKey || !keyLevel)
                 SetPlayerScaledStats();
             else
                 SetUnbeatableStats();

@@ -4,6 +4,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/crowd/obstacles/HoleObstacle.h"
 #include "gameplay/crowd/unit/Blood.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 
@@ -15,6 +16,13 @@ namespace fortsack {
 namespace {
 
 using testing::RunFrames;
+
+/// A hole of the track, as its obstacle will be.
+class TestHole : public HoleObstacle {
+public:
+    float DeathDelay() const override { return 0.5f; }
+    ParticleSystem* Splash() const override { return nullptr; }
+};
 
 class Combat : public testing::UnitWorld {
 protected:
@@ -116,6 +124,25 @@ TEST_F(Combat, TheBossShoveSkipsAUnitRightOnTopOfIt) {
     RunFrames(1);
     EXPECT_TRUE(std::isfinite(onTop.GetNode().Position().x));
     EXPECT_GT(Length(near.GetRigidbody()->Velocity()), 1) << "the unit beside it flies";
+}
+
+TEST_F(Combat, AUnitInAHoleFallsAndDiesWithoutBleeding) {
+    Node& hole = Node::Create("Hole");
+    hole.tag = "Hole";
+    hole.SetLocalPosition({0, 2, 0});
+    hole.Add<TestHole>();
+    hole.Add<CircleCollider>().SetTrigger(true);
+    GuyController& hero = Good({0, 0, 0}, GoodGuyType::GoodHero);
+    int deaths = 0;
+    GuyController::OnCharacterDie.Add([&](GuyController&) { ++deaths; });
+    for (int frame = 0; !hero.InHole && frame < 300; ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(hero.InHole);
+    RunFrames(20);
+    EXPECT_GT(hero.GetNode().Position().z, 0.5f) << "it sinks";
+    RunFrames(20);
+    EXPECT_EQ(deaths, 1) << "even a hero: the fall is forced";
+    EXPECT_EQ(Splats(), 0);
 }
 
 TEST_F(Combat, RealContactsStartAFight) {

@@ -38,6 +38,9 @@ TEST(LookChoice, WeaponsAndTiersFollowTheLevels) {
         EXPECT_EQ(choice.weapon, each.weapon) << each.level;
         EXPECT_EQ(choice.material, each.material) << each.level;
     }
+    EXPECT_EQ(AppearanceScript::ChooseWeapon(14, 12, true).weapon, 2) << "the other cohort";
+    EXPECT_EQ(AppearanceScript::ChooseWeapon(14, 12, true).material, 4);
+    EXPECT_EQ(AppearanceScript::ChooseWeapon(59, 12, true).weapon, 11);
     const struct {
         int defense;
         bool good;
