@@ -25,6 +25,13 @@ public:
     void Describe(Fields& fields) override;
     void Wake() override;
 
+    /// Loads the level database. Level building is not in this game yet, so there is nothing to load.
+    void Init() {}
+    /// Builds the level of that index; with no level building in this game yet the track stays empty.
+    void BuildLevel(int /*playerLevel*/) {}
+    /// After a won survival level, moves the survival queue on; nothing to move without level building.
+    void LevelUp() {}
+
     /// Takes a good unit from the pool, of the template or else of the type's own, and puts it into play.
     GuyController* AddGoodGuy(Vec3 position, GoodGuyType type, const Node* unitTemplate = nullptr);
     /// Takes an enemy of the level's theme from the pool; the caller levels it.
@@ -47,6 +54,8 @@ public:
     std::vector<Ref<GuyController>> goodGuys;
     std::vector<Ref<GuyController>> badGuys;
     bool bossLevel = false;
+    bool bonusLevel = false;
+    bool tutorialLevel = false;
     Ref<GuyController> CurrentHero;
 
 private:

@@ -12,6 +12,8 @@ public:
 
     void Wake() override { instance = this; }
 
+    /// Set when the final battle engages.
+    bool finalBattleStarted = false;
     /// Screen point of the last digging touch.
     Vec2 lastTouchPos{0};
     /// Its point on the sand's surface.

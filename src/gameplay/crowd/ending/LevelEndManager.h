@@ -9,8 +9,16 @@ class LevelEndManager : public Component {
 public:
     static inline Ref<LevelEndManager> instance;
 
+    /// Clears the completion state for a new level.
+    void Init() {
+        levelEndEntered = false;
+        levelCompleted = false;
+    }
+
     /// The crowd has entered the ending.
     bool levelEndEntered = false;
+    /// The crowd has finished the level.
+    bool levelCompleted = false;
 };
 
 } // namespace fortsack
