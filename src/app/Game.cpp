@@ -9,6 +9,8 @@ namespace fortsack {
 namespace {
 
 constexpr const char* FirstScene = "Boot";
+/// The run: the track, its driver and its screens.
+constexpr const char* RunScene = "MainScene";
 
 } // namespace
 
@@ -16,11 +18,13 @@ void StartGame() {
     StartFramework();
     Content::AddRootsBesideProgram();
     Scenes::LoadNow(FirstScene);
+    Scenes::LoadNow(RunScene);
 }
 
 bool IsGameReady() {
     const Scene* first = Scenes::Find(FirstScene);
-    return first && first->IsActivated();
+    const Scene* run = Scenes::Find(RunScene);
+    return first && first->IsActivated() && run && run->IsActivated();
 }
 
 } // namespace fortsack
