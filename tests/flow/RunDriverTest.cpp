@@ -4,6 +4,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "flow/KvGameManager.h"
 #include "flow/screens/ClassicScreen.h"
 #include "flow/screens/CoinManager.h"
@@ -58,7 +59,11 @@ protected:
         RunFrames(1);
     }
 
-    void TearDown() override { EXPECT_EQ(Faults::Count(), 0) << Faults::Last(); }
+    void TearDown() override {
+        EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+        // The run saves progress in the background; it must be on disk before the data directory goes.
+        Preferences::Flush();
+    }
 
     /// Starts play with a crowd of that size.
     void Play(int crowd) {
