@@ -15,7 +15,8 @@ public:
     /// Whether a rewarded video of that scenario could show now.
     bool IsRewardedVideoAvailable(const std::string& /*eventName*/) const { return false; }
     /// Shows a rewarded video and tells whether it was watched to the end.
-    void ShowRewardedVideo(std::function<void(bool)> rewardedVideoCallback, const std::string& /*eventname*/) {
+    void ShowRewardedVideo(std::function<void(bool)> rewardedVideoCallback,
+                           const std::string& /*eventname*/) {
         if (rewardedVideoCallback)
             rewardedVideoCallback(false);
     }

@@ -14,11 +14,11 @@
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
 #include "flow/screens/ClassicScreen.h"
+#include "flow/screens/CoinManager.h"
 #include "flow/screens/GameOverScreen.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/LevelCompletedScreen.h"
 #include "flow/screens/ReviveScreen.h"
-#include "flow/screens/CoinManager.h"
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
@@ -128,6 +128,13 @@ void KvGameManager::Wake() {
 }
 
 void KvGameManager::Start() {
+    // Besides the start screen's drag, the first real stroke on the sand may start a waiting level; a touch
+    // that digs less than a stroke never does.
+    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
+        cutter->OnStroke.Add(this, [this] {
+            if (state == GameState::mainMenu)
+                ClickScreen();
+        });
     if (LevelManager* level = LevelManager::instance) {
         level->ClearLevel();
         level->Init();
@@ -136,6 +143,8 @@ void KvGameManager::Start() {
 }
 
 void KvGameManager::WhenDestroyed() {
+    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
+        cutter->OnStroke.Remove(this);
     if (instance.Get() == this)
         instance = nullptr;
 }
@@ -362,12 +371,8 @@ void KvGameManager::HandleSelfPlaying() {
             ClickScreen();
         }
         break;
-    case GameState::upgrade:
-        HideUpgradeScreen();
-        break;
-    default:
-        Log::Info("unhandeled Selfplaying state:{}", StateName(state));
-        break;
+    case GameState::upgrade: HideUpgradeScreen(); break;
+    default: Log::Info("unhandeled Selfplaying state:{}", StateName(state)); break;
     }
 }
 
@@ -463,9 +468,7 @@ void KvGameManager::ClickScreen() {
         if (const GameOverScreen* over = GameOverScreen::view; over && over->RetryShowing())
             ResetLevel();
         break;
-    case GameState::upgrade:
-        ResetLevel();
-        break;
+    case GameState::upgrade: ResetLevel(); break;
     case GameState::levelCompleted:
         if (const LevelCompletedScreen* done = LevelCompletedScreen::view; done && done->TapObjectActive()) {
             HideScreen<LevelCompletedScreen>();
@@ -475,8 +478,7 @@ void KvGameManager::ClickScreen() {
             OnEndChestViewDone();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

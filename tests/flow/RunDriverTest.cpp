@@ -224,8 +224,14 @@ TEST(ClassicScreenText, TheBannerNamesNewWorldsBossesAndBonusLevels) {
         int levelIndex;
         std::string banner;
     };
-    const Case cases[] = {{0, ""}, {4, ""}, {9, "BOSS LEVEL"}, {10, "WORLD 2"}, {14, "BONUS LEVEL"},
-                          {19, "BOSS LEVEL"}, {20, "WORLD 3"}, {24, "BONUS LEVEL"}};
+    const Case cases[] = {{0, ""},
+                          {4, ""},
+                          {9, "BOSS LEVEL"},
+                          {10, "WORLD 2"},
+                          {14, "BONUS LEVEL"},
+                          {19, "BOSS LEVEL"},
+                          {20, "WORLD 3"},
+                          {24, "BONUS LEVEL"}};
     for (const Case& c : cases)
         EXPECT_EQ(ClassicScreen::LevelInfo(c.levelIndex), c.banner) << "level index " << c.levelIndex;
 }

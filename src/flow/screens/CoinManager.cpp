@@ -4,8 +4,9 @@
 #include "engine/content/Registered.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace fortsack {
 
@@ -41,8 +42,9 @@ void CoinManager::Init() {
 
 void CoinManager::Refresh() {
     if (_coinCounter)
-        _coinCounter->SetText(fmt::format(
-            "x{}", KvPlayerData::collectedCoins() + KvPlayerData::collectedLateCoins() + KvPlayerData::coins()));
+        _coinCounter->SetText(fmt::format("x{}", KvPlayerData::collectedCoins() +
+                                                     KvPlayerData::collectedLateCoins() +
+                                                     KvPlayerData::coins()));
     collected = KvPlayerData::collectedCoins();
     collectedLate = KvPlayerData::collectedLateCoins();
 }

@@ -71,8 +71,8 @@ void GameOverScreen::RestartButtonTapped() {
 }
 
 void GameOverScreen::destoryNative() {
-    VexaAdManager::reportCustomEvent(
-        "click_next_level", fmt::format(R"({{"click_result":"0","level":"{}"}})", KvPlayerData::levelNumber()));
+    VexaAdManager::reportCustomEvent("click_next_level", fmt::format(R"({{"click_result":"0","level":"{}"}})",
+                                                                     KvPlayerData::levelNumber()));
 }
 
 } // namespace fortsack

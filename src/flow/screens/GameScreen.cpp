@@ -66,7 +66,7 @@ void GameScreen::SetTutorial(bool on) {
 void GameScreen::AnnounceGameModeEnd() {
     if (_signalHub)
         _signalHub->Get<GameModeEndSignal>().Dispatch(KvGameManager::isSurvival ? GameMode::Survival
-                                                                                 : GameMode::Main);
+                                                                                : GameMode::Main);
 }
 
 void GameScreen::RestartButtonTapped() {

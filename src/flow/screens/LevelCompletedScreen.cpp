@@ -14,8 +14,9 @@
 #include "flow/screens/RunTexts.h"
 #include "gameplay/level/LevelManager.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace fortsack {
 
@@ -60,14 +61,15 @@ void LevelCompletedScreen::Show() {
     _levelAdvanced = false;
     _coinsBanked = false;
     bonusMultiplier = 1;
-    for (Node* hidden : {_ribbon ? &_ribbon->GetNode() : nullptr, _levelText ? &_levelText->GetNode() : nullptr,
-                         _tapObject.Get(), _totalGems.Get()})
+    for (Node* hidden : {_ribbon ? &_ribbon->GetNode() : nullptr,
+                         _levelText ? &_levelText->GetNode() : nullptr, _tapObject.Get(), _totalGems.Get()})
         if (hidden)
             hidden->SetActive(false);
     const float multiplier = CoinManager::instance ? CoinManager::instance->multiplier : 1;
     if (_collectedCoinsText)
         _collectedCoinsText->SetText(fmt::format("+{}", LevelCoins(multiplier)));
-    const int survivors = LevelManager::instance ? static_cast<int>(LevelManager::instance->goodGuys.size()) : 0;
+    const int survivors =
+        LevelManager::instance ? static_cast<int>(LevelManager::instance->goodGuys.size()) : 0;
     KvPlayerData::totalTroopsEverSurvive(KvPlayerData::totalTroopsEverSurvive() + survivors);
     CallAfter("DelayedShow", delay, [this] { DelayedShow(); });
 }
@@ -88,7 +90,8 @@ void LevelCompletedScreen::InterstitialDone() {
         _totalGems->SetActive(true);
     if (_ribbon)
         _ribbon->GetNode().SetActive(true);
-    const std::string title = RunText("level-x-completed", "{0} Level completed", KvPlayerData::levelNumber());
+    const std::string title =
+        RunText("level-x-completed", "{0} Level completed", KvPlayerData::levelNumber());
     if (_levelText) {
         _levelText->SetText(title);
         _levelText->GetNode().SetActive(true);
@@ -156,8 +159,8 @@ void LevelCompletedScreen::NextButtonTapped() {
 }
 
 void LevelCompletedScreen::destoryNative() {
-    VexaAdManager::reportCustomEvent(
-        "click_next_level", fmt::format(R"({{"click_result":"1","level":"{}"}})", KvPlayerData::levelIndex()));
+    VexaAdManager::reportCustomEvent("click_next_level", fmt::format(R"({{"click_result":"1","level":"{}"}})",
+                                                                     KvPlayerData::levelIndex()));
 }
 
 } // namespace fortsack

@@ -9,8 +9,8 @@ class Button;
 class Text;
 class UiImage;
 
-/// The one revive of a lost classic level, paid by a rewarded video, with a countdown ring. When the ring runs
-/// out or the video fails, the loss goes on to the game-over screen.
+/// The one revive of a lost classic level, paid by a rewarded video, with a countdown ring. When the ring
+/// runs out or the video fails, the loss goes on to the game-over screen.
 class ReviveScreen : public ViewScript {
 public:
     static inline Ref<ReviveScreen> view;
