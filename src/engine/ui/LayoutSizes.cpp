@@ -55,7 +55,8 @@ Vec2 ContentOf(const Node& node, Vec2 size, Measure measure) {
             continue;
         if (auto* text = dynamic_cast<Text*>(component.get()))
             content = glm::max(content, text->PreferredSize(size.x));
-        else if (const auto* image = dynamic_cast<const UiImage*>(component.get()); image && image->GetSprite())
+        else if (const auto* image = dynamic_cast<const UiImage*>(component.get());
+                 image && image->GetSprite())
             content = glm::max(content, image->GetSprite()->Size());
     }
     return content;

@@ -147,7 +147,8 @@ Vec2 GridLayout::ContentSize(const std::vector<Vec2>& children, Vec2 size) const
         return PaddingSize();
     const int columns = Columns(n, size.x - PaddingSize().x);
     const int rows = (n + columns - 1) / columns;
-    return Vec2(columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y) +
+    return Vec2(columns * cellSize.x + (columns - 1) * spacing.x,
+                rows * cellSize.y + (rows - 1) * spacing.y) +
            PaddingSize();
 }
 

@@ -402,7 +402,8 @@ void PaintSettled(std::initializer_list<FlatGeometry*> geometries, Paint&& paint
 std::vector<UiVertexModifier*> ModifiersOf(const Node& node) {
     std::vector<UiVertexModifier*> modifiers;
     for (const auto& component : node.Components())
-        if (auto* modifier = dynamic_cast<UiVertexModifier*>(component.get()); modifier && component->IsLive())
+        if (auto* modifier = dynamic_cast<UiVertexModifier*>(component.get());
+            modifier && component->IsLive())
             modifiers.push_back(modifier);
     return modifiers;
 }

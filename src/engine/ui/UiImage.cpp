@@ -100,8 +100,8 @@ void UiImage::PaintSliced(UiPainter& painter, const Rect& rect) {
             if (xs[column + 1] - xs[column] <= 0 || ys[row + 1] - ys[row] <= 0)
                 continue;
             painter.Quad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-                         {At(uv, {us[column], vs[row]}), At(uv, {us[column + 1], vs[row + 1]})},
-                         DrawnColor(), place->page);
+                         {At(uv, {us[column], vs[row]}), At(uv, {us[column + 1], vs[row + 1]})}, DrawnColor(),
+                         place->page);
         }
 }
 

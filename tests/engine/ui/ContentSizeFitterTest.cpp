@@ -16,7 +16,8 @@ using namespace testing;
 
 std::shared_ptr<Sprite> SpriteOf(Vec2 size) {
     auto sprite = std::make_shared<Sprite>();
-    sprite->LoadFile("<svg viewBox='0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) + "'></svg>");
+    sprite->LoadFile("<svg viewBox='0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) +
+                     "'></svg>");
     return sprite;
 }
 
@@ -46,7 +47,10 @@ TEST(ContentSizeFitter, ALayoutGroupTakesTheSizeOfItsChildrenSpacingAndPadding) 
         {"row, minimum", Kind::Row, FitMode::MinSize, FitMode::MinSize, {30 + 260 + 30, 70 + 80}},
         {"row, width only", Kind::Row, FitMode::PreferredSize, FitMode::Unconstrained, {320, 10}},
         {"column", Kind::Column, FitMode::PreferredSize, FitMode::PreferredSize, {30 + 100, 70 + 180 + 30}},
-        {"grid of two columns", Kind::Grid, FitMode::PreferredSize, FitMode::PreferredSize,
+        {"grid of two columns",
+         Kind::Grid,
+         FitMode::PreferredSize,
+         FitMode::PreferredSize,
          {30 + 215, 70 + 215}},
         {"nothing fitted", Kind::Row, FitMode::Unconstrained, FitMode::Unconstrained, {10, 10}},
     };
@@ -62,8 +66,9 @@ TEST(ContentSizeFitter, ALayoutGroupTakesTheSizeOfItsChildrenSpacingAndPadding) 
             grid.spacing = Vec2(15);
             group = &grid;
         } else {
-            LinearLayout& line = each.kind == Kind::Row ? static_cast<LinearLayout&>(node.Add<HorizontalLayout>())
-                                                        : node.Add<VerticalLayout>();
+            LinearLayout& line = each.kind == Kind::Row
+                                     ? static_cast<LinearLayout&>(node.Add<HorizontalLayout>())
+                                     : node.Add<VerticalLayout>();
             line.spacing = 15;
             group = &line;
         }
@@ -120,7 +125,10 @@ TEST(ContentSizeFitter, AFittedChildIsPlacedAtItsFittedSizeByTheLayoutAbove) {
     row.GetNode().Add<HorizontalLayout>().spacing = 10;
     AddFitter(row.GetNode(), FitMode::PreferredSize, FitMode::PreferredSize);
     for (const char* name : {"Left", "Right"})
-        MakeRect(row.GetNode(), name, {0.5f, 0.5f}, {1, 1}).GetNode().Add<UiImage>().SetSprite(SpriteOf({64, 32}));
+        MakeRect(row.GetNode(), name, {0.5f, 0.5f}, {1, 1})
+            .GetNode()
+            .Add<UiImage>()
+            .SetSprite(SpriteOf({64, 32}));
     for (Node* image : row.GetNode().Children())
         AddFitter(*image, FitMode::PreferredSize, FitMode::PreferredSize);
     UiRect& below = MakeRect(column.GetNode(), "Below", {0.5f, 0.5f}, {50, 20});
@@ -129,7 +137,8 @@ TEST(ContentSizeFitter, AFittedChildIsPlacedAtItsFittedSizeByTheLayoutAbove) {
     ExpectNear(row.Size(), {138, 32}, "the row");
     ExpectNear(column.Size(), {138, 32 + 5 + 20}, "the column");
     EXPECT_NEAR(below.CanvasRect().max.y, row.CanvasRect().min.y - 5, 0.01f);
-    ExpectNear(row.GetNode().Child(1).Get<UiRect>().CanvasRect().min - row.CanvasRect().min, {74, 0}, "right");
+    ExpectNear(row.GetNode().Child(1).Get<UiRect>().CanvasRect().min - row.CanvasRect().min, {74, 0},
+               "right");
 }
 
 TEST(ContentSizeFitter, ATextIsAsWideAsItsLineAndAsTallAsItsLinesAtItsWidth) {

@@ -16,7 +16,8 @@ using namespace testing;
 
 std::shared_ptr<Sprite> SquareSprite(Vec2 size = {10, 10}) {
     auto sprite = std::make_shared<Sprite>();
-    sprite->LoadFile("<svg viewBox='0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) + "'></svg>");
+    sprite->LoadFile("<svg viewBox='0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) +
+                     "'></svg>");
     return sprite;
 }
 
