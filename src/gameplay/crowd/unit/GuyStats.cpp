@@ -133,6 +133,10 @@ void GuyController::SetLevels(const LevelProgressionSettings* progression) {
     SetHealth(scaledMaxHealth);
     _lastHealth = _currentHealth;
     InHole = false;
+    // Enemies are reset before their zone levels them; dressed then, they would wear the levels of their
+    // last life. They wear the new ones.
+    if (currentAppearance && GetNode().IsActiveInHierarchy())
+        currentAppearance->Setup(attackLevel, defenseLevel, IsGood(), cuteBoss != nullptr);
 }
 
 void GuyController::SetPlayerScaledStats() {

@@ -1,3 +1,4 @@
+#include "app/KvPlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -76,6 +77,13 @@ TEST_F(Looks, DressingShowsOnePieceOfEachTierAndClampsColours) {
     EXPECT_EQ(look.armor4->material, look.materials.back());
     EXPECT_EQ(look.weaponParts[3]->material, look.materials.back());
     EXPECT_FALSE(Shown(look.weapons[1])) << "every dressing starts bare";
+}
+
+TEST_F(Looks, AnEnemyWearsTheLevelsItIsGivenAfterItsReset) {
+    KvPlayerData::defense(30);
+    GuyController& bad = Bad({0, 5, 0}); // reset first, levelled after, as zones do it
+    EXPECT_TRUE(Shown(bad.currentAppearance->helmet1));
+    KvPlayerData::defense(1);
 }
 
 TEST_F(Looks, AnUpgradedPiecePops) {
