@@ -190,6 +190,8 @@ private:
     void CreateHealthBar();
     /// Sets the unit's scale, which a running spawn pop then ends on.
     void SetUnitScale(float scale);
+    /// The admin screen's size factor for this side, or 1.
+    float AdminSize() const;
     void DestroyHealthBar();
 
     // Movement

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
 #include "gameplay/crowd/unit/AppearanceScript.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
@@ -260,7 +261,7 @@ void GuyController::ResetGuy() {
     InHole = false;
 
     if (!IsBoss)
-        SetUnitScale(isLargeKnight ? LargeKnightSize : RegularKnightSize);
+        SetUnitScale(isLargeKnight ? LargeKnightSize : RegularKnightSize * AdminSize());
     if (_collider)
         _collider->SetTrigger(false);
 
@@ -286,6 +287,14 @@ void GuyController::ResetGuy() {
             sound->Grow(*this);
     if (isArcher && currentAppearance && currentAppearance->bow && currentAppearance->bow->GetNode().Parent())
         archerAnim = currentAppearance->bow->GetNode().Parent()->Find<ArcherAnim>();
+}
+
+float GuyController::AdminSize() const {
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    if (!admin)
+        return 1;
+    const AdminSettingsView::OverrideButton& size = IsGood() ? admin->guySizeButton : admin->badGuySizeButton;
+    return size.changed ? size.value : 1;
 }
 
 void GuyController::SetUnitScale(float scale) {
