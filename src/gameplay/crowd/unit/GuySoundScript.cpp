@@ -91,7 +91,7 @@ void GuySoundScript::Charge() {
     PlayOn(voiceSource.Get(), others[Random::Range(0, static_cast<int>(others.size()))]);
 }
 
-// Growing pops play whatever the sound setting; the mixer's snapshot mutes them.
+// Unlike the other voices, the growing pop doesn't ask the sound setting.
 void GuySoundScript::Grow(std::shared_ptr<AudioClip> clip) {
     Follow();
     if (growSource && !growSource->IsPlaying())
