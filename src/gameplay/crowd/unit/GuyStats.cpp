@@ -72,8 +72,9 @@ void GuyController::Start() {
 }
 
 void GuyController::WhenDisabled() {
-    // Parked by its pool, a unit no longer counts as alive.
+    // Parked by its pool, a unit no longer counts as alive, and its bar must not hang where it was.
     _isDead = true;
+    DestroyHealthBar();
 }
 
 void GuyController::SetHealth(float value) {

@@ -135,6 +135,11 @@ TEST_F(Stats, ANewLifeStartsCleanOfTheLastOne) {
     boss.Die(false, true);
     RunFrames(1);
     EXPECT_TRUE(Scenes::Active().Root().AllInChildren<OverlayHealthScript>().empty()) << "gone with its boss";
+    Boss({0, 10, 0});
+    level->ClearLevel();
+    RunFrames(1);
+    EXPECT_TRUE(Scenes::Active().Root().AllInChildren<OverlayHealthScript>().empty())
+        << "and with a boss that is cleared away alive";
 }
 
 TEST_F(Stats, APopEndsOnTheSizeTheUnitHasNow) {
