@@ -1,0 +1,29 @@
+#include "gameplay/level/LevelProgressionSettings.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace fortsack {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> ModeNames = {"Default", "Grind", "Key"};
+
+} // namespace
+
+LevelProgressionMode LevelProgressionSettings::ParsedLevelProgressionMode() const {
+    const std::string& text = levelProgressionMode;
+    for (std::size_t i = 0; i < ModeNames.size(); ++i)
+        if (text == ModeNames[i])
+            return static_cast<LevelProgressionMode>(i);
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    // A remote number outside the modes would leave the unit code without a rule: it plays the default.
+    if (error == std::errc() && at == end && number >= 0 && number < static_cast<int>(ModeNames.size()))
+        return static_cast<LevelProgressionMode>(number);
+    return LevelProgressionMode::Default;
+}
+
+} // namespace fortsack

@@ -1,0 +1,9 @@
+#include "gameplay/level/sand/DiggableSand.h"
+
+#include "engine/content/Registered.h"
+
+namespace fortsack {
+
+template class Registered<DiggableSand>;
+
+} // namespace fortsack
