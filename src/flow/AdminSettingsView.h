@@ -1,21 +1,48 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-
-#include <optional>
+#include "engine/scene/Component.h"
 
 namespace fortsack {
 
-/// The admin screen's overrides. Only those level building and themes read are here so far; without the
-/// admin screen none of them is on.
-class AdminSettingsView {
+/// The admin screen of the run, for making recordings and tests of the game. So far only the overrides that
+/// other code reads: outside the creatives mode they are all off at every start, and until the admin screen
+/// is in the game nothing turns them on.
+class AdminSettingsView : public Component {
 public:
-    /// The self-playing override, which lets the final battle hold a single enemy.
-    static bool SelfPlaying() { return false; }
-    /// The theme index that the admin screen forces, when its override is on.
-    static std::optional<int> ThemeOverride() { return std::nullopt; }
-    /// A colour that the admin screen forces for one of the theme's materials, when its override is on.
-    static std::optional<Color> ColorOverride(int /*themeColor*/) { return std::nullopt; }
+    /// An override of a level: whether it is active, and the level it sets.
+    struct OverrideButton {
+        bool changed = false;
+        int index = 0;
+    };
+
+    void Wake() override { view = this; }
+
+    static inline Ref<AdminSettingsView> view;
+
+    /// Shows a finger marker under the touch.
+    static inline bool fingerButton = false;
+
+    OverrideButton attackButton;
+    OverrideButton defenseButton;
+    OverrideButton addedGuysButton;
+    /// Lets the game play itself, restarting a level that stalls.
+    OverrideButton selfPlayingButton;
+    /// Forces the theme of that index.
+    OverrideButton themeButton;
+
+    /// An override of one of the theme's colours.
+    struct ColorButton {
+        bool changed = false;
+        Color color;
+    };
+    ColorButton grassTopColorButton;
+    ColorButton grassEdgeColorButton;
+    ColorButton bushColorButton;
+    ColorButton floorColorButton;
+    ColorButton backGroundColorButton;
+    ColorButton wallColorButton;
 };
 
 } // namespace fortsack

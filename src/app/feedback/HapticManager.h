@@ -1,14 +1,19 @@
 #pragma once
 
+#include "app/feedback/HapticTypes.h"
 #include "engine/scene/Component.h"
 
 namespace fortsack {
 
-/// The run's haptics. Only what the level's clear calls is here so far.
+/// The run's haptics; `instance` is empty until the run scene has one.
 class HapticManager : public Component {
 public:
-    /// Forgets what the level asked for; there is nothing pending without haptics.
-    static void CleanUp() {}
+    static inline Ref<HapticManager> instance;
+
+    /// Asks for a preset to play.
+    virtual void Vibrate(HapticTypes type) = 0;
+    /// Forgets what the level asked for, at every level's clear.
+    virtual void CleanUp() {}
 };
 
 } // namespace fortsack

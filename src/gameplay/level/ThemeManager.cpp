@@ -20,15 +20,15 @@ namespace fortsack {
 
 namespace {
 
-constexpr int ThemeTypeCount = static_cast<int>(boost::mp11::mp_size<boost::describe::describe_enumerators<ThemeType>>::value);
+constexpr int ThemeTypeCount =
+    static_cast<int>(boost::mp11::mp_size<boost::describe::describe_enumerators<ThemeType>>::value);
 // A survival run changes its theme every this many levels.
 constexpr int SurvivalThemeLevels = 5;
 
-// The colours that the admin screen can force, in the order it lists them.
-enum ThemeColor { GrassTopColor, GrassEdgeColor, BushColor, FloorColor, BackgroundColor, WallColor };
-
-Color Overridden(ThemeColor which, Color authored) {
-    return AdminSettingsView::ColorOverride(which).value_or(authored);
+// The admin screen's colour where its override is on, else the theme's.
+Color Overridden(AdminSettingsView::ColorButton AdminSettingsView::*button, Color authored) {
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    return admin && (admin->*button).changed ? (admin->*button).color : authored;
 }
 
 void SetColor(const std::shared_ptr<Material>& material, Color color) {
@@ -69,7 +69,9 @@ int ThemeManager::SurvivalThemeId(int levelIndex) const {
 }
 
 void ThemeManager::SetTheme(int levelIndex) {
-    int id = AdminSettingsView::ThemeOverride().value_or(levelIndex / KvGameGlobals::themeLevels);
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    int id = admin && admin->themeButton.changed ? admin->themeButton.index
+                                                 : levelIndex / KvGameGlobals::themeLevels;
     if (KvGameManager::isSurvival)
         id = SurvivalThemeId(levelIndex);
     themeID = id;
@@ -80,12 +82,13 @@ void ThemeManager::SetTheme(int levelIndex) {
 }
 
 void ThemeManager::Paint(const Theme& chosen) {
-    SetColor(_grass, Overridden(GrassTopColor, chosen.GrassTop()));
-    SetColor(_grassEdge, Overridden(GrassEdgeColor, chosen.GrassEdge()));
-    SetColor(_bush, Overridden(BushColor, chosen.Bush()));
-    SetColor(_floor, Overridden(FloorColor, chosen.Floor()));
-    SetColor(_backgroundFloor, Overridden(BackgroundColor, chosen.FloorBackground()));
-    SetColor(_wall, Overridden(WallColor, chosen.Wall()));
+    SetColor(_grass, Overridden(&AdminSettingsView::grassTopColorButton, chosen.GrassTop()));
+    SetColor(_grassEdge, Overridden(&AdminSettingsView::grassEdgeColorButton, chosen.GrassEdge()));
+    SetColor(_bush, Overridden(&AdminSettingsView::bushColorButton, chosen.Bush()));
+    SetColor(_floor, Overridden(&AdminSettingsView::floorColorButton, chosen.Floor()));
+    SetColor(_backgroundFloor,
+             Overridden(&AdminSettingsView::backGroundColorButton, chosen.FloorBackground()));
+    SetColor(_wall, Overridden(&AdminSettingsView::wallColorButton, chosen.Wall()));
 }
 
 bool ThemeManager::ThemeHasBushTexture() {

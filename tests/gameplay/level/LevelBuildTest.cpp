@@ -34,7 +34,8 @@ protected:
         Content::AddFile("Level/Sections/Zoning/Basic/InitialSection20.json",
                          R"({"Section": {"sectionType": "Initial", "height": 10}, "position": [0, -5, 0],
                              "children": [{"name": "Spawn", "position": [0, 4, 0], "AreaSpawner": {"count": 12}}]})");
-        Content::AddFile("Level/Sections/Zoning/Basic/FinalBattleZoneClimbStairs.json", R"({"BattleZone": {}})");
+        Content::AddFile("Level/Sections/Zoning/Basic/FinalBattleZoneClimbStairs.json",
+                         R"({"BattleZone": {}})");
         Content::AddFile("Level/Sections/Zoning/Basic/FinalBattleZoneNoMulti.json", R"({"BattleZone": {}})");
     }
 
@@ -159,8 +160,9 @@ TEST_F(LevelBuild, AThemeWithoutItsOwnZoneBorrowsTheBasicOne) {
     ThemeManager::theme = ThemeType::Desert;
     testing::LogCapture log;
     manager.BuildLevel(0);
-    EXPECT_THAT(log.lines,
-                Contains("warning: Prefab did not exist for theme:Desert endType:FinalBattleZoneClimbStairs"));
+    EXPECT_THAT(
+        log.lines,
+        Contains("warning: Prefab did not exist for theme:Desert endType:FinalBattleZoneClimbStairs"));
     EXPECT_EQ(manager.BattleZones().size(), 1u);
 }
 
@@ -169,7 +171,8 @@ class BareLevel : public testing::LevelFixture {};
 TEST_F(BareLevel, WithNothingToBuildTheTrackIsEmptyButSound) {
     AddDatabase(R"({"levels": []})");
     Scenes::LoadNow("LevelTest");
-    Content::AddFile("Test/Bare.json", R"({"WorldObject": {"sectionParentNode": "Sections"}, "PrefabManager": {},
+    Content::AddFile("Test/Bare.json",
+                     R"({"WorldObject": {"sectionParentNode": "Sections"}, "PrefabManager": {},
         "LevelManager": {"levelDataSet": "Test/Set"}, "children": [{"name": "Sections"}]})");
     ThemeManager::theme = ThemeType::Viking;
     LevelManager& manager = Content::LoadTemplate("Test/Bare").Clone().Get<LevelManager>();

@@ -20,7 +20,8 @@ TEST(LevelContent, DatabasesNameSectionsThatExist) {
     int checked = 0;
     for (const std::string& file : Content::ListFiles("Level/Databases")) {
         const std::string path = file.substr(0, file.size() - LevelDatabaseText::Extension.size());
-        const std::optional<LevelData> data = LevelData::Parse(Content::Load<LevelDatabaseText>(path)->Text());
+        const std::optional<LevelData> data =
+            LevelData::Parse(Content::Load<LevelDatabaseText>(path)->Text());
         ASSERT_TRUE(data) << file;
         std::vector<std::string> sections = data->RandomLevels();
         for (const LevelResourceInfo& level : data->levels)
@@ -29,7 +30,8 @@ TEST(LevelContent, DatabasesNameSectionsThatExist) {
             const Node* found = Content::FindTemplate(section);
             ASSERT_NE(found, nullptr) << file << " names " << section;
             ASSERT_NE(found->Find<Section>(), nullptr) << section;
-            EXPECT_LE(found->Find<Section>()->Height(), 46) << section << " leaves no room for the final zone";
+            EXPECT_LE(found->Find<Section>()->Height(), 46)
+                << section << " leaves no room for the final zone";
             ++checked;
         }
     }

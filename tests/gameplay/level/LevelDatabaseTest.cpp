@@ -39,8 +39,9 @@ TEST(LevelData, ReadsEntriesWithTheirDefaults) {
 }
 
 TEST(LevelData, RefusesTextThatIsNoDatabase) {
-    for (const char* text : {"", "not json", "[1, 2]", R"({"levels": 3})", R"({"levels": [{"resourcePath": 5}]})",
-                             R"({"levels": [{"startType": 9}]})", R"({"randomLevels": [1]})", R"({"levels": [1]})"})
+    for (const char* text :
+         {"", "not json", "[1, 2]", R"({"levels": 3})", R"({"levels": [{"resourcePath": 5}]})",
+          R"({"levels": [{"startType": 9}]})", R"({"randomLevels": [1]})", R"({"levels": [1]})"})
         EXPECT_FALSE(LevelData::Parse(text)) << text;
     EXPECT_TRUE(LevelData::Parse("{}")) << "an empty database is a database";
 }
@@ -54,7 +55,8 @@ TEST_F(LevelDatabases, ANamedDatabaseIsUsedAndAnUnknownNameFallsBackSilently) {
         "levelDatabaseJsons": [{"levelDatabaseName": "DefaultEasierOnboarding", "database": "Test/Easy"}]})");
     const auto set = Content::Load<LevelDataSet>("Test/Set");
     testing::LogCapture log;
-    EXPECT_THAT(set->GetLevelData(LevelDatabaseName::DefaultEasierOnboarding).RandomLevels(), ElementsAre("Easy"));
+    EXPECT_THAT(set->GetLevelData(LevelDatabaseName::DefaultEasierOnboarding).RandomLevels(),
+                ElementsAre("Easy"));
     EXPECT_THAT(set->GetLevelData(LevelDatabaseName::ZelRandomOnly).RandomLevels(), ElementsAre("Default"));
     EXPECT_TRUE(log.lines.empty());
 }
@@ -66,7 +68,8 @@ TEST_F(LevelDatabases, ABrokenTextIsLoggedAndTheDefaultReadInstead) {
         "levelDatabaseJsons": [{"levelDatabaseName": "ZelStandardLevels", "database": "Test/Broken"}]})");
     const auto set = Content::Load<LevelDataSet>("Test/Set");
     testing::LogCapture log;
-    EXPECT_THAT(set->GetLevelData(LevelDatabaseName::ZelStandardLevels).RandomLevels(), ElementsAre("Default"));
+    EXPECT_THAT(set->GetLevelData(LevelDatabaseName::ZelStandardLevels).RandomLevels(),
+                ElementsAre("Default"));
     EXPECT_THAT(log.lines, ElementsAre("error: Invalid LevelData :: Broken"));
 }
 

@@ -19,7 +19,8 @@ protected:
     /// A data set whose default database is the given text.
     static void AddDatabase(const std::string& text) {
         Content::AddFile("Test/Default.levels", text);
-        Content::AddFile("Test/Set.json", R"({"type": "LevelDataSet", "defaultDatabaseJson": "Test/Default"})");
+        Content::AddFile("Test/Set.json",
+                         R"({"type": "LevelDataSet", "defaultDatabaseJson": "Test/Default"})");
     }
 
     /// A database without entries, whose random sections are R0, R1, ... under "Test/".

@@ -9,11 +9,11 @@ namespace {
 
 TEST(LevelProgressionSettings, ModesParseByExactNameOrNumber) {
     const std::pair<const char*, LevelProgressionMode> cases[] = {
-        {"Grind", LevelProgressionMode::Grind}, {"1", LevelProgressionMode::Grind},
-        {"Key", LevelProgressionMode::Key},     {"2", LevelProgressionMode::Key},
+        {"Grind", LevelProgressionMode::Grind},     {"1", LevelProgressionMode::Grind},
+        {"Key", LevelProgressionMode::Key},         {"2", LevelProgressionMode::Key},
         {"Default", LevelProgressionMode::Default}, {"grind", LevelProgressionMode::Default},
-        {"", LevelProgressionMode::Default},    {"1x", LevelProgressionMode::Default},
-        {"3", LevelProgressionMode::Default},   {"-1", LevelProgressionMode::Default}};
+        {"", LevelProgressionMode::Default},        {"1x", LevelProgressionMode::Default},
+        {"3", LevelProgressionMode::Default},       {"-1", LevelProgressionMode::Default}};
     for (const auto& [text, mode] : cases) {
         const LevelProgressionSettings settings{.levelProgressionMode = text};
         EXPECT_EQ(settings.ParsedLevelProgressionMode(), mode) << '"' << text << '"';
@@ -21,7 +21,8 @@ TEST(LevelProgressionSettings, ModesParseByExactNameOrNumber) {
 }
 
 TEST(ProgressionData, MultipliersRepeatAndPricesAreRead) {
-    Content::AddFile("Test/Difficulty.json", R"({"type": "DifficultyProgressionData", "difficultyMultipliers": [1, 1.5, 2]})");
+    Content::AddFile("Test/Difficulty.json",
+                     R"({"type": "DifficultyProgressionData", "difficultyMultipliers": [1, 1.5, 2]})");
     Content::AddFile("Test/Empty.json", R"({"type": "DifficultyProgressionData"})");
     Content::AddFile("Test/Prices.json", R"({"type": "UpgradeProgressionData", "attackCostIncrement": 12.5,
                                               "defenseCostIncrement": 10})");

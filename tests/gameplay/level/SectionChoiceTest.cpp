@@ -28,7 +28,8 @@ protected:
 
     // The family a generated level's main section belongs to.
     static std::string Family(const std::string& path) {
-        for (const char* family : {"Bonus/Bonus", "Physics/ph", "LargeKnights/lkn", "Pivot/PivotSection", "Test/R"})
+        for (const char* family :
+             {"Bonus/Bonus", "Physics/ph", "LargeKnights/lkn", "Pivot/PivotSection", "Test/R"})
             if (path.find(family) != std::string::npos)
                 return family;
         return path;
@@ -59,10 +60,16 @@ TEST_F(SectionChoice, GeneratedLevelsFollowTheRulesAndRepeat) {
 TEST_F(SectionChoice, TheRulesPickTheExpectedFamilies) {
     AddDatabase(RandomOnly(12));
     LevelManager& manager = MakeManager();
-    const std::pair<int, const char*> cases[] = {
-        {4, "Bonus/Bonus"}, {14, "Bonus/Bonus"}, {9, "LargeKnights/lkn"}, {5, "Physics/ph"},
-        {3, "Test/R"},      {7, "Test/R"},       {100, "Pivot/PivotSection"}, {102, "Test/R"},
-        {108, "Pivot/PivotSection"}, {19, "Test/R"}};
+    const std::pair<int, const char*> cases[] = {{4, "Bonus/Bonus"},
+                                                 {14, "Bonus/Bonus"},
+                                                 {9, "LargeKnights/lkn"},
+                                                 {5, "Physics/ph"},
+                                                 {3, "Test/R"},
+                                                 {7, "Test/R"},
+                                                 {100, "Pivot/PivotSection"},
+                                                 {102, "Test/R"},
+                                                 {108, "Pivot/PivotSection"},
+                                                 {19, "Test/R"}};
     for (const auto& [level, family] : cases)
         EXPECT_EQ(Family(Choose(manager, level)[1]), family) << "level index " << level;
     EXPECT_FALSE(LevelManager::IsBonusLevel(9)) << "the tenth level is a boss level";
@@ -112,7 +119,8 @@ TEST_F(SectionChoice, WithoutRandomSectionsAPivotSectionIsTaken) {
 }
 
 TEST_F(SectionChoice, AnEntryWinsAndMayChangeTheStartForItsLevelOnly) {
-    AddDatabase(R"({"levels": [{"resourcePath": "Test/A"}, {"resourcePath": "Test/B", "overrideInitialSection": true,
+    AddDatabase(
+        R"({"levels": [{"resourcePath": "Test/A"}, {"resourcePath": "Test/B", "overrideInitialSection": true,
                     "startType": 3}, {"resourcePath": ""}, {"resourcePath": "Test/D"}, {"resourcePath": "Test/E"}],
                     "randomLevels": ["Test/R0"]})");
     LevelManager& manager = MakeManager();
@@ -127,7 +135,8 @@ TEST_F(SectionChoice, AnEntryWinsAndMayChangeTheStartForItsLevelOnly) {
 
 TEST_F(SectionChoice, TheStartSectionFollowsTheTheme) {
     ThemeManager::theme = ThemeType::Snowy;
-    EXPECT_EQ(LevelManager::GetStartSectionName(StartType::InitialSection5), "Level/Sections/Zoning/Snowy/InitialSection5");
+    EXPECT_EQ(LevelManager::GetStartSectionName(StartType::InitialSection5),
+              "Level/Sections/Zoning/Snowy/InitialSection5");
 }
 
 TEST_F(SectionChoice, ASurvivalLevelKeepsItsSectionUntilItIsWon) {

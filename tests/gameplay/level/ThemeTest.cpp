@@ -1,10 +1,11 @@
+#include "gameplay/level/sections/Theme.h"
+
 #include "engine/render/Material.h"
 #include "flow/KvGameManager.h"
 #include "flow/SurvivalScreen.h"
 #include "framework/LogCapture.h"
 #include "gameplay/level/LevelFixture.h"
 #include "gameplay/level/ThemeManager.h"
-#include "gameplay/level/sections/Theme.h"
 
 #include <gmock/gmock.h>
 
@@ -24,13 +25,14 @@ protected:
                              R"({"type": "Theme", "grassTop": "#0000)" + std::to_string(10 + i) +
                                  R"(", "grassEdge": "#111111", "bush": "#222222", "floor": "#333333",
                                  "floorBackground": "#444444", "wall": "#555555")" +
-                                 (i == 1 ? "" : R"(, "bushTexture": "Level/Models/Bush")") + "}");
+                                 (i == 1 ? "" : R"(, "bushTexture": "Models/Bush")") + "}");
             list += (i ? ", \"" : "\"") + name + "\"";
         }
         Content::AddFile("Test/Grass.json", R"({"type": "Material", "color": "#FFFFFF"})");
         Content::AddFile("Test/Wall.json", R"({"type": "Material", "color": "#FFFFFF"})");
         Content::AddFile("Test/Themes.json",
-                         R"({"ThemeManager": {"grass": "Test/Grass", "wall": "Test/Wall", "themes": [)" + list + "]}}");
+                         R"({"ThemeManager": {"grass": "Test/Grass", "wall": "Test/Wall", "themes": [)" +
+                             list + "]}}");
         Scenes::LoadNow("LevelTest");
         return Content::LoadTemplate("Test/Themes").Clone().Get<ThemeManager>();
     }
@@ -39,10 +41,9 @@ protected:
 TEST_F(Themes, EachTenLevelsTakeTheNextThemeAndPaintIt) {
     Content::AddRootsBesideProgram();
     ThemeManager& manager = MakeThemes(8);
-    const std::pair<int, ThemeType> cases[] = {{0, ThemeType::Basic},  {9, ThemeType::Basic},
-                                               {10, ThemeType::Desert}, {19, ThemeType::Desert},
-                                               {75, ThemeType::Golden}, {80, ThemeType::Basic},
-                                               {89, ThemeType::Basic}};
+    const std::pair<int, ThemeType> cases[] = {
+        {0, ThemeType::Basic},   {9, ThemeType::Basic},  {10, ThemeType::Desert}, {19, ThemeType::Desert},
+        {75, ThemeType::Golden}, {80, ThemeType::Basic}, {89, ThemeType::Basic}};
     for (const auto& [level, type] : cases) {
         manager.SetTheme(level);
         EXPECT_EQ(ThemeManager::theme, type) << "level index " << level;

@@ -182,22 +182,24 @@ void LevelManager::SizeFinalBattle() {
     int enemies = initialGoodGuysCount * GetEnemyMult();
     if (const int asked = GetFinalBZEnemies(); asked > 0)
         enemies = asked;
-    if (AdminSettingsView::SelfPlaying())
+    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->selfPlayingButton.changed)
         KvGameGlobals::minNumberOfBadGuys = 1;
     const int least = KvGameGlobals::minNumberOfBadGuys;
-    const float boosted = std::clamp(KvPlayerData::GetBoost() * static_cast<float>(enemies),
-                                     static_cast<float>(least),
-                                     static_cast<float>(KvGameGlobals::maxNumberOfBadGuys));
+    const float boosted =
+        std::clamp(KvPlayerData::GetBoost() * static_cast<float>(enemies), static_cast<float>(least),
+                   static_cast<float>(KvGameGlobals::maxNumberOfBadGuys));
     zoneEnemies = std::max(least, static_cast<int>(boosted));
     if (BattleZone* zone = _finalZone) {
-        zone->Init(ClippableTerrain::instance, {.EnemyCount = zoneEnemies, .IsBossLevel = bossLevel, .EnemyInfo = {}});
+        zone->Init(ClippableTerrain::instance,
+                   {.EnemyCount = zoneEnemies, .IsBossLevel = bossLevel, .EnemyInfo = {}});
         _battleZones.emplace_back(zone);
     }
 }
 
 void LevelManager::ClearLevel() {
     GameLog::Log("---- ClearLevel() ----");
-    HapticManager::CleanUp();
+    if (HapticManager* haptics = HapticManager::instance)
+        haptics->CleanUp();
     WorldObject* world = WorldObject::instance;
     if (world && world->sectionParentNode)
         TransformUtils::RemoveAllChildren(*world->sectionParentNode);

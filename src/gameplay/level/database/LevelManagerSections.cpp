@@ -50,7 +50,7 @@ std::string PivotSection() {
 } // namespace
 
 void LevelManager::Init() {
-    const LevelDatabaseSettings* settings = KvGameManager::GetLevelDatabaseSettings();
+    const std::optional<LevelDatabaseSettings> settings = KvGameManager::GetLevelDatabaseSettings();
     const LevelDatabaseName name =
         settings && settings->enabled ? settings->ParsedDatabaseName() : LevelDatabaseName::Default;
     _levelData = std::make_unique<LevelData>(_levelDataSet ? _levelDataSet->GetLevelData(name) : LevelData{});
@@ -117,8 +117,8 @@ void LevelManager::SetupLevelsOfSurvival(bool shuffle) {
     survivalLevels.clear();
     for (int i = 1; i <= SurvivalSectionCount; ++i)
         survivalLevels.push_back(Numbered("Survival/SU", i));
-    const std::vector<std::string> queue = shuffle ? KvRandom::Shuffle(survivalLevels)
-                                                   : KvRandom::Clone(survivalLevels);
+    const std::vector<std::string> queue =
+        shuffle ? KvRandom::Shuffle(survivalLevels) : KvRandom::Clone(survivalLevels);
     randomLevels.assign(queue.begin(), queue.end());
 }
 
