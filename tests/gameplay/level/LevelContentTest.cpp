@@ -1,4 +1,7 @@
 #include "engine/Frames.h"
+#include "engine/core/Faults.h"
+#include "engine/physics/Physics.h"
+#include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/spawners/AreaSpawner.h"
 #include "gameplay/crowd/zones/BattleZone.h"
@@ -51,7 +54,15 @@ TEST(LevelContent, EveryThemeHasItsZoning) {
     }
 }
 
-class FirstLevel : public testing::LevelFixture {};
+class FirstLevel : public testing::LevelFixture {
+protected:
+    // Whether solid sand holds the point.
+    static bool IsSand(Vec2 point) {
+        QueryFilter grass;
+        grass.layers = LayerMask::Of(LayerNumber::Grass);
+        return Physics::OverlapPoint(point, grass) != nullptr;
+    }
+};
 
 TEST_F(FirstLevel, BuildsFromTheShippedContent) {
     Content::AddRootsBesideProgram();
@@ -74,6 +85,10 @@ TEST_F(FirstLevel, BuildsFromTheShippedContent) {
     const Vec3 start = AreaSpawner::instance->GetNode().Position();
     EXPECT_TRUE(start.y > -2 && start.y < 0) << "the crowd starts at the foot of the sand, at " << start.y;
     EXPECT_EQ(manager.zoneEnemies, 20);
+    EXPECT_FALSE(IsSand({start.x, start.y})) << "the start area is dug";
+    EXPECT_TRUE(IsSand({0, 20})) << "the main section waits for the finger";
+    EXPECT_FALSE(IsSand({0, zone.GetNode().Position().y})) << "the battle field is dug";
+    EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
     manager.ClearLevel();
     testing::RunFrames(1);
     EXPECT_EQ(WorldObject::instance->sectionParentNode->ChildCount(), 0);
