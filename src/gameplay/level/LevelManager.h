@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "gameplay/crowd/unit/GuyTypes.h"
 #include "gameplay/level/database/StartType.h"
 
 #include <boost/describe/enum.hpp>
@@ -14,6 +15,8 @@
 namespace fortsack {
 
 class BattleZone;
+class BloodSplat;
+class GuyController;
 class LevelData;
 class LevelDataSet;
 class RandomLevelList;
@@ -74,10 +77,38 @@ public:
     /// A point on the track's centre line at that height.
     Vec3 GetPos(float y) const { return {_beginLevelPos.x, y, _beginLevelPos.z}; }
 
+    // Unit registry.
+
+    /// Takes a good unit from the pool, of the template or else of the type's own, levels it and puts it
+    /// into play; none when the template can't be loaded.
+    GuyController* AddGoodGuy(Vec3 position, GoodGuyType type, const Node* unitTemplate = nullptr);
+    /// Takes an enemy of the current theme from the pool; the caller levels it.
+    GuyController* AddBadGuy(Vec3 position);
+    GuyController* AddBadArcherGuy(Vec3 position);
+    /// Takes the unit out of the lists and gives it back to the pool.
+    void RemoveGuy(GuyController& guy);
+    /// An enemy that is being converted no longer counts as one, but stays the level's until it is done.
+    void BeginConversion(GuyController& guy);
+    /// Keeps a splat until the level is cleared.
+    void RegisterBloodSplat(BloodSplat& splat);
+    /// Freezes every living enemy not yet frozen.
+    void FreezeOpponents();
+    /// Starts the thaw of every living frozen enemy.
+    void DidFreezeOpponents();
+    void UnFreezeOpponents();
+    /// Levels and dresses every unit again after the player's stats changed.
+    void UpdateAppearance();
+
     const std::vector<Ref<Section>>& Sections() const { return _sections; }
     const std::vector<Ref<BattleZone>>& BattleZones() const { return _battleZones; }
     const LevelData& Data() const { return *_levelData; }
     const std::deque<std::string>& SurvivalQueue() const { return randomLevels; }
+
+    /// The live units, in the order they came into play.
+    std::vector<Ref<GuyController>> goodGuys;
+    std::vector<Ref<GuyController>> badGuys;
+    /// The last unit that came into play as the hero; a clear keeps it until the next hero.
+    Ref<GuyController> CurrentHero;
 
     std::vector<std::string> sectionNames;
     StartType startType = StartType::InitialSection20;
@@ -101,6 +132,8 @@ private:
     void MakeFinalZone();
     void StackSections();
     void SizeFinalBattle();
+    GuyController* AddEnemy(Vec3 position, std::string_view kind);
+    void ReturnUnitsAndSplats();
 
     std::shared_ptr<LevelDataSet> _levelDataSet;
     Vec3 _beginLevelPos{0};
@@ -112,6 +145,8 @@ private:
     std::vector<Ref<BattleZone>> _battleZones;
     int _previousLevel = -1;
     bool _isNewLevel = false;
+    std::vector<Ref<GuyController>> _converting;
+    std::vector<Ref<BloodSplat>> _bloodSplats;
 };
 
 } // namespace fortsack

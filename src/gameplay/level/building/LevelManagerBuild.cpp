@@ -206,6 +206,7 @@ void LevelManager::ClearLevel() {
     if (BattleZone* zone = _finalZone)
         zone->GetNode().Destroy();
     _finalZone = nullptr;
+    ReturnUnitsAndSplats();
     if (world && world->bushParentNode)
         TransformUtils::RemoveAllChildren(*world->bushParentNode);
     if (DiggableSand* sand = DiggableSand::instance)
