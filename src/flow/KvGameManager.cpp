@@ -2,6 +2,8 @@
 
 #include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
+#include "gameplay/crowd/unit/CharacterStatData.h"
+#include "gameplay/level/LevelProgressionSettings.h"
 #include "services/RemoteConfigManager.h"
 
 namespace fortsack {
@@ -38,6 +40,19 @@ std::optional<LevelDatabaseSettings> KvGameManager::GetLevelDatabaseSettings() {
         return std::nullopt;
     }
     return bridge->remoteConfigManager->GetConfig<LevelDatabaseSettings>();
+}
+
+std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings() {
+    SingletonBridge* bridge = SingletonBridge::Instance();
+    if (!bridge || !bridge->remoteConfigManager) {
+        Log::Error("KvGameManager: no remote configuration to read");
+        return std::nullopt;
+    }
+    return bridge->remoteConfigManager->GetConfig<fortsack::LevelProgressionSettings>();
+}
+
+void KvGameManager::Describe(Fields& fields) {
+    fields("characterStatData", characterStatData);
 }
 
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {

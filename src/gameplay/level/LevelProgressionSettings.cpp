@@ -1,5 +1,7 @@
 #include "gameplay/level/LevelProgressionSettings.h"
 
+#include "engine/content/Codecs.h"
+
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -12,6 +14,14 @@ constexpr std::array<std::string_view, 3> ModeNames = {"Default", "Grind", "Key"
 
 } // namespace
 
+void LevelProgressionSettings::Describe(Fields& fields) {
+    fields("levelProgressionEnabled", levelProgressionEnabled);
+    fields("levelProgressionMode", levelProgressionMode);
+    fields("startLevel", startLevel);
+    fields("difficultyMultiplier", difficultyMultiplier);
+    fields("levelKeyInterval", levelKeyInterval);
+}
+
 LevelProgressionMode LevelProgressionSettings::ParsedLevelProgressionMode() const {
     const std::string& text = levelProgressionMode;
     for (std::size_t i = 0; i < ModeNames.size(); ++i)
@@ -20,8 +30,7 @@ LevelProgressionMode LevelProgressionSettings::ParsedLevelProgressionMode() cons
     int number = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, number);
-    // A remote number outside the modes would leave the unit code without a rule: it plays the default.
-    if (error == std::errc() && at == end && number >= 0 && number < static_cast<int>(ModeNames.size()))
+    if (error == std::errc() && at == end)
         return static_cast<LevelProgressionMode>(number);
     return LevelProgressionMode::Default;
 }

@@ -4,6 +4,8 @@
 
 namespace fortsack {
 
+class Fields;
+
 /// How enemy strength follows the level number once level progression is on.
 enum class LevelProgressionMode { Default = 0, Grind = 1, Key = 2 };
 
@@ -21,8 +23,10 @@ struct LevelProgressionSettings {
     /// In `Key`, every level number that is a multiple of this is a key level.
     float levelKeyInterval = 3;
 
-    /// The mode by its exact name or its decimal number; `Default` for any other text, a number that names
-    /// no mode included.
+    void Describe(Fields& fields);
+
+    /// The mode by its exact name or its decimal number; `Default` for any other text. A number outside the
+    /// modes is kept as it is, and the unit code refuses it.
     LevelProgressionMode ParsedLevelProgressionMode() const;
 };
 

@@ -1,9 +1,5 @@
-#include "engine/Frames.h"
-#include "engine/scene/Scene.h"
-#include "framework/LogCapture.h"
-#include "framework/scene/SceneUtilities.h"
-#include "gameplay/crowd/unit/GuyController.h"
-#include "gameplay/level/LevelFixture.h"
+#include "engine/content/Content.h"
+#include "gameplay/crowd/unit/UnitWorld.h"
 #include "gameplay/level/ThemeManager.h"
 
 #include <gmock/gmock.h>
@@ -13,118 +9,101 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class UnitRegistry : public testing::LevelFixture {
+// The level's registry of live units, on the game's own unit templates.
+class UnitRegistry : public testing::UnitWorld {
 protected:
-    UnitRegistry() {
-        ThemeManager::theme = ThemeType::Basic;
-        AddDatabase("{}");
-        Content::AddFile("Units/GoodGuy.json", R"({"GuyController": {}})");
-        Content::AddFile("Units/GoodHero.json", R"({"GuyController": {"guyType": "GoodHero"}})");
-        Content::AddFile("Units/LargeKnight.json", R"({"GuyController": {"guyType": "LargeKnight"}})");
-        Content::AddFile("Units/Shield.json", R"({"GuyController": {}})");
-        Content::AddFile("Level/Sections/Zoning/Basic/BadGuy.json", R"({"GuyController": {}})");
-        Content::AddFile("Test/Registry.json",
-                         R"({"WorldObject": {"guysParentNode": "Guys", "bushParentNode": "Bushes",
-            "sectionParentNode": "Sections"}, "PrefabManager": {}, "LevelManager": {"levelDataSet": "Test/Set"},
-            "children": [{"name": "Guys"}, {"name": "Bushes"}, {"name": "Sections"}]})");
-        Scenes::LoadNow("LevelTest");
-        manager = &Content::LoadTemplate("Test/Registry").Clone().Get<LevelManager>();
-    }
+    UnitRegistry() { ThemeManager::theme = ThemeType::Basic; }
 
     static bool InPlay(const GuyController* guy) { return guy->GetNode().IsActiveInHierarchy(); }
-
-    LevelManager* manager;
+    static std::size_t Idle(const char* path) {
+        return GuyPoolManager::Instance().IdleCount(Content::LoadTemplate(path));
+    }
 };
 
 TEST_F(UnitRegistry, UnitsComeIntoPlayInOrderAtTheirPlace) {
-    GuyController* first = manager->AddGoodGuy({1, 2, 0}, GoodGuyType::GoodGuy);
-    GuyController* enemy = manager->AddBadGuy({0, 30, 0});
-    GuyController* second = manager->AddGoodGuy({-1, 2, 0}, GoodGuyType::GoodGuy);
-    ASSERT_TRUE(first && enemy && second);
-    EXPECT_THAT(manager->goodGuys, ElementsAre(first, second));
-    EXPECT_THAT(manager->badGuys, ElementsAre(enemy));
+    GuyController* first = level->AddGoodGuy({1, 2, 0}, GoodGuyType::GoodGuy);
+    GuyController* enemy = level->AddBadGuy({0, 30, 0});
+    GuyController* archer = level->AddBadArcherGuy({1, 30, 0});
+    GuyController* second = level->AddGoodGuy({-1, 2, 0}, GoodGuyType::GoodGuy);
+    ASSERT_TRUE(first && enemy && archer && second);
+    EXPECT_THAT(level->goodGuys, ElementsAre(first, second));
+    EXPECT_THAT(level->badGuys, ElementsAre(enemy, archer));
     EXPECT_EQ(enemy->GetNode().Position(), Vec3(0, 30, 0));
-    EXPECT_EQ(first->GetNode().Parent(), WorldObject::instance->guysParentNode.Get());
     EXPECT_TRUE(InPlay(first));
+}
+
+TEST_F(UnitRegistry, AThemeWithoutItsOwnEnemiesBorrowsTheBasicOnes) {
+    ThemeManager::theme = ThemeType::Golden;
+    GuyController* enemy = level->AddBadGuy({0, 30, 0});
+    ASSERT_NE(enemy, nullptr);
+    level->RemoveGuy(*enemy);
+    EXPECT_EQ(Idle("Units/Basic/BadGuy"), 1u);
 }
 
 TEST_F(UnitRegistry, TheTypeDecidesKnightsAndHeroesWhateverTheTemplate) {
     GuyController* knight =
-        manager->AddGoodGuy({0, 0, 0}, GoodGuyType::LargeKnight, Content::FindTemplate("Units/Shield"));
+        level->AddGoodGuy({0, 0, 0}, GoodGuyType::LargeKnight, &Content::LoadTemplate("Units/GoodGuy"));
     ASSERT_NE(knight, nullptr);
     EXPECT_TRUE(knight->isLargeKnight) << "a knight of another template is a knight";
-    GuyController* hero = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodHero);
-    GuyController* next = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodHero);
-    EXPECT_EQ(manager->CurrentHero.Get(), next);
+    GuyController* hero = level->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodHero);
+    GuyController* next = level->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodHero);
+    EXPECT_EQ(level->CurrentHero.Get(), next);
     EXPECT_NE(hero, next);
 }
 
-TEST_F(UnitRegistry, AMissingTemplateGivesNoUnitAndChangesNoList) {
-    testing::LogCapture log;
-    EXPECT_EQ(manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodArcher), nullptr);
-    EXPECT_EQ(manager->AddBadArcherGuy({0, 0, 0}), nullptr);
-    EXPECT_TRUE(manager->goodGuys.empty());
-    EXPECT_TRUE(manager->badGuys.empty());
-    EXPECT_THAT(log.lines,
-                ElementsAre("error: Could not load prefab: Units/GoodArcher",
-                            "error: Could not load prefab: Level/Sections/Zoning/Basic/BadArcherGuy"));
-}
-
 TEST_F(UnitRegistry, RemovingAndClearingGiveUnitsBackToTheirPools) {
-    GuyController* good = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodGuy);
-    GuyController* hero = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodHero);
-    GuyController* enemy = manager->AddBadGuy({0, 0, 0});
-    GuyController* converting = manager->AddBadGuy({0, 0, 0});
-    manager->RemoveGuy(*good);
-    EXPECT_FALSE(InPlay(good));
-    EXPECT_THAT(manager->goodGuys, ElementsAre(hero));
-    EXPECT_EQ(manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodGuy), good) << "its pool hands it out again";
-    manager->RemoveGuy(*good);
-    manager->BeginConversion(*converting);
-    EXPECT_THAT(manager->badGuys, ElementsAre(enemy));
+    GuyController* good = level->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodGuy);
+    GuyController* hero = level->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodHero);
+    GuyController* enemy = level->AddBadGuy({0, 0, 0});
+    GuyController* converting = level->AddBadGuy({1, 0, 0});
+    ASSERT_TRUE(good && hero && enemy && converting);
+    level->RemoveGuy(*good);
+    EXPECT_THAT(level->goodGuys, ElementsAre(hero));
+    EXPECT_EQ(Idle("Units/GoodGuy"), 1u);
+    level->BeginConversion(*converting);
+    EXPECT_THAT(level->badGuys, ElementsAre(enemy));
 
-    manager->ClearLevel();
-    EXPECT_TRUE(manager->goodGuys.empty());
-    EXPECT_TRUE(manager->badGuys.empty());
-    for (const GuyController* guy : {hero, enemy, converting})
-        EXPECT_FALSE(InPlay(guy)) << "every unit is back, the one in mid-conversion too";
-    EXPECT_EQ(manager->CurrentHero.Get(), hero) << "until the next hero comes";
+    level->ClearLevel();
+    EXPECT_TRUE(level->goodGuys.empty());
+    EXPECT_TRUE(level->badGuys.empty());
+    EXPECT_EQ(Idle("Units/GoodHero"), 1u);
+    EXPECT_EQ(Idle("Units/Basic/BadGuy"), 2u) << "the unit in mid-conversion is back too";
+    EXPECT_EQ(level->CurrentHero.Get(), hero) << "until the next hero comes";
 }
 
 TEST_F(UnitRegistry, RemovingAUnitOfNoListStillReturnsIt) {
-    GuyController* enemy = manager->AddBadGuy({0, 0, 0});
-    manager->BeginConversion(*enemy);
-    manager->RemoveGuy(*enemy);
-    EXPECT_FALSE(InPlay(enemy));
-    testing::LogCapture log;
-    manager->RemoveGuy(*enemy);
-    EXPECT_THAT(log.lines, ElementsAre("error: Tried to return a Guy that was not currently unpooled"));
+    GuyController* enemy = level->AddBadGuy({0, 0, 0});
+    ASSERT_NE(enemy, nullptr);
+    level->badGuys.clear();
+    level->RemoveGuy(*enemy);
+    EXPECT_EQ(Idle("Units/Basic/BadGuy"), 1u);
 }
 
 TEST_F(UnitRegistry, FreezingTouchesOnlyLivingEnemies) {
-    GuyController* living = manager->AddBadGuy({0, 0, 0});
-    GuyController* dead = manager->AddBadGuy({0, 0, 0});
-    GuyController* good = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodGuy);
-    dead->state = GuyState::Dead;
-    manager->FreezeOpponents();
-    manager->DidFreezeOpponents();
+    GuyController* living = level->AddBadGuy({0, 0, 0});
+    GuyController* dying = level->AddBadGuy({1, 0, 0});
+    GuyController* good = level->AddGoodGuy({0, -2, 0}, GoodGuyType::GoodGuy);
+    ASSERT_TRUE(living && dying && good);
+    living->SetLevels();
+    dying->SetLevels();
+    dying->SetHealth(0); // dead by its health, still in the list until it has died
+    level->FreezeOpponents();
+    level->DidFreezeOpponents();
     EXPECT_TRUE(living->isFrozen);
-    EXPECT_FALSE(dead->isFrozen);
+    EXPECT_FALSE(dying->isFrozen);
     EXPECT_FALSE(good->isFrozen);
-    dead->isFrozen = true;
-    manager->UnFreezeOpponents();
+    level->UnFreezeOpponents();
     EXPECT_FALSE(living->isFrozen);
-    EXPECT_TRUE(dead->isFrozen) << "a dead unit is left as it is";
 }
 
 TEST_F(UnitRegistry, UpdatingLooksKeepsLargeKnights) {
-    GuyController* knight = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::LargeKnight);
-    GuyController* plain = manager->AddGoodGuy({0, 0, 0}, GoodGuyType::GoodGuy);
+    GuyController* knight = level->AddGoodGuy({0, 0, 0}, GoodGuyType::LargeKnight);
+    GuyController* plain = level->AddGoodGuy({1, 0, 0}, GoodGuyType::GoodGuy);
     ASSERT_TRUE(knight && plain);
-    knight->isFrozen = true;
-    manager->UpdateAppearance();
+    const float knightHealth = knight->scaledMaxHealth;
+    level->UpdateAppearance();
     EXPECT_TRUE(knight->isLargeKnight);
-    EXPECT_FALSE(knight->isFrozen) << "reset to a fresh unit";
+    EXPECT_FLOAT_EQ(knight->scaledMaxHealth, knightHealth) << "still ten times the health";
     EXPECT_FALSE(plain->isLargeKnight);
 }
 

@@ -1,4 +1,5 @@
 // The level manager's registry of the units in play.
+#include "engine/content/Content.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/Rigidbody.h"
 #include "flow/DangerScreen.h"
@@ -17,8 +18,18 @@ namespace fortsack {
 
 namespace {
 
-// Where good units' templates live, by their type's name.
+// Where units' templates live: good ones by their type's name, enemies in a folder for each theme.
 constexpr std::string_view UnitsFolder = "Units/";
+
+// The theme's enemy of that kind; a theme without its own enemies borrows the basic theme's, so that its
+// zones still fill.
+std::string EnemyPath(std::string_view kind) {
+    const std::string themed =
+        std::string(UnitsFolder) + EnumName(ThemeManager::theme) + "/" + std::string(kind);
+    if (Content::Exists(themed))
+        return themed;
+    return std::string(UnitsFolder) + EnumName(ThemeType::Basic) + "/" + std::string(kind);
+}
 
 void Erase(std::vector<Ref<GuyController>>& list, const GuyController& guy) {
     const auto found =
@@ -57,9 +68,7 @@ GuyController* LevelManager::AddGoodGuy(Vec3 position, GoodGuyType type, const N
 }
 
 GuyController* LevelManager::AddEnemy(Vec3 position, std::string_view kind) {
-    const std::string path =
-        std::string(ZoningFolder) + EnumName(ThemeManager::theme) + "/" + std::string(kind);
-    GuyController* guy = GuyPoolManager::Instance().Get(path);
+    GuyController* guy = GuyPoolManager::Instance().Get(EnemyPath(kind));
     if (!guy)
         return nullptr;
     Place(*guy, position);
