@@ -167,5 +167,31 @@ TEST_F(SectionChoice, LevelUpDoesNothingOutsideSurvival) {
     EXPECT_EQ(queued.size(), 50u) << "the shuffled queue holds every survival section once";
 }
 
+// The shipped database orders the first twenty levels by hand; the rules take over from there.
+TEST(ShippedLevels, TheFirstTwentyComeFromTheDatabaseAndRepeat) {
+    Content::AddRootsBesideProgram();
+    Content::AddFile("Scenes/LevelTest.json", "{}");
+    Scenes::LoadNow("LevelTest");
+    Content::AddFile("Test/Manager.json", R"({"LevelManager": {"levelDataSet": "Level/LevelDataSet"}})");
+    LevelManager& manager = Content::LoadTemplate("Test/Manager").Clone().Get<LevelManager>();
+    const auto choose = [&](int level) {
+        KvRandom::SetSeed(level);
+        manager.startType = StartType::InitialSection20;
+        manager.bonusLevel = LevelManager::IsBonusLevel(level);
+        return manager.BuildSections(level);
+    };
+    std::vector<std::vector<std::string>> first;
+    for (int level = 0; level <= 20; ++level) {
+        first.push_back(choose(level));
+        ASSERT_EQ(first.back().size(), 2u);
+        if (level < 20) {
+            EXPECT_THAT(first.back()[1], StartsWith("Level/Sections/Main/")) << "level index " << level;
+        }
+    }
+    EXPECT_THAT(first[20][1], StartsWith("Level/Sections/Pivot/PivotSection"));
+    for (int level = 0; level <= 20; ++level)
+        EXPECT_EQ(choose(level), first[level]) << "level index " << level;
+}
+
 } // namespace
 } // namespace fortsack
