@@ -1,0 +1,58 @@
+#include "ads/AdsManager.h"
+
+#include "ads/QNAdInnerCore.h"
+#include "engine/core/Time.h"
+#include "services/LumoQuib.h"
+
+namespace fortsack {
+
+namespace {
+
+constexpr const char* InterstitialTag = "inters_tag_old";
+
+} // namespace
+
+bool AdsManager::IsRewardedVideoAvailable(const std::string& eventName) const {
+    return QNAdInnerCore::Instance().isRewardedVideoAvailable(eventName);
+}
+
+void AdsManager::ShowRewardedVideo(std::function<void(bool)> rewardedVideoCallback,
+                                   const std::string& eventname) {
+    Pause();
+    _rewardedVideoDone = std::move(rewardedVideoCallback);
+    LumoQuib::ShowRewardedVideo([this](bool success) { ShowRewardedVideoCompleteCallback(success); },
+                                eventname);
+}
+
+void AdsManager::ShowInterstitial(std::function<void()> interstitialDone, const std::string& eventName) {
+    Pause();
+    _interstitialDone = std::move(interstitialDone);
+    LumoQuib::ShowInterstitial([this] { ShowInterstitialCompleteCallback(); }, eventName, InterstitialTag);
+}
+
+void AdsManager::ShowRewardedVideoCompleteCallback(bool success) {
+    Resume();
+    if (_rewardedVideoDone)
+        _rewardedVideoDone(success);
+}
+
+void AdsManager::ShowInterstitialCompleteCallback() {
+    Resume();
+    if (_interstitialDone)
+        _interstitialDone();
+}
+
+void AdsManager::Pause() {
+    _isGamePausedForAds = true;
+    // With game time stopped, no fixed step comes, so physics stands still too.
+    if (freezeTimeDuringAds)
+        Time::SetScale(0);
+}
+
+void AdsManager::Resume() {
+    if (freezeTimeDuringAds)
+        Time::SetScale(1);
+    _isGamePausedForAds = false;
+}
+
+} // namespace fortsack

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace fortsack {
+
+/// The game's ad service: pauses the game around a full-screen ad, asks the publisher SDK's facade for it,
+/// and resumes when the ad core calls back. Main thread only.
+class AdsManager {
+public:
+    /// Whether the game stands still for an ad: from the request until its completion or done action.
+    static bool IsGamePausedForAds() { return _isGamePausedForAds; }
+    static void SetGamePausedForAds(bool paused) { _isGamePausedForAds = paused; }
+
+    /// Whether a rewarded video is ready for the scenario; reports the offer and loads one when none is.
+    bool IsRewardedVideoAvailable(const std::string& eventName) const;
+    /// The callback later receives whether the reward was earned; exactly once.
+    void ShowRewardedVideo(std::function<void(bool)> rewardedVideoCallback, const std::string& eventname);
+    /// The done action runs once, when the ad core is done with the request.
+    void ShowInterstitial(std::function<void()> interstitialDone, const std::string& eventName);
+
+    void ShowRewardedVideoCompleteCallback(bool success);
+    void ShowInterstitialCompleteCallback();
+
+    /// Whether the game's time stops during ads; the run's tuning says so, and it does by default.
+    bool freezeTimeDuringAds = true;
+
+private:
+    void Pause();
+    void Resume();
+
+    std::function<void()> _interstitialDone;
+    std::function<void(bool)> _rewardedVideoDone;
+    static inline bool _isGamePausedForAds = false;
+};
+
+} // namespace fortsack

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/content/Codecs.h"
+#include "engine/core/TypeName.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fortsack {
+
+/// The one door to the publisher SDK: its init-finished event, remote items, the player's cohort, and the ad
+/// calls, which this edition routes to the ad core. Purchases are disabled, and custom analytics events are
+/// dropped. Main thread only.
+class LumoQuib {
+public:
+    /// Runs the callback once: at once when the SDK has finished initialising, else when it finishes, after
+    /// every earlier subscriber.
+    static void SubscribeOnInitFinishedEvent(std::function<void()> callback, const void* owner = nullptr);
+    /// Forgets the queued callbacks of that owner.
+    static void UnSubscribeOnInitFinishedEvent(const void* owner);
+    static bool IsInitialised();
+
+    /// The SDK's remote value of the item, or a T with its class's defaults. T describes its fields; the
+    /// item's name is `T::RemoteName` when T has one, else T's own name.
+    template <class T>
+    static T GetItemOrDefault() {
+        T item;
+        std::string name;
+        if constexpr (requires { T::RemoteName; })
+            name = T::RemoteName;
+        else
+            name = TypeName<T>();
+        Fields fields = Fields::Of(item);
+        if (!ReadRemoteItem(name, fields))
+            return T();
+        return item;
+    }
+
+    /// The player's A/B cohort, if any.
+    static std::optional<std::string> GetPlayerCohort();
+
+    /// Always false in this edition (the SDK's settings must exist all the same).
+    static bool IsIAPEnabled();
+    static bool IsPremium();
+
+    /// The ad core's interstitial, with its done action, scenario name and tag.
+    static void ShowInterstitial(std::function<void()> callback, const std::string& eventName,
+                                 const std::string& tag);
+    static void ShowRewardedVideo(std::function<void(bool)> callback, const std::string& eventName);
+    static bool IsRewardedVideoAvailable(const std::string& eventName);
+    /// Adds the listener to the ad core's loaded event and calls it at once with whether a video is loaded.
+    static void SubscribeOnRewardedVideoLoaded(const Object* owner, std::function<void(bool)> callback);
+    static void UnSubscribeOnRewardedVideoLoaded(const Object* owner);
+    static void ShowBanner();
+    static void HideBanner();
+
+    /// Dropped in this edition.
+    static void TrackCustomEvent(const std::string& eventName);
+    /// Kept by the SDK; nothing shows interstitials by it in this edition.
+    static void SetInterstitialAdsDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween,
+                                                    int delayAfterRewarded);
+
+private:
+    /// Reads the item into the fields; false when the SDK has none or it doesn't read, which is logged.
+    static bool ReadRemoteItem(const std::string& name, Fields& fields);
+};
+
+} // namespace fortsack

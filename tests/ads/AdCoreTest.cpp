@@ -1,0 +1,125 @@
+#include "ads/Initialize.h"
+#include "ads/QNAdInnerCore.h"
+#include "engine/Engine.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Node.h"
+#include "host/VirtualDevice.h"
+#include "sdk/SdkSettings.h"
+#include "sdk/adsdk/AdSdk.h"
+#include "services/LumoQuib.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fortsack {
+namespace {
+
+using ::testing::Contains;
+
+/// The real ad core on the SDK's stand-in, with every ad filling.
+class AdCoreTest : public ::testing::Test {
+protected:
+    explicit AdCoreTest(AdOutcome outcome = AdOutcome::Reward) {
+        const std::string directory =
+            (std::filesystem::temp_directory_path() / ("adcore-" + std::to_string(::getpid()))).string() +
+            "/";
+        std::filesystem::create_directories(directory);
+        SdkSettings settings;
+        settings.outcome = outcome;
+        settings.fills = outcome == AdOutcome::None ? std::set<AdKind>{}
+                                                    : std::set<AdKind>{AdKind::Rewarded, AdKind::Interstitial,
+                                                                       AdKind::Banner, AdKind::Native};
+        std::ofstream(directory + SdkSettings::FileName) << settings.Write();
+        Device::Install(std::make_unique<VirtualDevice>(directory));
+        Content::AddRootsBesideProgram();
+        Initialize::Initializes();
+        Run(1);
+    }
+
+    static void Run(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+            Engine::RunFrame(1 / 60.f);
+    }
+
+    static long Reported(const std::string& line) {
+        const std::vector<std::string> events = AdSdk::Get().ReportedEvents();
+        return std::count(events.begin(), events.end(), line);
+    }
+};
+
+TEST_F(AdCoreTest, AWatchedVideoCompletesOnceWithTheReward) {
+    QNAdInnerCore& core = QNAdInnerCore::Instance();
+    ASSERT_TRUE(core.isRewardedVideoAvailable("scenario_rv_show_3"));
+    std::vector<bool> completions;
+    core.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_3");
+    Run(AdSdk::RewardedSeconds + 0.2f);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    EXPECT_EQ(Reported(R"(scenario_rv_click_3 {"ready":"1"})"), 1);
+    // The consumed video is replaced by a fresh load.
+    EXPECT_FALSE(QNAdInnerCore::RewardLoaded);
+    Run(1);
+    EXPECT_TRUE(core.isRewardedVideoAvailable("scenario_rv_show_3"));
+}
+
+TEST_F(AdCoreTest, ASkippedVideoCompletesOnceWithoutTheReward) {
+    std::vector<bool> completions;
+    QNAdInnerCore::Instance().ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "s");
+    Run(0.5f);
+    AdSdk::Get().SkipShowing();
+    AdSdk::Get().SkipShowing();
+    Run(1);
+    EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
+TEST_F(AdCoreTest, TheFacadesLoadedListenerHearsTheStateAtOnceAndEachLoad) {
+    std::vector<bool> heard;
+    Node& owner = Node::Create("owner");
+    LumoQuib::SubscribeOnRewardedVideoLoaded(&owner, [&](bool loaded) { heard.push_back(loaded); });
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    QNAdInnerCore::Instance().ShowRewardedVideo([](bool) {}, "s");
+    Run(AdSdk::RewardedSeconds + 1.5f);
+    EXPECT_EQ(heard, (std::vector<bool>{true, true}));
+    LumoQuib::UnSubscribeOnRewardedVideoLoaded(&owner);
+}
+
+TEST_F(AdCoreTest, AnInterstitialRunsItsDoneActionOnceBeforeTheRequestReturns) {
+    int done = 0;
+    QNAdInnerCore::Instance().showInterstitial([&] { ++done; }, "scenario_inter_1", "inters_tag_old");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Reported(R"(scenario_inter_1 {"ready":"1"})"), 1);
+    Run(AdSdk::InterstitialSeconds + 1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(AdCoreTest, ASecondCoreDoesNotStartTheSdkAgain) {
+    Node::Create("second").Add<QNAdInnerCore>();
+    Run(1);
+    EXPECT_EQ(Reported(R"(scenario_splash_cool {"ready":"-1"})"), 1);
+}
+
+class EmptyAdCoreTest : public AdCoreTest {
+protected:
+    EmptyAdCoreTest() : AdCoreTest(AdOutcome::None) {}
+};
+
+TEST_F(EmptyAdCoreTest, WithNothingReadyRequestsEndAtOnce) {
+    QNAdInnerCore& core = QNAdInnerCore::Instance();
+    int done = 0;
+    core.showInterstitial([&] { ++done; }, "scenario_inter_2", "inters_tag_old");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Reported(R"(scenario_inter_2 {"ready":"0"})"), 1);
+
+    EXPECT_FALSE(core.isRewardedVideoAvailable("scenario_rv_show_2"));
+    std::vector<bool> completions;
+    core.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_2");
+    EXPECT_EQ(completions, std::vector<bool>{false});
+    EXPECT_EQ(Reported(R"(scenario_rv_click_2 {"ready":"1"})"), 0);
+    Run(1);
+    EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
+} // namespace
+} // namespace fortsack
