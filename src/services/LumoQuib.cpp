@@ -1,8 +1,11 @@
 #include "services/LumoQuib.h"
 
 #include "ads/QNAdInnerCore.h"
+#include "engine/Engine.h"
+#include "sdk/publisher/IPurchaseDelegate.h"
 #include "engine/content/Reader.h"
 #include "engine/core/Log.h"
+#include "sdk/publisher/LumoSettings.h"
 #include "sdk/publisher/PublisherSdk.h"
 
 #include <nlohmann/json.hpp>
@@ -13,42 +16,21 @@ namespace fortsack {
 
 namespace {
 
-struct Subscriber {
-    const void* owner;
-    std::function<void()> callback;
-};
-
-std::vector<Subscriber>& Queued() {
-    static std::vector<Subscriber> queued;
-    return queued;
-}
+constexpr const char* NoStore = "purchases are disabled in this edition";
 
 struct Display {
     int delayBeforeFirst = 0, delayBetween = 0, gamesBetween = 0, delayAfterRewarded = 0;
 };
 Display displayConditions;
 
-void Finish() {
-    // Taken out first: a callback may subscribe again, and then runs at once.
-    std::vector<Subscriber> queued = std::move(Queued());
-    Queued().clear();
-    for (Subscriber& subscriber : queued)
-        subscriber.callback();
-}
-
 } // namespace
 
 void LumoQuib::SubscribeOnInitFinishedEvent(std::function<void()> callback, const void* owner) {
-    if (PublisherSdk::IsInitialised()) {
-        callback();
-        return;
-    }
-    Queued().push_back({owner, std::move(callback)});
-    PublisherSdk::Start(Finish);
+    PublisherSdk::SubscribeOnInitFinished(owner, std::move(callback));
 }
 
 void LumoQuib::UnSubscribeOnInitFinishedEvent(const void* owner) {
-    std::erase_if(Queued(), [owner](const Subscriber& subscriber) { return subscriber.owner == owner; });
+    PublisherSdk::UnsubscribeOnInitFinished(owner);
 }
 
 bool LumoQuib::IsInitialised() {
@@ -74,6 +56,8 @@ std::optional<std::string> LumoQuib::GetPlayerCohort() {
 }
 
 bool LumoQuib::IsIAPEnabled() {
+    // The settings must be there, as the purchase core would need them; purchases stay off all the same.
+    LumoSettings::Load();
     return false;
 }
 
@@ -112,6 +96,46 @@ void LumoQuib::HideBanner() {
 }
 
 void LumoQuib::TrackCustomEvent(const std::string&) {}
+
+void LumoQuib::OnGameStarted(const std::string& levelNumber) {
+    PublisherSdk::ReportGame("game_started " + levelNumber);
+}
+
+void LumoQuib::OnGameFinished(bool levelComplete, float score, const std::string& levelNumber) {
+    PublisherSdk::ReportGame("game_finished " + levelNumber + (levelComplete ? " completed " : " failed ") +
+                             std::to_string(static_cast<long long>(score)));
+}
+
+void LumoQuib::RegisterPurchaseDelegate(IPurchaseDelegate* purchaseDelegate) {
+    // At once: the delegate may be gone by the next frame.
+    if (purchaseDelegate)
+        purchaseDelegate->OnInitializeFailure(NoStore);
+}
+
+void LumoQuib::Purchase(const std::string& productId, IPurchaseDelegate* caller) {
+    if (caller)
+        caller->OnPurchaseFailure(productId, NoStore, "");
+}
+
+void LumoQuib::RestorePurchases(std::function<void(bool)> callback) {
+    if (callback)
+        Engine::CallNextFrame([callback = std::move(callback)] { callback(false); });
+}
+
+std::string LumoQuib::GetLocalizedProductPrice(const std::string&) {
+    return {};
+}
+
+void LumoQuib::ShowCrossPromo(std::function<void()>, std::function<void()>) {}
+
+void LumoQuib::HideCrossPromo() {}
+
+void LumoQuib::ShowGDPRBanner() {}
+
+void LumoQuib::ShowGDPRSettings(std::function<void()> callback) {
+    if (callback)
+        Engine::CallNextFrame(std::move(callback));
+}
 
 void LumoQuib::SetInterstitialAdsDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween,
                                                    int delayAfterRewarded) {

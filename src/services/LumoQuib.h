@@ -9,6 +9,8 @@
 
 namespace fortsack {
 
+class IPurchaseDelegate;
+
 /// The one door to the publisher SDK: its init-finished event, remote items, the player's cohort, and the ad
 /// calls, which this edition routes to the ad core. Purchases are disabled, and custom analytics events are
 /// dropped. Main thread only.
@@ -57,6 +59,24 @@ public:
 
     /// Dropped in this edition.
     static void TrackCustomEvent(const std::string& eventName);
+    /// The SDK's reports of a level's start and end.
+    static void OnGameStarted(const std::string& levelNumber);
+    static void OnGameFinished(bool levelComplete, float score, const std::string& levelNumber);
+
+    /// The purchase core has no store in this edition: the delegate hears at once that it failed to start or
+    /// that a purchase failed; a restore reports no success on the next frame; prices are empty.
+    static void RegisterPurchaseDelegate(IPurchaseDelegate* purchaseDelegate);
+    static void Purchase(const std::string& productId, IPurchaseDelegate* caller);
+    static void RestorePurchases(std::function<void(bool)> callback);
+    static std::string GetLocalizedProductPrice(const std::string& productId);
+
+    /// Cross promotion and the privacy banner don't exist in this edition; the callbacks are never called.
+    static void ShowCrossPromo(std::function<void()> success, std::function<void()> failure);
+    static void HideCrossPromo();
+    static void ShowGDPRBanner();
+    /// The SDK collects nothing here, so its privacy settings have nothing to show: the callback runs on the
+    /// next frame, as when the player closes them.
+    static void ShowGDPRSettings(std::function<void()> callback);
     /// Kept by the SDK; nothing shows interstitials by it in this edition.
     static void SetInterstitialAdsDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween,
                                                     int delayAfterRewarded);

@@ -10,21 +10,54 @@ namespace {
 
 constexpr const char* PremiumKey = "LumoPremium";
 
+struct Subscriber {
+    const void* owner;
+    std::function<void()> callback;
+};
+
 bool started = false;
 bool initialised = false;
+std::vector<Subscriber> waiting;
+std::vector<std::string> reports;
+
+void Finish() {
+    initialised = true;
+    // Taken out first, so that each runs once even if one of them subscribes again.
+    std::vector<Subscriber> ready = std::move(waiting);
+    waiting.clear();
+    for (Subscriber& subscriber : ready)
+        subscriber.callback();
+}
 
 } // namespace
 
-void Start(std::function<void()> finished) {
+void Start() {
     if (started)
         return;
     started = true;
-    // Next frame at the earliest: callers subscribe during the frame they start it in.
-    Engine::CallNextFrame([finished = std::move(finished)] {
-        initialised = true;
-        if (finished)
-            finished();
-    });
+    // A later frame, always: whoever starts it subscribes in the same frame, and expects to wait.
+    Engine::CallNextFrame(Finish);
+}
+
+void SubscribeOnInitFinished(const void* owner, std::function<void()> callback) {
+    if (initialised) {
+        callback();
+        return;
+    }
+    waiting.push_back({owner, std::move(callback)});
+    Start();
+}
+
+void UnsubscribeOnInitFinished(const void* owner) {
+    std::erase_if(waiting, [owner](const Subscriber& subscriber) { return subscriber.owner == owner; });
+}
+
+void ReportGame(std::string report) {
+    reports.push_back(std::move(report));
+}
+
+const std::vector<std::string>& GameReports() {
+    return reports;
 }
 
 bool IsInitialised() {
