@@ -2,9 +2,9 @@
 
 #include "ads/QNAdInnerCore.h"
 #include "engine/Engine.h"
-#include "sdk/publisher/IPurchaseDelegate.h"
 #include "engine/content/Reader.h"
 #include "engine/core/Log.h"
+#include "sdk/publisher/IPurchaseDelegate.h"
 #include "sdk/publisher/LumoSettings.h"
 #include "sdk/publisher/PublisherSdk.h"
 

@@ -1,8 +1,12 @@
 #include "ads/Initialize.h"
 #include "ads/QNAdInnerCore.h"
+#include "ads/RVLoadingSprite.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "host/VirtualDevice.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/adsdk/AdSdk.h"
@@ -119,6 +123,46 @@ TEST_F(EmptyAdCoreTest, WithNothingReadyRequestsEndAtOnce) {
     EXPECT_EQ(Reported(R"(scenario_rv_click_2 {"ready":"1"})"), 0);
     Run(1);
     EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
+TEST_F(EmptyAdCoreTest, AWheelSpinsUntilAVideoLoadsAndThenGivesTheButtonBack) {
+    Node& node = Node::Create("rv button");
+    UiImage& image = node.Add<UiImage>();
+    const std::shared_ptr<Sprite> own = Content::Find<Sprite>("Sprites/Button");
+    image.SetSprite(own);
+    image.SetColor(Color::Hex(0xFFB020));
+    Button& button = node.Add<Button>();
+    auto& wheel = node.Add<QnUtil::RVLoadingSprite>();
+    Run(0.5f);
+    EXPECT_NE(image.GetSprite(), own);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_TRUE(QNAdInnerCore::Instance().OnRewardedAdLoadSuccess.Has(&wheel));
+
+    AdSdk::Get().SetOutcome(AdOutcome::Reward, {AdKind::Rewarded});
+    QNAdInnerCore::Instance().loadRewardedVideo();
+    Run(1);
+    EXPECT_EQ(image.GetSprite(), own);
+    EXPECT_EQ(image.GetColor().r, Color::Hex(0xFFB020).r);
+    EXPECT_EQ(node.LocalRotation(), Quat());
+    EXPECT_TRUE(button.IsInteractable());
+
+    // The answer leaves the subscription standing; a disable always takes it away.
+    wheel.SetEnabled(false);
+    EXPECT_FALSE(QNAdInnerCore::Instance().OnRewardedAdLoadSuccess.Has(&wheel));
+}
+
+TEST_F(EmptyAdCoreTest, OfTwoWheelsOnlyTheFirstToCheckStartsANewLoad) {
+    ASSERT_TRUE(QNAdInnerCore::RewardLoadedResult);
+    int failedLoads = 0;
+    Node& listener = Node::Create("listener");
+    QNAdInnerCore::Instance().IOnRewardedFail.Add(&listener, [&](const std::string&) { ++failedLoads; });
+    for (const char* name : {"first", "second"}) {
+        Node& node = Node::Create(name);
+        node.Add<UiImage>();
+        node.Add<QnUtil::RVLoadingSprite>();
+    }
+    Run(1.5f);
+    EXPECT_EQ(failedLoads, 1);
 }
 
 } // namespace
