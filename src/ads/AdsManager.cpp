@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/QNAdInnerCore.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "services/LumoQuib.h"
 
@@ -27,7 +28,13 @@ void AdsManager::ShowRewardedVideo(std::function<void(bool)> rewardedVideoCallba
 void AdsManager::ShowInterstitial(std::function<void()> interstitialDone, const std::string& eventName) {
     Pause();
     _interstitialDone = std::move(interstitialDone);
-    LumoQuib::ShowInterstitial([this] { ShowInterstitialCompleteCallback(); }, eventName, InterstitialTag);
+    const Ref<AdsManager> self(this);
+    LumoQuib::ShowInterstitial(
+        [self] {
+            if (AdsManager* manager = self.Get())
+                manager->ShowInterstitialCompleteCallback();
+        },
+        eventName, InterstitialTag);
 }
 
 void AdsManager::ShowRewardedVideoCompleteCallback(bool success) {
@@ -40,6 +47,22 @@ void AdsManager::ShowInterstitialCompleteCallback() {
     Resume();
     if (_interstitialDone)
         _interstitialDone();
+}
+
+void AdsManager::OnRemoteConfigReady() {
+    _adsFrequencyRemoteTune = LumoQuib::GetItemOrDefault<AdsFrequencyRemote>();
+    SetupAdsFrequency();
+    _skipitSettings = LumoQuib::GetItemOrDefault<SkipitSettings>();
+}
+
+void AdsManager::SetupAdsFrequency() {
+    if (!_adsFrequencyRemoteTune)
+        return;
+    LumoQuib::SetInterstitialAdsDisplayConditions(
+        _adsFrequencyRemoteTune->delayBeforeFirstInterstitialAd,
+        _adsFrequencyRemoteTune->delayBetweenInterstitialAds,
+        _adsFrequencyRemoteTune->maxGamesBetweenInterstitialAds,
+        _adsFrequencyRemoteTune->delayBetweenRewardedVideoAndInterstitial);
 }
 
 void AdsManager::Pause() {

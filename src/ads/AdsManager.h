@@ -1,13 +1,17 @@
 #pragma once
 
+#include "ads/AdsSettings.h"
+#include "engine/core/Object.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace fortsack {
 
 /// The game's ad service: pauses the game around a full-screen ad, asks the publisher SDK's facade for it,
 /// and resumes when the ad core calls back. Main thread only.
-class AdsManager {
+class AdsManager final : public Object {
 public:
     /// Whether the game stands still for an ad: from the request until its completion or done action.
     static bool IsGamePausedForAds() { return _isGamePausedForAds; }
@@ -23,13 +27,26 @@ public:
     void ShowRewardedVideoCompleteCallback(bool success);
     void ShowInterstitialCompleteCallback();
 
+    /// The remote items once remote configuration is ready; the publisher SDK hands them over only while
+    /// purchases are enabled, never in this edition.
+    void OnRemoteConfigReady();
+    /// Whether banners are wanted; true while the remote item is unset.
+    bool ShowBanner() const { return !_adsFrequencyRemoteTune || _adsFrequencyRemoteTune->showBanner; }
+    bool SkipitsEnabled() const { return _skipitSettings && _skipitSettings->skipitsEnabled; }
+
+    /// The currency that skip-its are counted in.
+    static constexpr const char* SkipitCurrencyUid = "skipit";
+
     /// Whether the game's time stops during ads; the run's tuning says so, and it does by default.
     bool freezeTimeDuringAds = true;
 
 private:
+    void SetupAdsFrequency();
     void Pause();
     void Resume();
 
+    std::optional<AdsFrequencyRemote> _adsFrequencyRemoteTune;
+    std::optional<SkipitSettings> _skipitSettings;
     std::function<void()> _interstitialDone;
     std::function<void(bool)> _rewardedVideoDone;
     static inline bool _isGamePausedForAds = false;

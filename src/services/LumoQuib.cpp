@@ -95,14 +95,16 @@ void LumoQuib::HideBanner() {
     QNAdInnerCore::Instance().hideBanner();
 }
 
-void LumoQuib::TrackCustomEvent(const std::string&) {}
+void LumoQuib::TrackCustomEvent(std::string_view, const Properties&) {}
 
-void LumoQuib::OnGameStarted(const std::string& levelNumber) {
-    PublisherSdk::ReportGame("game_started " + levelNumber);
+void LumoQuib::OnGameStarted(std::string_view levelNumber) {
+    PublisherSdk::ReportGame("game_started " + std::string(levelNumber));
 }
 
-void LumoQuib::OnGameFinished(bool levelComplete, float score, const std::string& levelNumber) {
-    PublisherSdk::ReportGame("game_finished " + levelNumber + (levelComplete ? " completed " : " failed ") +
+void LumoQuib::OnGameFinished(bool levelCompleted, float score, std::string_view levelNumber,
+                              const Properties&) {
+    PublisherSdk::ReportGame("game_finished " + std::string(levelNumber) +
+                             (levelCompleted ? " completed " : " failed ") +
                              std::to_string(static_cast<long long>(score)));
 }
 

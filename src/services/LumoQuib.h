@@ -2,10 +2,13 @@
 
 #include "engine/content/Codecs.h"
 #include "engine/core/TypeName.h"
+#include "sdk/publisher/SdkHelpers.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace fortsack {
 
@@ -16,6 +19,9 @@ class IPurchaseDelegate;
 /// dropped. Main thread only.
 class LumoQuib {
 public:
+    /// Analytics parameters by name.
+    using Properties = std::map<std::string, int, std::less<>>;
+
     /// Runs the callback once: at once when the SDK has finished initialising, else when it finishes, after
     /// every earlier subscriber.
     static void SubscribeOnInitFinishedEvent(std::function<void()> callback, const void* owner = nullptr);
@@ -28,14 +34,16 @@ public:
     template <class T>
     static T GetItemOrDefault() {
         T item;
-        std::string name;
-        if constexpr (requires { T::RemoteName; })
-            name = T::RemoteName;
-        else
-            name = TypeName<T>();
-        Fields fields = Fields::Of(item);
-        if (!ReadRemoteItem(name, fields))
-            return T();
+        if constexpr (requires(Fields & fields) { item.Describe(fields); }) {
+            std::string name;
+            if constexpr (requires { T::RemoteName; })
+                name = T::RemoteName;
+            else
+                name = TypeName<T>();
+            Fields fields = Fields::Of(item);
+            if (!ReadRemoteItem(name, fields))
+                return T();
+        }
         return item;
     }
 
@@ -58,10 +66,11 @@ public:
     static void HideBanner();
 
     /// Dropped in this edition.
-    static void TrackCustomEvent(const std::string& eventName);
+    static void TrackCustomEvent(std::string_view eventName, const Properties& properties = {});
     /// The SDK's reports of a level's start and end.
-    static void OnGameStarted(const std::string& levelNumber);
-    static void OnGameFinished(bool levelComplete, float score, const std::string& levelNumber);
+    static void OnGameStarted(std::string_view levelNumber);
+    static void OnGameFinished(bool levelCompleted, float score, std::string_view levelNumber,
+                               const Properties& properties = {});
 
     /// The purchase core has no store in this edition: the delegate hears at once that it failed to start or
     /// that a purchase failed; a restore reports no success on the next frame; prices are empty.

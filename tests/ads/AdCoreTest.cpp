@@ -1,8 +1,10 @@
+#include "ads/AdsManager.h"
 #include "ads/Initialize.h"
 #include "ads/QNAdInnerCore.h"
 #include "ads/RVLoadingSprite.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -26,7 +28,7 @@ using ::testing::Contains;
 /// The real ad core on the SDK's stand-in, with every ad filling.
 class AdCoreTest : public ::testing::Test {
 protected:
-    explicit AdCoreTest(AdOutcome outcome = AdOutcome::Reward) {
+    explicit AdCoreTest(AdOutcome outcome = AdOutcome::Reward, bool settle = true) {
         const std::string directory =
             (std::filesystem::temp_directory_path() / ("adcore-" + std::to_string(::getpid()))).string() +
             "/";
@@ -40,7 +42,8 @@ protected:
         Device::Install(std::make_unique<VirtualDevice>(directory));
         Content::AddRootsBesideProgram();
         Initialize::Initializes();
-        Run(1);
+        if (settle)
+            Run(1);
     }
 
     static void Run(float seconds) {
@@ -163,6 +166,86 @@ TEST_F(EmptyAdCoreTest, OfTwoWheelsOnlyTheFirstToCheckStartsANewLoad) {
     }
     Run(1.5f);
     EXPECT_EQ(failedLoads, 1);
+}
+
+TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnAdIsAskedFor) {
+    AdsManager ads;
+    bool pausedInside = false;
+    int done = 0;
+    ads.ShowInterstitial(
+        [&] {
+            ++done;
+            pausedInside = Time::Scale() == 0;
+        },
+        "scenario_inter_1");
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(pausedInside) << "the game resumes before the caller goes on";
+    EXPECT_FALSE(AdsManager::IsGamePausedForAds());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AdCoreTest, AVideoFreezesTimeUntilItCompletesUnlessTheTuningSaysNot) {
+    AdsManager ads;
+    std::vector<bool> completions;
+    ads.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_1");
+    EXPECT_TRUE(AdsManager::IsGamePausedForAds());
+    EXPECT_EQ(Time::Scale(), 0);
+    Run(AdSdk::RewardedSeconds / 2);
+    EXPECT_EQ(Time::Scale(), 0);
+    Run(AdSdk::RewardedSeconds);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(AdsManager::IsGamePausedForAds());
+
+    Run(1);
+    ads.freezeTimeDuringAds = false;
+    ads.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_1");
+    EXPECT_TRUE(AdsManager::IsGamePausedForAds());
+    EXPECT_EQ(Time::Scale(), 1);
+    AdSdk::Get().SkipShowing();
+    Run(0.5f);
+    EXPECT_EQ(completions, (std::vector<bool>{true, false}));
+}
+
+class FailingAdCoreTest : public AdCoreTest {
+protected:
+    FailingAdCoreTest() : AdCoreTest(AdOutcome::Fail) {}
+};
+
+TEST_F(FailingAdCoreTest, AFailedShowEndsEachRequestOnce) {
+    QNAdInnerCore& core = QNAdInnerCore::Instance();
+    int done = 0, failedShows = 0;
+    Node& listener = Node::Create("listener");
+    core.IOnInterstitialFailToShow.Add(&listener, [&](const std::string&) { ++failedShows; });
+    core.showInterstitial([&] { ++done; }, "scenario_inter_3", "inters_tag_old");
+    Run(1);
+    EXPECT_EQ(failedShows, 1);
+    EXPECT_EQ(done, 1);
+
+    std::vector<bool> completions;
+    core.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_4");
+    Run(1);
+    EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
+class EarlyAdCoreTest : public AdCoreTest {
+protected:
+    EarlyAdCoreTest() : AdCoreTest(AdOutcome::Reward, false) {}
+};
+
+TEST_F(EarlyAdCoreTest, ABannerAskedForBeforeTheSplashEndsShowsAfterIt) {
+    QNAdInnerCore::Instance().ShowBannerAd();
+    EXPECT_FALSE(QNAdInnerCore::splash_completed);
+    Run(2);
+    EXPECT_TRUE(QNAdInnerCore::banner_isshowing);
+}
+
+TEST_F(EarlyAdCoreTest, ABannerHiddenBeforeTheSplashEndsNeverShows) {
+    QNAdInnerCore::Instance().ShowBannerAd();
+    QNAdInnerCore::Instance().hideBanner();
+    Run(2);
+    EXPECT_TRUE(QNAdInnerCore::splash_completed);
+    EXPECT_FALSE(QNAdInnerCore::banner_isshowing);
 }
 
 } // namespace

@@ -29,8 +29,9 @@ bool AccessProcess::HasAccess() {
 std::string PrivacyUtils::GetLocale() {
     const std::string language = Device::Get().Language();
     const std::size_t separator = language.find_first_of("-_");
+    // A device that names only its language: the game is made for one country.
     if (separator == std::string::npos)
-        return {};
+        return language == "zh" ? "CN" : "";
     std::string country = language.substr(separator + 1);
     for (char& letter : country)
         letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

@@ -32,7 +32,8 @@ public:
 /// The publisher SDK's privacy helpers.
 class PrivacyUtils {
 public:
-    /// The country of the device's locale, such as "CN"; empty when the device names only a language.
+    /// The country of the device's locale, such as "CN": the region of its language code, else "CN" for
+    /// Chinese, else empty.
     static std::string GetLocale();
 };
 
