@@ -2,17 +2,21 @@
 #include "ads/Initialize.h"
 #include "ads/QNAdInnerCore.h"
 #include "ads/RVLoadingSprite.h"
+#include "app/SingletonBridge.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
+#include "framework/LogCapture.h"
 #include "host/VirtualDevice.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/adsdk/AdSdk.h"
 #include "services/LumoQuib.h"
+#include "services/RemoteConfigManager.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +42,8 @@ protected:
         settings.fills = outcome == AdOutcome::None ? std::set<AdKind>{}
                                                     : std::set<AdKind>{AdKind::Rewarded, AdKind::Interstitial,
                                                                        AdKind::Banner, AdKind::Native};
+        // Read only where a test sets up remote configuration.
+        settings.remote["GameGlobalsRemote"] = R"({"freezeTimeDuringAds": false})";
         std::ofstream(directory + SdkSettings::FileName) << settings.Write();
         Device::Install(std::make_unique<VirtualDevice>(directory));
         Content::AddRootsBesideProgram();
@@ -99,6 +105,16 @@ TEST_F(AdCoreTest, AnInterstitialRunsItsDoneActionOnceBeforeTheRequestReturns) {
     EXPECT_EQ(Reported(R"(scenario_inter_1 {"ready":"1"})"), 1);
     Run(AdSdk::InterstitialSeconds + 1);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(AdCoreTest, WithoutTheDebugFlagTheGameWritesNoLines) {
+    testing::LogCapture log;
+    QNAdInnerCore::Instance().ShowBannerAd();
+    Log::Error("anything");
+    Run(1);
+    EXPECT_TRUE(log.lines.empty());
+    Log::Write(LogLevel::Fault, "a fault");
+    EXPECT_EQ(log.lines.size(), 1u) << "faults still reach the log";
 }
 
 TEST_F(AdCoreTest, ASecondCoreDoesNotStartTheSdkAgain) {
@@ -168,7 +184,7 @@ TEST_F(EmptyAdCoreTest, OfTwoWheelsOnlyTheFirstToCheckStartsANewLoad) {
     EXPECT_EQ(failedLoads, 1);
 }
 
-TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnAdIsAskedFor) {
+TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnInterstitialIsAskedFor) {
     AdsManager ads;
     bool pausedInside = false;
     int done = 0;
@@ -184,7 +200,7 @@ TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnAdIsAskedFor) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(AdCoreTest, AVideoFreezesTimeUntilItCompletesUnlessTheTuningSaysNot) {
+TEST_F(AdCoreTest, AVideoFreezesTimeUntilItCompletesUnlessTheRemoteTuningSaysNot) {
     AdsManager ads;
     std::vector<bool> completions;
     ads.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_1");
@@ -198,7 +214,10 @@ TEST_F(AdCoreTest, AVideoFreezesTimeUntilItCompletesUnlessTheTuningSaysNot) {
     EXPECT_FALSE(AdsManager::IsGamePausedForAds());
 
     Run(1);
-    ads.freezeTimeDuringAds = false;
+    RemoteConfigManager remote;
+    remote.Initialize(nullptr);
+    SingletonBridge bridge;
+    bridge.remoteConfigManager = &remote;
     ads.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_1");
     EXPECT_TRUE(AdsManager::IsGamePausedForAds());
     EXPECT_EQ(Time::Scale(), 1);
