@@ -7,6 +7,7 @@
 #include "sdk/publisher/IPurchaseDelegate.h"
 #include "sdk/publisher/LumoSettings.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/SdkDebugger.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,6 +134,10 @@ void LumoQuib::ShowCrossPromo(std::function<void()>, std::function<void()>) {}
 void LumoQuib::HideCrossPromo() {}
 
 void LumoQuib::ShowGDPRBanner() {}
+
+void LumoQuib::ShowCohortDebugMenu() {
+    SdkDebugger::Open();
+}
 
 void LumoQuib::ShowGDPRSettings(std::function<void()> callback) {
     if (callback)

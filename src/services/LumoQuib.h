@@ -86,6 +86,8 @@ public:
     /// The SDK collects nothing here, so its privacy settings have nothing to show: the callback runs on the
     /// next frame, as when the player closes them.
     static void ShowGDPRSettings(std::function<void()> callback);
+    /// The SDK's debugger, which shows the player's cohort among the rest.
+    static void ShowCohortDebugMenu();
     /// Kept by the SDK; nothing shows interstitials by it in this edition.
     static void SetInterstitialAdsDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween,
                                                     int delayAfterRewarded);

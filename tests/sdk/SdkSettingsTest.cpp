@@ -1,6 +1,12 @@
 #include "sdk/SdkSettings.h"
 
+#include "framework/LogCapture.h"
+#include "host/VirtualDevice.h"
+
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace fortsack {
 namespace {
@@ -53,6 +59,19 @@ TEST(SdkSettingsTest, MalformedFilesAreRefusedWithTheirReason) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(entry.reason)) << entry.text;
         }
     }
+}
+
+TEST(SdkSettingsTest, AMalformedFileIsReportedAndIgnoredWhole) {
+    const std::string directory =
+        (std::filesystem::temp_directory_path() / ("sdkjson-" + std::to_string(::getpid()))).string() + "/";
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory + SdkSettings::FileName) << R"({"debug": true, "ads": "always"})";
+    Device::Install(std::make_unique<VirtualDevice>(directory));
+    testing::LogCapture log;
+    const SdkSettings settings = SdkSettings::Load();
+    EXPECT_FALSE(settings.debug);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], ::testing::HasSubstr("sdk.json: ads"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registered.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/SdkDebugger.h"
 
 namespace fortsack {
 
@@ -15,6 +16,10 @@ void LumoQuibBehaviour::SubscribeOnInitFinishedEvent(std::function<void()> callb
 
 void LumoQuibBehaviour::UnSubscribeOnInitFinishedEvent(const void* owner) {
     PublisherSdk::UnsubscribeOnInitFinished(owner);
+}
+
+void LumoQuibBehaviour::OpenDebugger() {
+    SdkDebugger::Open();
 }
 
 template class Registered<LumoQuibBehaviour>;

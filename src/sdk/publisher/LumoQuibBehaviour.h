@@ -15,6 +15,9 @@ public:
     static void SubscribeOnInitFinishedEvent(std::function<void()> callback, const void* owner = nullptr);
     /// Forgets the waiting callbacks of that owner.
     static void UnSubscribeOnInitFinishedEvent(const void* owner);
+
+    /// Shows the SDK's debugger, made on first use; nothing without the SDK's root object.
+    static void OpenDebugger();
 };
 
 } // namespace fortsack
