@@ -295,8 +295,7 @@ void QNAdInnerCore::SetUpNatives() {
             currentShowingNativeTag.clear();
         });
     });
-    // Kept for the main thread's loads; made on the SDK's thread before any load can be asked for.
-    Post(self, [listener](QNAdInnerCore& core) { core.setNativeListener = listener; });
+    // Set here, on the SDK's thread, for the default load that follows at once.
     setNativeListener = listener;
 }
 

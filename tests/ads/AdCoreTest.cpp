@@ -2,15 +2,18 @@
 #include "ads/Initialize.h"
 #include "ads/QNAdInnerCore.h"
 #include "ads/RVLoadingSprite.h"
+#include "ads/VexaAdManager.h"
 #include "app/SingletonBridge.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "framework/LogCapture.h"
 #include "host/VirtualDevice.h"
 #include "sdk/SdkSettings.h"
@@ -32,13 +35,15 @@ using ::testing::Contains;
 /// The real ad core on the SDK's stand-in, with every ad filling.
 class AdCoreTest : public ::testing::Test {
 protected:
-    explicit AdCoreTest(AdOutcome outcome = AdOutcome::Reward, bool settle = true) {
+    explicit AdCoreTest(AdOutcome outcome = AdOutcome::Reward, bool settle = true,
+                        std::string channel = "official") {
         const std::string directory =
             (std::filesystem::temp_directory_path() / ("adcore-" + std::to_string(::getpid()))).string() +
             "/";
         std::filesystem::create_directories(directory);
         SdkSettings settings;
         settings.outcome = outcome;
+        settings.channel = std::move(channel);
         settings.fills = outcome == AdOutcome::None ? std::set<AdKind>{}
                                                     : std::set<AdKind>{AdKind::Rewarded, AdKind::Interstitial,
                                                                        AdKind::Banner, AdKind::Native};
@@ -245,6 +250,22 @@ TEST_F(FailingAdCoreTest, AFailedShowEndsEachRequestOnce) {
     core.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_4");
     Run(1);
     EXPECT_EQ(completions, std::vector<bool>{false});
+}
+
+class HuaweiAdCoreTest : public AdCoreTest {
+protected:
+    HuaweiAdCoreTest() : AdCoreTest(AdOutcome::Reward, true, "huawei") {}
+};
+
+TEST_F(HuaweiAdCoreTest, TheStartIsNotReportedAndBannersTakeTheirOwnHeight) {
+    EXPECT_EQ(QNAdInnerCore::CurrentChannel(), "huawei");
+    EXPECT_EQ(Reported(R"(scenario_splash_cool {"ready":"-1"})"), 0);
+    View::SetSize({1080, 1920});
+    Node& bar = Node::Create("bar");
+    UiRect& rect = bar.Add<UiRect>();
+    Util::bannerShow(&rect, 89, 0, 30);
+    EXPECT_EQ(rect.Position().x, 0);
+    EXPECT_NEAR(rect.Position().y, 170.64f, 0.01f);
 }
 
 class EarlyAdCoreTest : public AdCoreTest {
