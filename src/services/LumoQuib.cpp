@@ -88,7 +88,7 @@ void LumoQuib::UnSubscribeOnRewardedVideoLoaded(const Object* owner) {
     QNAdInnerCore::Instance().OnRewardedAdLoadSuccess.Remove(owner);
 }
 
-void LumoQuib::ShowBanner() {
+void LumoQuib::ShowBanner(const std::function<void()>&) {
     QNAdInnerCore::Instance().ShowBannerAd();
 }
 

@@ -62,7 +62,8 @@ public:
     /// Adds the listener to the ad core's loaded event and calls it at once with whether a video is loaded.
     static void SubscribeOnRewardedVideoLoaded(const Object* owner, std::function<void(bool)> callback);
     static void UnSubscribeOnRewardedVideoLoaded(const Object* owner);
-    static void ShowBanner();
+    /// The SDK's banner; the display callback is kept for the SDK's interface and never called.
+    static void ShowBanner(const std::function<void()>& onDisplay = {});
     static void HideBanner();
 
     /// Dropped in this edition.
