@@ -120,7 +120,7 @@ void AdsManager::SetupAdsFrequency() {
 }
 
 void AdsManager::Pause() {
-    _isGamePausedForAds = true;
+    IsGamePausedForAds = true;
     // With game time stopped no fixed step comes, so physics stands still too.
     const std::optional<GameGlobalsRemote> tune =
         SingletonBridge::Instance() ? KvGameManager::gameGlobalsRemoteTune() : std::nullopt;
@@ -133,7 +133,7 @@ void AdsManager::Resume() {
     if (_timeFrozen)
         Time::SetScale(1);
     _timeFrozen = false;
-    _isGamePausedForAds = false;
+    IsGamePausedForAds = false;
 }
 
 } // namespace fortsack

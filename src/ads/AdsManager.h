@@ -26,9 +26,9 @@ public:
     /// and switches the debug override of remote items off.
     void Initialize(PlayerModel& playerModel);
 
-    /// Whether the game stands still for an ad: from the request until its completion or done action.
-    static bool IsGamePausedForAds() { return _isGamePausedForAds; }
-    static void SetGamePausedForAds(bool paused) { _isGamePausedForAds = paused; }
+    /// True while the game stands still for an ad, from the request until its completion or done action;
+    /// units stop steering and switch their forces off.
+    static inline bool IsGamePausedForAds = false;
 
     /// Whether a rewarded video is ready for the scenario; reports the offer and loads one when none is.
     bool IsRewardedVideoAvailable(const std::string& eventName) const;
@@ -72,7 +72,6 @@ private:
     std::function<void(bool)> _rewardedVideoDone;
     /// Whether the last pause stopped time, so that the resume undoes exactly what it did.
     bool _timeFrozen = false;
-    static inline bool _isGamePausedForAds = false;
 };
 
 } // namespace fortsack

@@ -201,7 +201,7 @@ TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnInterstitialIsAskedFor) {
         "scenario_inter_1");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(pausedInside) << "the game resumes before the caller goes on";
-    EXPECT_FALSE(AdsManager::IsGamePausedForAds());
+    EXPECT_FALSE(AdsManager::IsGamePausedForAds);
     EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -209,14 +209,14 @@ TEST_F(AdCoreTest, AVideoFreezesTimeUntilItCompletesUnlessTheRemoteTuningSaysNot
     AdsManager ads;
     std::vector<bool> completions;
     ads.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_1");
-    EXPECT_TRUE(AdsManager::IsGamePausedForAds());
+    EXPECT_TRUE(AdsManager::IsGamePausedForAds);
     EXPECT_EQ(Time::Scale(), 0);
     Run(AdSdk::RewardedSeconds / 2);
     EXPECT_EQ(Time::Scale(), 0);
     Run(AdSdk::RewardedSeconds);
     EXPECT_EQ(completions, std::vector<bool>{true});
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(AdsManager::IsGamePausedForAds());
+    EXPECT_FALSE(AdsManager::IsGamePausedForAds);
 
     Run(1);
     RemoteConfigManager remote;
@@ -224,7 +224,7 @@ TEST_F(AdCoreTest, AVideoFreezesTimeUntilItCompletesUnlessTheRemoteTuningSaysNot
     SingletonBridge bridge;
     bridge.remoteConfigManager = &remote;
     ads.ShowRewardedVideo([&](bool success) { completions.push_back(success); }, "scenario_rv_click_1");
-    EXPECT_TRUE(AdsManager::IsGamePausedForAds());
+    EXPECT_TRUE(AdsManager::IsGamePausedForAds);
     EXPECT_EQ(Time::Scale(), 1);
     AdSdk::Get().SkipShowing();
     Run(0.5f);
