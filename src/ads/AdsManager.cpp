@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "flow/KvGameManager.h"
+#include "gameplay/level/idle/IdleTimer.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 
@@ -121,6 +122,8 @@ void AdsManager::SetupAdsFrequency() {
 
 void AdsManager::Pause() {
     IsGamePausedForAds = true;
+    if (IdleTimer* idle = IdleTimer::instance.Get())
+        idle->StopCountdown();
     // With game time stopped no fixed step comes, so physics stands still too.
     const std::optional<GameGlobalsRemote> tune =
         SingletonBridge::Instance() ? KvGameManager::gameGlobalsRemoteTune() : std::nullopt;

@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "framework/LogCapture.h"
+#include "gameplay/level/idle/IdleTimer.h"
 #include "host/VirtualDevice.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/adsdk/AdSdk.h"
@@ -190,6 +191,8 @@ TEST_F(EmptyAdCoreTest, OfTwoWheelsOnlyTheFirstToCheckStartsANewLoad) {
 }
 
 TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnInterstitialIsAskedFor) {
+    IdleTimer& idle = Node::Create("idle").Add<IdleTimer>();
+    idle.counting = true;
     AdsManager ads;
     bool pausedInside = false;
     int done = 0;
@@ -201,6 +204,7 @@ TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnInterstitialIsAskedFor) {
         "scenario_inter_1");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(pausedInside) << "the game resumes before the caller goes on";
+    EXPECT_FALSE(idle.counting) << "an ad is no reason to time the player out";
     EXPECT_FALSE(AdsManager::IsGamePausedForAds);
     EXPECT_EQ(Time::Scale(), 1);
 }
