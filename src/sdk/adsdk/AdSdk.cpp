@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 namespace fortsack {
 
@@ -75,7 +74,7 @@ Ref<Node> OpenView(const char* path) {
 
 } // namespace
 
-AdSdk::AdSdk() {
+AdSdk::AdSdk(Token) {
     const SdkSettings& settings = SdkSettings::Current();
     _outcome = settings.outcome;
     _fills = settings.fills;
@@ -85,9 +84,9 @@ AdSdk::AdSdk() {
 }
 
 AdSdk& AdSdk::Get() {
-    static Immortal<std::shared_ptr<AdSdk>> sdk(std::shared_ptr<AdSdk>(new AdSdk));
+    static Immortal<AdSdk> sdk(Token{});
     Install();
-    return **sdk;
+    return *sdk;
 }
 
 void AdSdk::Install() {
@@ -167,10 +166,9 @@ std::optional<JavaValue> AdSdk::CallStart(std::string_view method, const JavaArg
     }
     if (method == "isDebug")
         return JavaValue(_debug);
-    if (method == "gameLoadingFinish") {
-        _loadingFinished = true;
+    // The SDK has nothing to hold back until the game has loaded.
+    if (method == "gameLoadingFinish")
         return JavaValue();
-    }
     if (method == "reportCustomEvent") {
         _events.push_back(JavaArg<std::string>(args, 0) + " " + JavaArg<std::string>(args, 1));
         return JavaValue();
@@ -425,19 +423,9 @@ std::optional<double> AdSdk::SecondsLeft() const {
     return std::max(0.0, _showingEnds - _now);
 }
 
-bool AdSdk::IsRewardedShowing() const {
-    const std::lock_guard guard(_lock);
-    return _showing == Showing::Rewarded;
-}
-
 std::vector<std::string> AdSdk::ReportedEvents() const {
     const std::lock_guard guard(_lock);
     return _events;
-}
-
-bool AdSdk::IsGameLoadingFinished() const {
-    const std::lock_guard guard(_lock);
-    return _loadingFinished;
 }
 
 void AdSdk::RefreshViews() {

@@ -57,13 +57,9 @@ public:
     void SkipShowing();
     /// Seconds left of the full-screen ad that shows, if one does.
     std::optional<double> SecondsLeft() const;
-    /// Whether the showing full-screen ad is a rewarded video.
-    bool IsRewardedShowing() const;
 
     /// Every event reported so far, each as its name, a space and its JSON text.
     std::vector<std::string> ReportedEvents() const;
-    /// Whether the game said its loading had finished.
-    bool IsGameLoadingFinished() const;
 
 private:
     struct Pending {
@@ -76,8 +72,13 @@ private:
     };
     enum class Showing { Nothing, Rewarded, Interstitial };
 
-    AdSdk();
+    /// Only `Get` can name it, so only `Get` makes the SDK.
+    struct Token {};
 
+public:
+    explicit AdSdk(Token);
+
+private:
     // All of these run under `_lock`.
     void Queue(const std::shared_ptr<JavaProxy>& listener, std::string method, JavaArgs args = {},
                double delay = 0, std::function<void()> effect = {});
@@ -104,7 +105,6 @@ private:
     std::vector<Pending> _queue;
     std::vector<std::string> _events;
     bool _started = false;
-    bool _loadingFinished = false;
 
     std::shared_ptr<JavaProxy> _rewardListener, _interstitialListener, _nativeBannerListener,
         _miniNativeListener, _nativeListener, _bannerListener;
