@@ -61,19 +61,30 @@ public:
     static std::string CurrentChannel();
 
     // The state, shared with the SDK's threads.
+    /// The splash has ended; banners show only after it.
     static inline std::atomic<bool> splash_completed = false;
+    /// The SDK reported the banner shown, and no splash or close came since.
     static inline std::atomic<bool> banner_isshowing = false;
+    /// The SDK reported a banner loaded that has not closed since.
     static inline std::atomic<bool> banner_loaded = false;
+    /// The reward came for the video that shows now.
     static inline std::atomic<bool> OnAdReward = false;
+    /// A rewarded video is loaded, and neither a close nor a failure came since.
     static inline std::atomic<bool> RewardLoaded = false;
+    /// A rewarded load has ended since a loading wheel last used this token to start the next one.
     static inline std::atomic<bool> RewardLoadedResult = false;
     /// Hooks run when a banner shows or goes; nothing sets them in this game.
     static inline std::function<void()> onBannerShow, onBannerClose;
+    /// The scene tag of the native last asked for or reported shown. Main thread.
     static inline std::string currentShowingNativeTag;
 
+    /// A scene-tagged native reported shown and not yet closed.
     bool nativeAdViewShowing = false;
+    /// The boot flow has loaded the first scenes; only then does a late small native show.
     std::atomic<bool> isLoadingfinish = false;
+    /// The game wants the native banner on screen.
     std::atomic<bool> isShowBanner = false;
+    /// The game wants the small native on screen.
     bool isShowMiniNative = false;
 
     // Raised at the SDK's callbacks.
