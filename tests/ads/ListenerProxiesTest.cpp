@@ -25,6 +25,7 @@ TEST_F(ListenerProxiesTest, ACallbackLogsItsLineWithItsMessageAndRaisesItsEvent)
     EXPECT_THAT(failures, ElementsAre(std::pair(204, std::string("no fill"))));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_THAT(log.lines[0], EndsWith("kkbw ---------------infor vexa rv onAdLoadedFailed no fill"));
+    EXPECT_THAT(log.lines[0], ::testing::StartsWith("info: [ListenerProxies.cpp_onAdLoadedFailed]:"));
 }
 
 TEST_F(ListenerProxiesTest, ACallbackNobodyHandlesOnlyLogs) {

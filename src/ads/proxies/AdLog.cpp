@@ -62,6 +62,12 @@ void Log::D(std::string_view log, Color color, std::source_location where) {
                          Format(log, color, where.file_name(), MemberName(where.function_name())));
 }
 
+void Log::DFor(std::string_view log, std::string_view member, std::source_location where) {
+    if (!_logFlg)
+        return;
+    fortsack::Log::Write(LogLevel::Info, Format(log, Color::none, where.file_name(), member));
+}
+
 void Log::E(std::string_view log, std::source_location where) {
     if (!_logFlg)
         return;

@@ -25,6 +25,9 @@ public:
     /// A debug line: "[file_member]:", the tag and the text, in the colour's format.
     static void D(std::string_view log, Color color = Color::none,
                   std::source_location where = std::source_location::current());
+    /// A debug line for a member that isn't the caller's own, such as the callback a proxy dispatched.
+    static void DFor(std::string_view log, std::string_view member,
+                     std::source_location where = std::source_location::current());
     /// An error line, without colour.
     static void E(std::string_view log, std::source_location where = std::source_location::current());
 

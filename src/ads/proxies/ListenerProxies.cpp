@@ -14,14 +14,14 @@ namespace {
 
 void SdkInitListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "initSuccess") {
-        vexa::Log::D("kkbw ---------------call vexa sdkinit initSuccess");
+        vexa::Log::DFor("kkbw ---------------call vexa sdkinit initSuccess", method);
         InitSuccess.Raise(
             JavaArg<std::string>(args, 0), JavaArg<std::string>(args, 1), JavaArg<std::string>(args, 2),
             JavaArg<std::string>(args, 3), JavaArg<std::string>(args, 4), JavaArg<std::string>(args, 5),
             JavaArg<std::string>(args, 6), JavaArg<std::string>(args, 7), JavaArg<std::string>(args, 8),
             JavaArg<std::string>(args, 9), JavaArg<std::string>(args, 10));
     } else if (method == "initFailed") {
-        vexa::Log::D("kkbw ---------------call vexa sdkinit initFailed");
+        vexa::Log::DFor("kkbw ---------------call vexa sdkinit initFailed", method);
         InitFailed.Raise(JavaArg<std::string>(args, 0));
     } else {
         NoSuchMethod(*this, method);
@@ -30,10 +30,10 @@ void SdkInitListener::Invoke(std::string_view method, [[maybe_unused]] const Jav
 
 void QnSplashListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "splashEnd") {
-        vexa::Log::D("kkbw ---------------call vexa QnSplashListener splashEnd");
+        vexa::Log::DFor("kkbw ---------------call vexa QnSplashListener splashEnd", method);
         SplashEnd.Raise();
     } else if (method == "willPresentSplash") {
-        vexa::Log::D("kkbw ---------------call vexa QnSplashListener willPresentSplash");
+        vexa::Log::DFor("kkbw ---------------call vexa QnSplashListener willPresentSplash", method);
         WillPresentSplash.Raise();
     } else {
         NoSuchMethod(*this, method);
@@ -42,10 +42,10 @@ void QnSplashListener::Invoke(std::string_view method, [[maybe_unused]] const Ja
 
 void SetRewardListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "initSuccess") {
-        vexa::Log::D("kkbw ---------------infor vexa rv initSuccess");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv initSuccess", method);
         InitSuccess.Raise();
     } else if (method == "onAdLoaded") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onAdLoaded");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onAdLoaded", method);
         OnAdLoaded.Raise();
     } else if (method == "onAdLoadedFailed") {
         vexa::Log::D(std::string("kkbw ---------------infor vexa rv onAdLoadedFailed ") +
@@ -56,35 +56,35 @@ void SetRewardListener::Invoke(std::string_view method, [[maybe_unused]] const J
                      JavaArg<std::string>(args, 1));
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onAdShow") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onAdShow");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onAdShow", method);
         OnAdShow.Raise();
     } else if (method == "onClick") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onClick");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onClick", method);
         OnAdClick.Raise();
     } else if (method == "onAdClosed") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onAdClosed");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onAdClosed", method);
         OnAdClosed.Raise();
     } else if (method == "onAdSkipped") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onAdSkipped");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onAdSkipped", method);
         OnAdSkipped.Raise();
     } else if (method == "onAdReward") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onAdReward");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onAdReward", method);
         OnAdReward.Raise();
     } else if (method == "onVideoPlayStart") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onVideoPlayStart");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onVideoPlayStart", method);
         OnVideoPlayStart.Raise();
     } else if (method == "onVideoPlayEnd") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onVideoPlayEnd");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onVideoPlayEnd", method);
         OnVideoPlayEnd.Raise();
     } else if (method == "onVideoPlayError") {
         vexa::Log::D(std::string("kkbw ---------------infor vexa rv onVideoPlayError ") +
                      JavaArg<std::string>(args, 1));
         OnVideoPlayError.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onLandingPageOpen") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onLandingPageOpen");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onLandingPageOpen", method);
         OnLandingPageOpen.Raise();
     } else if (method == "onLandingPageClose") {
-        vexa::Log::D("kkbw ---------------infor vexa rv onLandingPageClose");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv onLandingPageClose", method);
         OnLandingPageClose.Raise();
     } else {
         NoSuchMethod(*this, method);
@@ -93,10 +93,10 @@ void SetRewardListener::Invoke(std::string_view method, [[maybe_unused]] const J
 
 void SetInterstitialListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "initSuccess") {
-        vexa::Log::D("kkbw ---------------infor vexa iv initSuccess");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv initSuccess", method);
         InitSuccess.Raise();
     } else if (method == "onAdLoaded") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdLoaded");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdLoadedFailed") {
         vexa::Log::D(std::string("kkbw ---------------infor vexa iv onAdLoadedFailed:") +
@@ -109,28 +109,28 @@ void SetInterstitialListener::Invoke(std::string_view method, [[maybe_unused]] c
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1),
                              JavaArg<std::string>(args, 2));
     } else if (method == "onAdShow") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdShow");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdShow", method);
         OnAdShow.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onClick") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onClick");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onClick", method);
         OnAdClick.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdClosed") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdClosed");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdClosed", method);
         OnAdClosed.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onCompleted") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onCompleted");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onCompleted", method);
         OnCompleted.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdSkipped") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdSkipped");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdSkipped", method);
         OnAdSkipped.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoStart") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdVideoStart");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdVideoStart", method);
         OnVideoStart.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoEnd") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdVideoEnd");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdVideoEnd", method);
         OnVideoEnd.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoError") {
-        vexa::Log::D("kkbw ---------------infor vexa iv onAdVideoError");
+        vexa::Log::DFor("kkbw ---------------infor vexa iv onAdVideoError", method);
         onVideoError.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1),
                            JavaArg<std::string>(args, 2));
     } else {
@@ -140,7 +140,7 @@ void SetInterstitialListener::Invoke(std::string_view method, [[maybe_unused]] c
 
 void SetNativeListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "onAdLoaded") {
-        vexa::Log::D("quillon---------------infor vexa native onAdLoaded");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdLoadedFailed") {
         vexa::Log::D(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
@@ -153,25 +153,25 @@ void SetNativeListener::Invoke(std::string_view method, [[maybe_unused]] const J
         OnAdShowFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
                              JavaArg<std::string>(args, 2));
     } else if (method == "onAdShow") {
-        vexa::Log::D("quillon---------------infor vexa native onAdShowSuccess");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdShowSuccess", method);
         OnAdShow.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdClosed") {
-        vexa::Log::D("quillon---------------infor vexa native onAdClosed");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdClosed", method);
         OnAdClosed.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdClicked") {
-        vexa::Log::D("quillon---------------infor vexa native onAdClicked");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdClicked", method);
         OnAdClicked.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoStart") {
-        vexa::Log::D("quillon---------------infor vexa native onAdVideoStart");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdVideoStart", method);
         OnAdVideoStart.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoEnd") {
-        vexa::Log::D("quillon---------------infor vexa native onAdVideoEnd");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdVideoEnd", method);
         OnAdVideoEnd.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onRenderSuccess") {
-        vexa::Log::D("quillon---------------infor vexa native onRenderSuccess");
+        vexa::Log::DFor("quillon---------------infor vexa native onRenderSuccess", method);
         OnRenderSuccess.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdRenderFailed") {
-        vexa::Log::D("quillon---------------infor vexa native onAdRenderFailed");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdRenderFailed", method);
         OnAdRenderFailed.Raise(JavaArg<std::string>(args, 0));
     } else {
         NoSuchMethod(*this, method);
@@ -180,10 +180,10 @@ void SetNativeListener::Invoke(std::string_view method, [[maybe_unused]] const J
 
 void QnMiniNativeListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "initSuccess") {
-        vexa::Log::D("kkbw ---------------infor vexa rv initSuccess");
+        vexa::Log::DFor("kkbw ---------------infor vexa rv initSuccess", method);
         InitSuccess.Raise();
     } else if (method == "onAdLoaded") {
-        vexa::Log::D("quillon---------------infor vexa native onAdLoaded");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdLoadedFailed") {
         vexa::Log::D(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
@@ -196,25 +196,25 @@ void QnMiniNativeListener::Invoke(std::string_view method, [[maybe_unused]] cons
         OnAdShowFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
                              JavaArg<std::string>(args, 2));
     } else if (method == "onAdShow") {
-        vexa::Log::D("quillon---------------infor vexa native onAdShowSuccess");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdShowSuccess", method);
         OnAdShow.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdClosed") {
-        vexa::Log::D("quillon---------------infor vexa native onAdClosed");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdClosed", method);
         OnAdClosed.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdClicked") {
-        vexa::Log::D("quillon---------------infor vexa native onAdClicked");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdClicked", method);
         OnAdClicked.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoStart") {
-        vexa::Log::D("quillon---------------infor vexa native onAdVideoStart");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdVideoStart", method);
         OnAdVideoStart.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdVideoEnd") {
-        vexa::Log::D("quillon---------------infor vexa native onAdVideoEnd");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdVideoEnd", method);
         OnAdVideoEnd.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onRenderSuccess") {
-        vexa::Log::D("quillon---------------infor vexa native onRenderSuccess");
+        vexa::Log::DFor("quillon---------------infor vexa native onRenderSuccess", method);
         OnRenderSuccess.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdRenderFailed") {
-        vexa::Log::D("quillon---------------infor vexa native onAdRenderFailed");
+        vexa::Log::DFor("quillon---------------infor vexa native onAdRenderFailed", method);
         OnAdRenderFailed.Raise(JavaArg<std::string>(args, 0));
     } else {
         NoSuchMethod(*this, method);
@@ -223,23 +223,23 @@ void QnMiniNativeListener::Invoke(std::string_view method, [[maybe_unused]] cons
 
 void SetNativeBannerListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "initSuccess") {
-        vexa::Log::D("quillon---------------infor vexa nativebanner initSucess");
+        vexa::Log::DFor("quillon---------------infor vexa nativebanner initSucess", method);
         InitSuccess.Raise();
     } else if (method == "onAdLoaded") {
-        vexa::Log::D("quillon---------------infor vexa nativebanner onAdLoaded");
+        vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdLoaded", method);
         OnAdLoaded.Raise();
     } else if (method == "onAdLoadedFailed") {
         vexa::Log::D(std::string("quillon---------------infor vexa nativebanner onAdLoadedFailed ") +
                      JavaArg<std::string>(args, 1));
         OnAdLoadedFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onAdShow") {
-        vexa::Log::D("quillon---------------infor vexa nativebanner onAdShowSuccess");
+        vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdShowSuccess", method);
         OnAdShow.Raise();
     } else if (method == "onAdClosed") {
-        vexa::Log::D("quillon---------------infor vexa nativebanner onAdClosed");
+        vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdClosed", method);
         OnAdClosed.Raise();
     } else if (method == "onAdClicked") {
-        vexa::Log::D("quillon---------------infor vexa nativebanner onAdClicked");
+        vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdClicked", method);
         OnAdClicked.Raise();
     } else if (method == "onAdShowFailed") {
         vexa::Log::D(std::string("quillon---------------infor vexa nativebanner onAdShowFailed ") +
@@ -252,10 +252,10 @@ void SetNativeBannerListener::Invoke(std::string_view method, [[maybe_unused]] c
 
 void SetBannerListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "initSuccess") {
-        vexa::Log::D("kkbw ---------------call vexa banner initSuccess");
+        vexa::Log::DFor("kkbw ---------------call vexa banner initSuccess", method);
         InitSuccess.Raise();
     } else if (method == "onAdLoaded") {
-        vexa::Log::D("kkbw ---------------call vexa banner onAdLoaded");
+        vexa::Log::DFor("kkbw ---------------call vexa banner onAdLoaded", method);
         OnAdLoaded.Raise();
     } else if (method == "onAdLoadedFailed") {
         vexa::Log::D(std::string("kkbw ---------------call vexa banner onAdLoadedFailed:") +
@@ -266,13 +266,13 @@ void SetBannerListener::Invoke(std::string_view method, [[maybe_unused]] const J
                      JavaArg<std::string>(args, 1));
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onAdShow") {
-        vexa::Log::D("kkbw ---------------call vexa banner onAdShow");
+        vexa::Log::DFor("kkbw ---------------call vexa banner onAdShow", method);
         OnAdShow.Raise();
     } else if (method == "onClick") {
-        vexa::Log::D("kkbw ---------------call vexa banner onClick");
+        vexa::Log::DFor("kkbw ---------------call vexa banner onClick", method);
         OnAdClick.Raise();
     } else if (method == "onAdClosed") {
-        vexa::Log::D("kkbw ---------------call vexa banner onAdClosed");
+        vexa::Log::DFor("kkbw ---------------call vexa banner onAdClosed", method);
         OnAdClosed.Raise();
     } else {
         NoSuchMethod(*this, method);
