@@ -48,12 +48,14 @@ void SetRewardListener::Invoke(std::string_view method, [[maybe_unused]] const J
         vexa::Log::DFor("kkbw ---------------infor vexa rv onAdLoaded", method);
         OnAdLoaded.Raise();
     } else if (method == "onAdLoadedFailed") {
-        vexa::Log::D(std::string("kkbw ---------------infor vexa rv onAdLoadedFailed ") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------infor vexa rv onAdLoadedFailed ") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdLoadedFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onShowFailed") {
-        vexa::Log::D(std::string("kkbw ---------------infor vexa rv onShowFailed ") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------infor vexa rv onShowFailed ") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onAdShow") {
         vexa::Log::DFor("kkbw ---------------infor vexa rv onAdShow", method);
@@ -77,8 +79,9 @@ void SetRewardListener::Invoke(std::string_view method, [[maybe_unused]] const J
         vexa::Log::DFor("kkbw ---------------infor vexa rv onVideoPlayEnd", method);
         OnVideoPlayEnd.Raise();
     } else if (method == "onVideoPlayError") {
-        vexa::Log::D(std::string("kkbw ---------------infor vexa rv onVideoPlayError ") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------infor vexa rv onVideoPlayError ") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnVideoPlayError.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onLandingPageOpen") {
         vexa::Log::DFor("kkbw ---------------infor vexa rv onLandingPageOpen", method);
@@ -99,13 +102,15 @@ void SetInterstitialListener::Invoke(std::string_view method, [[maybe_unused]] c
         vexa::Log::DFor("kkbw ---------------infor vexa iv onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdLoadedFailed") {
-        vexa::Log::D(std::string("kkbw ---------------infor vexa iv onAdLoadedFailed:") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------infor vexa iv onAdLoadedFailed:") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdLoadedFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1),
                                JavaArg<std::string>(args, 2));
     } else if (method == "onShowFailed") {
-        vexa::Log::D(std::string("kkbw ---------------infor vexa iv onShowFailed errorMsg:") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------infor vexa iv onShowFailed errorMsg:") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1),
                              JavaArg<std::string>(args, 2));
     } else if (method == "onAdShow") {
@@ -143,13 +148,15 @@ void SetNativeListener::Invoke(std::string_view method, [[maybe_unused]] const J
         vexa::Log::DFor("quillon---------------infor vexa native onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdLoadedFailed") {
-        vexa::Log::D(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
-                     JavaArg<std::string>(args, 2));
+        vexa::Log::DFor(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
+                            JavaArg<std::string>(args, 2),
+                        method);
         OnAdLoadedFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
                                JavaArg<std::string>(args, 2));
     } else if (method == "onAdShowFailed") {
-        vexa::Log::D(std::string("quillon---------------infor vexa native onAdShowFailed ") +
-                     JavaArg<std::string>(args, 2));
+        vexa::Log::DFor(std::string("quillon---------------infor vexa native onAdShowFailed ") +
+                            JavaArg<std::string>(args, 2),
+                        method);
         OnAdShowFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
                              JavaArg<std::string>(args, 2));
     } else if (method == "onAdShow") {
@@ -186,13 +193,15 @@ void QnMiniNativeListener::Invoke(std::string_view method, [[maybe_unused]] cons
         vexa::Log::DFor("quillon---------------infor vexa native onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
     } else if (method == "onAdLoadedFailed") {
-        vexa::Log::D(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
-                     JavaArg<std::string>(args, 2));
+        vexa::Log::DFor(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
+                            JavaArg<std::string>(args, 2),
+                        method);
         OnAdLoadedFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
                                JavaArg<std::string>(args, 2));
     } else if (method == "onAdShowFailed") {
-        vexa::Log::D(std::string("quillon---------------infor vexa native onAdShowFailed ") +
-                     JavaArg<std::string>(args, 2));
+        vexa::Log::DFor(std::string("quillon---------------infor vexa native onAdShowFailed ") +
+                            JavaArg<std::string>(args, 2),
+                        method);
         OnAdShowFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
                              JavaArg<std::string>(args, 2));
     } else if (method == "onAdShow") {
@@ -229,8 +238,9 @@ void SetNativeBannerListener::Invoke(std::string_view method, [[maybe_unused]] c
         vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdLoaded", method);
         OnAdLoaded.Raise();
     } else if (method == "onAdLoadedFailed") {
-        vexa::Log::D(std::string("quillon---------------infor vexa nativebanner onAdLoadedFailed ") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("quillon---------------infor vexa nativebanner onAdLoadedFailed ") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdLoadedFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onAdShow") {
         vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdShowSuccess", method);
@@ -242,8 +252,9 @@ void SetNativeBannerListener::Invoke(std::string_view method, [[maybe_unused]] c
         vexa::Log::DFor("quillon---------------infor vexa nativebanner onAdClicked", method);
         OnAdClicked.Raise();
     } else if (method == "onAdShowFailed") {
-        vexa::Log::D(std::string("quillon---------------infor vexa nativebanner onAdShowFailed ") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("quillon---------------infor vexa nativebanner onAdShowFailed ") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else {
         NoSuchMethod(*this, method);
@@ -258,12 +269,14 @@ void SetBannerListener::Invoke(std::string_view method, [[maybe_unused]] const J
         vexa::Log::DFor("kkbw ---------------call vexa banner onAdLoaded", method);
         OnAdLoaded.Raise();
     } else if (method == "onAdLoadedFailed") {
-        vexa::Log::D(std::string("kkbw ---------------call vexa banner onAdLoadedFailed:") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------call vexa banner onAdLoadedFailed:") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdLoadedFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onShowFailed") {
-        vexa::Log::D(std::string("kkbw ---------------call vexa banner onShowFailed ") +
-                     JavaArg<std::string>(args, 1));
+        vexa::Log::DFor(std::string("kkbw ---------------call vexa banner onShowFailed ") +
+                            JavaArg<std::string>(args, 1),
+                        method);
         OnAdShowFailed.Raise(JavaArg<int>(args, 0), JavaArg<std::string>(args, 1));
     } else if (method == "onAdShow") {
         vexa::Log::DFor("kkbw ---------------call vexa banner onAdShow", method);
