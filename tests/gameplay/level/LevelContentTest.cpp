@@ -41,6 +41,24 @@ TEST(LevelContent, DatabasesNameSectionsThatExist) {
     EXPECT_GE(checked, 20);
 }
 
+// Every section that the level rules can pick is there and fits the track.
+TEST(LevelContent, EverySectionTheRulesNameExists) {
+    Content::AddRootsBesideProgram();
+    const std::pair<const char*, std::pair<int, int>> families[] = {
+        {"Level/Sections/Bonus/Bonus", {1, 7}},
+        {"Level/Sections/Physics/ph", {1, 12}},
+        {"Level/Sections/LargeKnights/lkn", {1, 9}},
+        {"Level/Sections/Pivot/PivotSection", {2, 14}},
+        {"Level/Sections/Survival/SU", {1, 50}}};
+    for (const auto& [family, range] : families)
+        for (int n = range.first; n <= range.second; ++n) {
+            const Node* found = Content::FindTemplate(family + std::to_string(n));
+            ASSERT_NE(found, nullptr) << family << n;
+            ASSERT_NE(found->Find<Section>(), nullptr) << family << n;
+            EXPECT_LE(found->Find<Section>()->Height(), 46) << family << n;
+        }
+}
+
 // Every theme has its start sections and final zones.
 TEST(LevelContent, EveryThemeHasItsZoning) {
     Content::AddRootsBesideProgram();
