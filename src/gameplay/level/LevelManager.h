@@ -99,9 +99,13 @@ public:
     /// Levels and dresses every unit again after the player's stats changed.
     void UpdateAppearance();
 
+    /// The level's sections in build order, start section first.
     const std::vector<Ref<Section>>& Sections() const { return _sections; }
+    /// The level's battle zones: its final zone once built.
     const std::vector<Ref<BattleZone>>& BattleZones() const { return _battleZones; }
+    /// The loaded database.
     const LevelData& Data() const { return *_levelData; }
+    /// The survival sections still to come, the current one first.
     const std::deque<std::string>& SurvivalQueue() const { return randomLevels; }
 
     /// The live units, in the order they came into play.
@@ -110,9 +114,12 @@ public:
     /// The last unit that came into play as the hero; a clear keeps it until the next hero.
     Ref<GuyController> CurrentHero;
 
+    /// The section paths of the level being built, start section first.
     std::vector<std::string> sectionNames;
+    /// The start and the end of the level being built.
     StartType startType = StartType::InitialSection20;
     EndtType endType = EndtType::FinalBattleZone;
+    /// What kind of level is being played: a bonus level, a boss level (every `themeLevels`th), a tutorial.
     bool bonusLevel = false;
     bool bossLevel = false;
     bool tutorialLevel = false;

@@ -32,8 +32,11 @@ public:
 
     /// Digs its shapes into the fresh sand, switches its pickups back on and sets up its parts.
     void Init(ClippableTerrain* terrain);
+    /// Digs each of its shapes into the sand, measured from the terrain.
     void Clip(ClippableTerrain* terrain, int fingerId);
+    /// Switches the pickups of its spawn zones back on.
     void ResetSpawnZones();
+    /// Sets up its gates, coins, goals and the like.
     void InitializeInitializable();
 
     /// Its length along the track.
