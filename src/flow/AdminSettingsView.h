@@ -37,6 +37,20 @@ public:
     /// The colours of each side's blood.
     Color guyColor = Color::Hex(0x2F8CFF);
     Color badGuyColor = Color::Hex(0xF0443A);
+    /// Forces the theme of that index.
+    OverrideButton themeButton;
+
+    /// An override of one of the theme's colours.
+    struct ColorButton {
+        bool changed = false;
+        Color color;
+    };
+    ColorButton grassTopColorButton;
+    ColorButton grassEdgeColorButton;
+    ColorButton bushColorButton;
+    ColorButton floorColorButton;
+    ColorButton backGroundColorButton;
+    ColorButton wallColorButton;
 };
 
 } // namespace fortsack

@@ -25,8 +25,8 @@
 #include "gameplay/crowd/zones/Arrow.h"
 #include "gameplay/crowd/zones/MidBattleZone.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
 #include "gameplay/level/powers/BoulderScript.h"
-#include "gameplay/level/powers/PowerManager.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
