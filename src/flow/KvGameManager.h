@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "flow/GameGlobalsRemote.h"
+#include "gameplay/level/database/LevelDatabaseSettings.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -40,6 +41,9 @@ public:
     /// The remote item of the global settings; none, with an error logged, before remote configuration is
     /// ready or without a bridge.
     static std::optional<GameGlobalsRemote> gameGlobalsRemoteTune();
+    /// The remote item that picks the level database; none, with an error logged, before remote
+    /// configuration is ready or without a bridge.
+    static std::optional<LevelDatabaseSettings> GetLevelDatabaseSettings();
     /// The remote item of level progression; none, with an error logged, before remote configuration is
     /// ready or without a bridge.
     static std::optional<fortsack::LevelProgressionSettings> LevelProgressionSettings();

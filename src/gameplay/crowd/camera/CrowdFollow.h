@@ -12,12 +12,12 @@ public:
 
     void Wake() override { instance = this; }
 
-    /// Set when the final battle engages.
-    bool finalBattleStarted = false;
     /// Screen point of the last digging touch.
     Vec2 lastTouchPos{0};
     /// Its point on the sand's surface.
     Vec3 lastTouchWorldPos{0};
+    /// Switches to the final battle's framing; every build starts without it.
+    bool finalBattleStarted = false;
 };
 
 } // namespace fortsack
