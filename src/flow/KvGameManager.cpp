@@ -23,10 +23,12 @@
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/ending/LevelEndManager.h"
+#include "gameplay/crowd/spawners/AreaSpawner.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
@@ -183,11 +185,17 @@ void KvGameManager::SetupLevel() {
         haptics->SetEnabled(true);
     KvPlayerData::LevelStart();
     const int index = isSurvival ? KvPlayerData::survivalLevel() - 1 : KvPlayerData::levelIndex();
+    if (ThemeManager* themes = ThemeManager::instance)
+        themes->SetTheme(index);
     LevelManager* level = LevelManager::instance;
     if (level)
         level->BuildLevel(index);
     if (LevelEndManager* ending = LevelEndManager::instance)
         ending->Init();
+    if (AreaSpawner* spawner = AreaSpawner::instance)
+        spawner->Spawn();
+    if (CrowdFollow* camera = CrowdFollow::instance)
+        camera->finalBattleStarted = false;
     if (CoinManager* coins = CoinManager::instance)
         coins->Init();
     if (IdleTimer* idle = IdleTimer::instance)

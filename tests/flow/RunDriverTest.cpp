@@ -65,8 +65,15 @@ protected:
         Preferences::Flush();
     }
 
+    /// Takes away the starting crowd of the built level, so that a test chooses its own.
+    void ClearCrowd() {
+        while (!level->goodGuys.empty())
+            level->RemoveGuy(*level->goodGuys.front());
+    }
+
     /// Starts play with a crowd of that size.
     void Play(int crowd) {
+        ClearCrowd();
         for (int i = 0; i < crowd; ++i)
             Good({0, static_cast<float>(i), 0});
         run->ClickScreen();
@@ -205,6 +212,7 @@ TEST_F(RunDriverTest, AnExpiredReviveLosesTheLevelAgain) {
 
 TEST_F(RunDriverTest, BoughtUnitsAllArriveEvenIfPlayStartsMeanwhile) {
     constexpr int Bought = 6;
+    ClearCrowd();
     start->SpawnUnits(Bought);
     RunFrames(1);
     run->ClickScreen(); // the player drags before the boost is done

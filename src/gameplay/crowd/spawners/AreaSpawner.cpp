@@ -2,6 +2,10 @@
 
 #include "app/KvPlayerData.h"
 #include "engine/content/Registered.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Node.h"
+#include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/level/LevelManager.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -14,6 +18,8 @@ constexpr const char* IncrementalCohort = "ThirdIncremental";
 constexpr int FirstLevelCrowd = 20;
 constexpr int LastShrinkingLevel = 10;
 constexpr int SteadyCrowd = 15;
+/// The starting crowd stands within this distance of the spawn point.
+constexpr float SpawnRadius = 1.2f;
 
 } // namespace
 
@@ -24,6 +30,18 @@ void AreaSpawner::Describe(Fields& fields) {
 void AreaSpawner::Wake() {
     instance = this;
     count = _count;
+}
+
+void AreaSpawner::Spawn() {
+    LevelManager* level = LevelManager::instance;
+    if (!level)
+        return;
+    const Vec3 centre = GetNode().Position();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset = Random::InsideUnitCircle() * SpawnRadius;
+        if (GuyController* guy = level->AddGoodGuy(centre + Vec3(offset, 0), GoodGuyType::GoodGuy))
+            guy->SetLevels();
+    }
 }
 
 void AreaSpawner::SetupIncremental() {

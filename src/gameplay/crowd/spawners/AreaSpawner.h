@@ -4,8 +4,8 @@
 
 namespace fortsack {
 
-/// The disc in the start section where the level's starting crowd appears. Only what level building reads
-/// is here so far; the crowd itself comes with the units.
+/// The disc in the start section where the level's starting crowd appears. The hero of the hero mode is
+/// not spawned here yet.
 class AreaSpawner : public Component {
 public:
     /// The spawner of the current start section, published when it wakes.
@@ -16,6 +16,8 @@ public:
     void Describe(Fields& fields) override;
     void Wake() override;
 
+    /// Puts the level's starting crowd of `count` good units into play, spread over the spawn disc.
+    void Spawn();
     /// Sets `count` for the player's test group; outside the incremental group the authored count stays.
     static void SetupIncremental();
 
