@@ -407,12 +407,13 @@ void KvGameManager::AnnounceGameModeEnd() {
 }
 
 bool KvGameManager::RewardedVideoAvailable(std::string_view scenario) const {
-    return adsManager && adsManager->IsRewardedVideoAvailable(std::string(scenario));
+    AdsManager* ads = Ads();
+    return ads && ads->IsRewardedVideoAvailable(std::string(scenario));
 }
 
 void KvGameManager::ShowInterstitial(std::function<void()> done, std::string_view scenario) {
-    if (adsManager) {
-        adsManager->ShowInterstitial(std::move(done), std::string(scenario));
+    if (AdsManager* ads = Ads()) {
+        ads->ShowInterstitial(std::move(done), std::string(scenario));
         return;
     }
     if (done)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace fortsack {
 
@@ -115,9 +116,6 @@ public:
     /// Raised at the end of each level setup.
     Event<> onLevelLoaded;
 
-    /// The ad service; without it no video is offered and every interstitial is done at once.
-    AdsManager* adsManager = nullptr;
-
 private:
     Routine ClearAndSetupLevel();
     void StartRestartRoutine();
@@ -129,6 +127,11 @@ private:
     void HandleSelfPlaying();
     void BroadcastToUnits(std::string_view message);
 
+    /// The ad service. Nothing binds it in the game yet, so it stays unset: no video is offered and every
+    /// interstitial is over at once.
+    AdsManager* Ads() const { return _adsManager; }
+
+    AdsManager* _adsManager = nullptr;
     Game::GameInfo* _gameInfo = nullptr;
     SignalHub* _signalHub = nullptr;
 };

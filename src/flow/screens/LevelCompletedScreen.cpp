@@ -1,6 +1,5 @@
 #include "flow/screens/LevelCompletedScreen.h"
 
-#include "ads/AdsManager.h"
 #include "ads/VexaAdManager.h"
 #include "app/KvPlayerData.h"
 #include "engine/animation/Animator.h"
@@ -24,7 +23,6 @@ template class Registered<LevelCompletedScreen>;
 
 namespace {
 
-constexpr const char* BonusOfferScenario = "scenario_rv_show_3";
 constexpr float BankAfterNoOffer = 1;
 constexpr float BankAfterVideo = 0.05f;
 constexpr float NextButtonAfterBanking = 2;
@@ -96,11 +94,10 @@ void LevelCompletedScreen::InterstitialDone() {
         _levelText->SetText(title);
         _levelText->GetNode().SetActive(true);
     }
-    const bool offer = adsManager && adsManager->IsRewardedVideoAvailable(BonusOfferScenario);
-    if (!offer) {
-        CallAfter("SaveCoins", BankAfterNoOffer, [this] { SaveCoins(); });
-        AdvanceLevel();
-    }
+    // The bonus multiplier's picker is not in this game yet, so no video is offered: the level's coins are
+    // banked as they are, and the player moves on.
+    CallAfter("SaveCoins", BankAfterNoOffer, [this] { SaveCoins(); });
+    AdvanceLevel();
     ViewScript::Show();
     if (_ribbon)
         _ribbon->Play("BigBounce");

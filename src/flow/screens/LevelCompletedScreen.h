@@ -4,7 +4,6 @@
 
 namespace fortsack {
 
-class AdsManager;
 class Animator;
 class Text;
 
@@ -35,8 +34,6 @@ public:
     float delay = 1.2f;
     /// The bonus chosen on the picker; 1 with none.
     float bonusMultiplier = 1;
-
-    AdsManager* adsManager = nullptr;
 
 private:
     void DelayedShow();

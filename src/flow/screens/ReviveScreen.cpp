@@ -76,8 +76,8 @@ void ReviveScreen::OnReviveClicked() {
         return;
     alreadyUse = true;
     StopCountdown();
-    if (adsManager)
-        adsManager->ShowRewardedVideo([this](bool success) { RVDone(success); }, ReviveScenario);
+    if (_adsManager)
+        _adsManager->ShowRewardedVideo([this](bool success) { RVDone(success); }, ReviveScenario);
     else
         RVDone(false);
 }

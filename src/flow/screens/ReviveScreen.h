@@ -34,11 +34,11 @@ public:
     void RVDone(bool success);
     void StopCountdown();
 
-    AdsManager* adsManager = nullptr;
-
 private:
     Routine Countdown();
 
+    /// Unset while nothing binds the ad service; a revive is never offered then.
+    AdsManager* _adsManager = nullptr;
     Ref<Button> _reviveButton;
     Ref<UiImage> _fillImage;
     Ref<Text> _fillText;
