@@ -155,9 +155,7 @@ float SoundManager::TimeToBoundary() const {
 }
 
 bool SoundManager::IsAlready(MusicState state) const {
-    // Music that was stopped isn't already playing, even in the same state: asking again starts it.
-    return _state == state && _survival == KvGameManager::isSurvival && _musicSource &&
-           _musicSource->IsPlaying();
+    return _state == state && _survival == KvGameManager::isSurvival;
 }
 
 void SoundManager::MenuStep() {
@@ -182,8 +180,7 @@ void SoundManager::PlayGameMusic() {
     if (!SettingsView::MusicOn())
         return;
     // A game step already on its way counts as playing, so a second call doesn't schedule another.
-    if (_state == MusicState::game && _survival == KvGameManager::isSurvival &&
-        (IsCallPending(GameStepName) || (_musicSource && _musicSource->IsPlaying())))
+    if (IsAlready(MusicState::game))
         return;
     _state = MusicState::game;
     CallAfter(GameStepName, TimeToBoundary(), [this] { GameStep(); });
@@ -214,7 +211,7 @@ void SoundManager::PlayLoseMusic() {
 }
 
 void SoundManager::PlayCityMusic() {
-    if (_state == MusicState::city && _musicSource && _musicSource->IsPlaying() && _musicSource->clip == _cityLoop)
+    if (_state == MusicState::city && _musicSource && _musicSource->clip == _cityLoop)
         return;
     _state = MusicState::city;
     PlayOn(_musicSource, _cityLoop);
@@ -223,6 +220,9 @@ void SoundManager::PlayCityMusic() {
 }
 
 void SoundManager::StopMusic() {
+    // Stopped music is in no state: otherwise asking for the same music again would find it "already
+    // playing" and leave the player in silence after switching music off and on.
+    _state = MusicState::off;
     if (_musicSource)
         _musicSource->Stop();
     if (_eventSource)
