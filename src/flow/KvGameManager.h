@@ -1,31 +1,21 @@
 #pragma once
 
+#include "flow/GameGlobalsRemote.h"
+
+#include <optional>
+
 namespace fortsack {
 
-/// The run driver. Only what the shell reads of it so far: which mode runs, and the remotely tuned globals.
+/// The run driver. So far only what the shell reads of it.
 class KvGameManager {
 public:
-    /// The remotely tunable part of the global settings, with the values the game uses until remote
-    /// configuration says otherwise.
-    struct GameGlobalsRemote {
-        bool hapticEnabled = true;
-        /// Seconds between two haptics at the least.
-        float hapticMinTime = 0.2f;
-        bool hapticInSurvival = false;
-    };
+    using GameGlobalsRemote = fortsack::GameGlobalsRemote;
 
     /// True while survival is the running mode.
     static inline bool isSurvival = false;
 
-    /// The tuned globals now in force.
-    static const GameGlobalsRemote& gameGlobalsRemoteTune() { return Tune(); }
-    static void SetGameGlobalsRemote(const GameGlobalsRemote& tune) { Tune() = tune; }
-
-private:
-    static GameGlobalsRemote& Tune() {
-        static GameGlobalsRemote tune;
-        return tune;
-    }
+    /// The remote item of the global settings; none before remote configuration is ready.
+    static std::optional<GameGlobalsRemote> gameGlobalsRemoteTune() { return std::nullopt; }
 };
 
 } // namespace fortsack

@@ -1,5 +1,6 @@
 #include "app/audio/SoundManager.h"
 
+#include "app/KvGameGlobals.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSnapshot.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "flow/SettingsView.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuySoundScript.h"
-#include "services/KvGameGlobals.h"
 
 #include <algorithm>
 #include <cmath>

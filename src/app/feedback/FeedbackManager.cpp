@@ -43,7 +43,8 @@ FeedbackManager::Emitter FeedbackManager::CreateEmitter() {
 }
 
 bool FeedbackManager::HapticsEnabled() {
-    return KvGameManager::gameGlobalsRemoteTune().hapticEnabled &&
+    const bool remoteAllows = KvGameManager::gameGlobalsRemoteTune().value_or(GameGlobalsRemote{}).hapticEnabled;
+    return remoteAllows &&
            Preferences::GetInt(HapticsPlayerPrefKey, 0) == 1;
 }
 

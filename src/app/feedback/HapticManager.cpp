@@ -8,6 +8,15 @@
 
 namespace fortsack {
 
+namespace {
+
+/// The remote tuning, or its defaults until remote configuration is ready.
+GameGlobalsRemote Tune() {
+    return KvGameManager::gameGlobalsRemoteTune().value_or(GameGlobalsRemote{});
+}
+
+} // namespace
+
 void HapticManager::Describe(Fields& fields) {
     fields("input", _input);
 }
@@ -25,7 +34,7 @@ void HapticManager::WhenDestroyed() {
 }
 
 void HapticManager::Vibrate(HapticTypes type) {
-    if (KvGameManager::isSurvival && !KvGameManager::gameGlobalsRemoteTune().hapticInSurvival)
+    if (KvGameManager::isSurvival && !Tune().hapticInSurvival)
         return;
     _eventRaised = true;
     _hapticType = type;
@@ -34,7 +43,7 @@ void HapticManager::Vibrate(HapticTypes type) {
 void HapticManager::Update() {
     if (!_eventRaised)
         return;
-    const auto& tune = KvGameManager::gameGlobalsRemoteTune();
+    const GameGlobalsRemote tune = Tune();
     const float now = Time::Now();
     if (now <= _lastVibrationTime + tune.hapticMinTime)
         return;

@@ -1,5 +1,6 @@
 #include "app/quality/OptimizeFPS.h"
 
+#include "app/KvGameGlobals.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "services/KvGameGlobals.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,5 +1,6 @@
 #include "app/audio/SoundManager.h"
 
+#include "app/KvGameGlobals.h"
 #include "app/AppFixture.h"
 #include "engine/Frames.h"
 #include "engine/audio/AudioClip.h"
@@ -12,7 +13,6 @@
 #include "flow/SettingsView.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuySoundScript.h"
-#include "services/KvGameGlobals.h"
 
 namespace fortsack {
 namespace {

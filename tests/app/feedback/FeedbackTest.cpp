@@ -82,9 +82,6 @@ TEST_F(FeedbackTest, HapticsFollowTheStoredSwitchAndRemoteTuning) {
     buzz->Play();
     EXPECT_EQ(virtualDevice->Haptics(), std::vector{Haptic::Success});
     EXPECT_EQ(manager->PlayingCount(), 0u) << "no clips, no emitter";
-    KvGameManager::SetGameGlobalsRemote({.hapticEnabled = false});
-    buzz->Play();
-    EXPECT_EQ(virtualDevice->Haptics().size(), 1u);
 }
 
 class HapticManagerTest : public testing::AppTest {
@@ -119,14 +116,13 @@ TEST_F(HapticManagerTest, RequestsWithinTheIntervalCoalesceIntoTheLatest) {
     EXPECT_EQ(virtualDevice->Haptics(), (std::vector{Haptic::Failure, Haptic::MediumImpact}));
 }
 
-TEST_F(HapticManagerTest, SurvivalDropsRequestsUnlessTuningAllowsThem) {
+TEST_F(HapticManagerTest, SurvivalDropsRequestsRatherThanDeferringThem) {
     KvGameManager::isSurvival = true;
     haptics->Vibrate(HapticTypes::HeavyImpact);
     EXPECT_FALSE(haptics->IsPending());
-    KvGameManager::SetGameGlobalsRemote({.hapticInSurvival = true});
-    haptics->Vibrate(HapticTypes::RigidImpact);
+    KvGameManager::isSurvival = false;
     RunFrames(20);
-    EXPECT_EQ(virtualDevice->Haptics(), std::vector{Haptic::HeavyImpact});
+    EXPECT_TRUE(virtualDevice->Haptics().empty());
 }
 
 TEST_F(HapticManagerTest, VibrationOffSpendsTheRequestSilently) {

@@ -1,5 +1,6 @@
 #include "app/quality/OptimizeFPS.h"
 
+#include "app/KvGameGlobals.h"
 #include "app/AppFixture.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "services/KvGameGlobals.h"
 
 namespace fortsack {
 namespace {
