@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/boot/BootManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/Startup.h"
@@ -9,6 +10,7 @@ namespace fortsack {
 namespace {
 
 constexpr const char* FirstScene = "Boot";
+constexpr const char* HomeScene = "HomeScene";
 
 } // namespace
 
@@ -19,8 +21,9 @@ void StartGame() {
 }
 
 bool IsGameReady() {
-    const Scene* first = Scenes::Find(FirstScene);
-    return first && first->IsActivated();
+    const BootManager* boot = Scenes::FindComponent<BootManager>();
+    const Scene* home = Scenes::Find(HomeScene);
+    return boot && boot->IsLoaded() && home && home->IsActivated();
 }
 
 } // namespace fortsack

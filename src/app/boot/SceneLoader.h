@@ -18,8 +18,10 @@ class Scene;
 /// scene the active one, and ends.
 class SceneLoader final : public Object {
 public:
+    SceneLoader() = default;
     /// `sceneToActivate` may be empty, which leaves the active scene as it is.
     explicit SceneLoader(std::string sceneToActivate);
+    void SetSceneToActivate(std::string sceneToActivate) { _sceneToActivate = std::move(sceneToActivate); }
 
     /// The mean progress of the scenes added, from 0 to 1; 0 while there are none.
     Event<float> OnProgressChanged;
