@@ -1,0 +1,90 @@
+#include "app/AppFixture.h"
+#include "app/feedback/FeedbackManager.h"
+#include "app/home/HomeHudCounter.h"
+#include "app/home/NavBarButton.h"
+#include "app/home/NavBarButtonBadgeController.h"
+#include "engine/Frames.h"
+#include "engine/content/Content.h"
+#include "engine/content/Template.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "framework/injection/Installer.h"
+#include "framework/injection/ProjectContext.h"
+#include "framework/signals/Signals.h"
+
+namespace fortsack {
+namespace {
+
+using testing::RunFrames;
+
+class HomeWidgetsTest : public testing::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Content::AddFile("Test/Tab.json", R"({"Canvas": {}, "children": [
+            {"name": "Tab", "UiRect": {}, "UiImage": {}, "Button": {"id": "tab"},
+             "NavBarButton": {"button": ".", "lockText": "Lock"},
+             "children": [{"name": "Lock", "UiRect": {}, "Text": {}},
+                          {"name": "Badge", "active": false, "UiRect": {}, "UiImage": {}}]}]})");
+        root = &Template("Test/Tab").Instantiate();
+        tab = &root->FindChild("Tab")->Get<NavBarButton>();
+    }
+
+    Node* root = nullptr;
+    NavBarButton* tab = nullptr;
+};
+
+TEST_F(HomeWidgetsTest, ALockedTabShowsItsLevelAndCantBePressed) {
+    int clicks = 0;
+    tab->OnClick.Add([&] { ++clicks; });
+    tab->SetLocked(true, 30);
+    EXPECT_EQ(tab->LockText()->GetText(), "LVL 31");
+    EXPECT_FALSE(tab->GetButton()->IsInteractable());
+    tab->SetLocked(false, 30);
+    tab->GetButton()->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(tab->GetButton()->IsInteractable());
+}
+
+TEST_F(HomeWidgetsTest, TheHeroesBadgeComesWithAPowerAndGoesWithAClick) {
+    SignalHub hub;
+    ProjectContext::Instance().GetDiContainer().RegisterInstance(hub);
+    Content::AddFile("Test/HeroBadge.json", R"({"UiRect": {}, "UiImage": {}, "Button": {},
+        "NavBarButton": {"button": "."}, "BadgeControllerHeroes": {"badge": "Badge", "button": "."},
+        "children": [{"name": "Badge", "active": false, "UiRect": {}, "UiImage": {}}]})");
+    Node& heroes = Template("Test/HeroBadge").Instantiate(root);
+    InjectionExtensions::Inject(heroes);
+    RunFrames(1);
+    auto& controller = heroes.Get<BadgeControllerHeroes>();
+    EXPECT_FALSE(controller.IsBadgeShown());
+    hub.Get<PowerUnlockedSignal>().Dispatch();
+    EXPECT_TRUE(controller.IsBadgeShown());
+    heroes.Get<Button>().Click();
+    EXPECT_FALSE(controller.IsBadgeShown());
+}
+
+TEST_F(HomeWidgetsTest, ACounterChangesAtOnceWithoutItsClip) {
+    Content::AddFile("Test/Counter.json", R"({"UiRect": {}, "HomeHudCounter": {"texts": ["A", "B"],
+        "fillTarget": "Bar", "fillTime": 0.5}, "children": [{"name": "A", "UiRect": {}, "Text": {}},
+        {"name": "B", "UiRect": {}, "Text": {}}, {"name": "Bar", "UiRect": {}, "UiImage": {"imageType": "Filled"}}]})");
+    Node& node = Template("Test/Counter").Instantiate(root);
+    auto& counter = node.Get<HomeHudCounter>();
+    counter.UpdateCounter("1,250", 0.4f, false);
+    EXPECT_EQ(node.FindChild("A")->Get<Text>().GetText(), "1,250");
+    EXPECT_EQ(node.FindChild("B")->Get<Text>().GetText(), "1,250");
+    auto& bar = node.FindChild("Bar")->Get<UiImage>();
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.4f);
+    counter.UpdateCounter("9", 1, false);
+    bar.SetFillAmount(0.4f);
+    counter.Fill();
+    RunFrames(15);
+    EXPECT_GT(bar.FillAmount(), 0.5f);
+    EXPECT_LT(bar.FillAmount(), 1);
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
+}
+
+} // namespace
+} // namespace fortsack
