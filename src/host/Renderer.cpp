@@ -589,6 +589,16 @@ void Renderer::DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool w
     glDisable(GL_BLEND);
 }
 
+namespace {
+
+void Blit(GLuint from, GLuint to, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace
+
 void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int targetHeight,
                     Viewport viewport) {
     ++_frames;
@@ -621,10 +631,15 @@ void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int 
     DrawFlat(list.ui, pixels, false, viewport);
     glDisable(GL_SCISSOR_TEST);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth, targetHeight, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    // A multisampled picture may only be resolved into a framebuffer of its own format, which the window's
+    // often isn't (no alpha on a 24-bit display): it goes through a plain one of ours first.
+    GLuint source = _scene->framebuffer;
+    if (samples > 1 && target != _resolved->framebuffer) {
+        PrepareTarget(*_resolved, targetWidth, targetHeight, 1);
+        Blit(source, _resolved->framebuffer, targetWidth, targetHeight);
+        source = _resolved->framebuffer;
+    }
+    Blit(source, target, targetWidth, targetHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glBindVertexArray(0);
     if (_frames % CollectEvery == 0)

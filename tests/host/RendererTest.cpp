@@ -249,5 +249,31 @@ TEST(Renderer, ShowsTheViewCentredInAWiderTarget) {
     EXPECT_EQ(at(view.x + 30, 10), (std::array<int, 3>{128, 128, 128}));
 }
 
+TEST(Renderer, ResolvesAntiAliasingIntoATargetWithoutAlpha) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    // A window on a 24-bit display has no alpha, unlike the multisampled picture.
+    GLuint framebuffer = 0, color = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &color);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, Width, Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+
+    DrawList list;
+    list.samples = 4;
+    list.view.clearColor = {0, 1, 0, 1};
+    window->GetRenderer().Draw(list, framebuffer, Width, Height, {0, 0, Width, Height});
+    std::uint8_t pixel[4] = {};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(Width / 2, Height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteFramebuffers(1, &framebuffer);
+    EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), (std::array<int, 3>{0, 255, 0}));
+}
+
 } // namespace
 } // namespace fortsack

@@ -1,11 +1,20 @@
-// drawbench [--count N] [--frames N] [--size WxH] [OUTPUT_DIR]
+// drawbench [--count N] [--frames N] [--size WxH] [--window SECONDS [--low]] [OUTPUT_DIR]
 //
-// Builds a busy stretch of track in code (soldiers of both sides, trees, rocks, posts and a gate), draws it
-// offscreen at each quality, writes one PNG a quality into OUTPUT_DIR (default: the current folder) and
-// prints the triangles drawn a second. Runs under a display or on SDL's offscreen driver.
+// Builds a busy stretch of track in code (soldiers of both sides as physics bodies pushing at each other,
+// trees, rocks, posts, a gate, and a UI panel with Chinese text over it), lets the crowds run for a second,
+// draws it offscreen at each quality, writes one PNG a quality into OUTPUT_DIR (default: the current folder)
+// and prints the triangles drawn a second. With --window it shows the same scene running in a real window
+// for that long instead. Runs under a display or on SDL's offscreen driver.
 
+#include "engine/Engine.h"
+#include "engine/content/Content.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -13,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Node.h"
+#include "host/DesktopDevice.h"
 #include "host/Window.h"
 
 #include <chrono>
@@ -104,6 +114,53 @@ MeshRenderer& Place(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> materi
     return renderer;
 }
 
+// Soldiers are bodies that run at the other side, as a level's crowds do.
+constexpr float SoldierRadius = 0.22f;
+constexpr float RunForce = 6;
+constexpr float RunDrag = 4;
+
+void MakeBody(Node& node, Vec2 push) {
+    Rigidbody& body = node.Add<Rigidbody>();
+    body.SetLinearDrag(RunDrag);
+    body.SetFreezeRotation(true);
+    body.SetInterpolate(true);
+    node.Add<CircleCollider>().SetRadius(SoldierRadius);
+    node.Add<ConstantForce>().force = push;
+}
+
+void MakeWall(float x) {
+    Node& wall = Node::Create("wall");
+    wall.SetLocalPosition({x, 20, 0});
+    Rigidbody& body = wall.Add<Rigidbody>();
+    body.SetKind(BodyKind::Static);
+    wall.Add<BoxCollider>().SetSize({0.4f, 60});
+}
+
+// The panel is content like any screen: written here, loaded and cloned through the same path.
+constexpr const char* PanelScreen = R"json({
+    "name": "Panel",
+    "Canvas": {"match": 0},
+    "children": [
+        {"name": "Card", "UiRect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                    "position": [0, -90], "size": [900, 330]},
+         "UiImage": {"sprite": "Sprites/Panel", "imageType": "Sliced", "color": "#FFFFFFEE"},
+         "children": [
+            {"name": "Title", "UiRect": {"anchorMin": [0, 0.5], "anchorMax": [1, 1], "position": [0, -10],
+                                         "size": [-60, -20]},
+             "Text": {"text": "第一关：挖出一条路！", "size": 78, "bold": true, "color": "#FFFFFF",
+                      "outlineColor": "#1E3A5F", "outlineWidth": 0.35}},
+            {"name": "Hint", "UiRect": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "position": [0, 15],
+                                        "size": [-60, -30]},
+             "Text": {"text": "在沙地上划出通道，带士兵冲向城堡", "size": 44, "color": "#4A3A2A"}}
+         ]}
+    ]
+})json";
+
+void BuildPanel() {
+    Content::AddFile("Showcase/Panel.json", PanelScreen);
+    Content::LoadTemplate("Showcase/Panel").Clone();
+}
+
 void BuildScene(int soldiers) {
     RandomGenerator random(7);
     Node& cameraNode = Node::Create("camera");
@@ -133,7 +190,10 @@ void BuildScene(int soldiers) {
         MeshRenderer& unit =
             Place(good ? ours : theirs, lit, {x, y, 0}, good ? random.Range(-20.f, 20.f) : 180);
         unit.GetNode().Add<BlobShadow>().radius = 0.4f;
+        MakeBody(unit.GetNode(), {0, good ? RunForce : -RunForce});
     }
+    MakeWall(-3.2f);
+    MakeWall(3.2f);
 
     const auto tree = Tree(), rock = Rock();
     for (int i = 0; i < 40; ++i) {
@@ -163,22 +223,43 @@ void BuildScene(int soldiers) {
 
 int main(int argc, char** argv) {
     int soldiers = 300, frames = 30, width = 540, height = 960;
+    float windowSeconds = 0;
     std::string output = ".";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
             soldiers = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
             frames = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--low"))
+            Graphics::SetQuality(Quality::Low);
+        else if (!std::strcmp(argv[i], "--window") && i + 1 < argc)
+            windowSeconds = static_cast<float>(std::atof(argv[++i]));
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         else
             output = argv[i];
     }
     try {
-        Window window({.title = "drawbench", .width = width, .height = height, .hidden = true});
+        Window window({.title = "drawbench", .width = width, .height = height, .hidden = windowSeconds <= 0});
         View::SetSize({static_cast<float>(width), static_cast<float>(height)});
+        Device::Install(std::make_unique<DesktopDevice>());
+        Content::AddRootsBesideProgram();
         BuildScene(soldiers);
+        BuildPanel();
         DrawList list;
+        if (windowSeconds > 0) {
+            for (float shown = 0; shown < windowSeconds && window.PumpEvents();) {
+                const float delta = window.TakeFrameTime();
+                shown += delta;
+                Engine::RunFrame(delta);
+                Graphics::BuildDrawList(list);
+                window.Present(list);
+            }
+            return 0;
+        }
+        // A second of running, so the crowds meet at the gate.
+        for (int frame = 0; frame < 60; ++frame)
+            Engine::RunFrame(1 / 60.f);
         for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
             Graphics::SetQuality(quality);
             Graphics::BuildDrawList(list);

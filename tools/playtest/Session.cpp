@@ -6,11 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
-#include "engine/storage/Preferences.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiGraphic.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
@@ -329,8 +329,9 @@ void Session::SetClock(const Command& command) {
 }
 
 void Session::Press(const Command& command) {
-    const std::string id = ParseWord(command.words[0]).is_string() ? ParseWord(command.words[0]).get<std::string>()
-                                                                    : command.words[0];
+    const std::string id = ParseWord(command.words[0]).is_string()
+                               ? ParseWord(command.words[0]).get<std::string>()
+                               : command.words[0];
     // Pressable means seen, enabled, and not covered where the finger lands.
     const auto find = [&id]() -> std::optional<Vec2> {
         Ui::LayOut();
@@ -352,7 +353,8 @@ void Session::Press(const Command& command) {
         }
         if (waited >= PressPatience)
             throw CheckFailed("line " + std::to_string(command.line) + ": no button \"" + id +
-                              "\" could be pressed within " + std::to_string(static_cast<int>(PressPatience)) +
+                              "\" could be pressed within " +
+                              std::to_string(static_cast<int>(PressPatience)) +
                               " s; these show: " + State()["buttons"].dump());
         RunFrame();
     }

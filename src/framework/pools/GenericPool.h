@@ -31,6 +31,7 @@ public:
     /// How many objects wait to be reused.
     std::size_t IdleCount() const { return _pooled.size(); }
 
+    /// The most recently returned object, after its unpool action, or a new one.
     T Get() {
         T object;
         if (_pooled.empty()) {
