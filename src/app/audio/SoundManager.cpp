@@ -231,7 +231,8 @@ void SoundManager::StopMusic() {
 
 // ---- Voices ----------------------------------------------------------------------------------------------
 
-std::shared_ptr<AudioClip> SoundManager::RandomClip(const Clips& clips, const std::shared_ptr<AudioClip>& excluded) {
+std::shared_ptr<AudioClip> SoundManager::RandomClip(const Clips& clips,
+                                                    const std::shared_ptr<AudioClip>& excluded) {
     // Drawing again until the clip differs would never end for a list of only the excluded clip.
     const auto allowed = std::ranges::count_if(clips, [&](const auto& clip) { return clip != excluded; });
     if (allowed == 0)

@@ -72,7 +72,8 @@ private:
     using Clips = std::vector<std::shared_ptr<AudioClip>>;
 
     /// A clip from the list, never `excluded`; null when the list has no other.
-    static std::shared_ptr<AudioClip> RandomClip(const Clips& clips, const std::shared_ptr<AudioClip>& excluded);
+    static std::shared_ptr<AudioClip> RandomClip(const Clips& clips,
+                                                 const std::shared_ptr<AudioClip>& excluded);
 
     /// Seconds to the next half-loop boundary of the menu loop, and the half loop itself.
     float HalfLoop() const;
@@ -95,15 +96,16 @@ private:
     std::vector<Ref<GuySoundScript>> _guySounds;
     std::vector<Ref<GuySoundScript>> _freeGuySounds;
     std::vector<Ref<GuySoundScript>> _usedGuySounds;
-    Clips _stepClips, _weaponClips, _pushedClips, _deadClips, _bounceClips, _growClips, _winClips, _waterClips;
+    Clips _stepClips, _weaponClips, _pushedClips, _deadClips, _bounceClips, _growClips, _winClips,
+        _waterClips;
     Ref<AudioSource> _musicSource;
     Ref<AudioSource> _eventSource;
     std::shared_ptr<AudioClip> _winMusic, _loseMusic, _startMusic;
     std::shared_ptr<AudioClip> _gameLoop, _menuLoop, _cityLoop, _survivalmenuLoop, _survivalgameLoop;
     std::shared_ptr<AudioSnapshot> _allOnSnapshot, _allOffSnapshot, _soundOffSnapshot, _musicOffSnapshot,
         _masterOffSnapshot;
-    std::shared_ptr<AudioClip> _winClip, _stepClip, _pushedClip, _deadClip, _bounceClip, _weaponClip, _growClip,
-        _waterClip;
+    std::shared_ptr<AudioClip> _winClip, _stepClip, _pushedClip, _deadClip, _bounceClip, _weaponClip,
+        _growClip, _waterClip;
     int _overrideIndex = 0;
     bool _survival = false;
 };

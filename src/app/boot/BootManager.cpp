@@ -19,7 +19,8 @@ void BootManager::Setup() {
 }
 
 void BootManager::AfterLumoQuib() {
-    const CastleSettings castle = _remoteConfigManager->GetConfig<CastleSettings>().value_or(CastleSettings{});
+    const CastleSettings castle =
+        _remoteConfigManager->GetConfig<CastleSettings>().value_or(CastleSettings{});
     _sceneLoader->AddScene(castle.enabled ? CastleScene : CityScene);
     Ref<SceneLoader> loader = _sceneLoader;
     Lifecycle::onNextFrame.Add([loader] {

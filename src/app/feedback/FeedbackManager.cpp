@@ -25,12 +25,11 @@ void FeedbackManager::Describe(Fields& fields) {
 
 void FeedbackManager::Initialize() {
     if (!_pool) {
-        _pool = std::make_unique<GenericPool<Emitter>>(
-            [this] { return CreateEmitter(); },
-            [](const Emitter& emitter) {
-                if (AudioController* controller = emitter)
-                    controller->GetNode().Destroy();
-            });
+        _pool = std::make_unique<GenericPool<Emitter>>([this] { return CreateEmitter(); },
+                                                       [](const Emitter& emitter) {
+                                                           if (AudioController* controller = emitter)
+                                                               controller->GetNode().Destroy();
+                                                       });
     }
     _pool->ClearPool();
     _loopedSounds.clear();
@@ -43,9 +42,9 @@ FeedbackManager::Emitter FeedbackManager::CreateEmitter() {
 }
 
 bool FeedbackManager::HapticsEnabled() {
-    const bool remoteAllows = KvGameManager::gameGlobalsRemoteTune().value_or(GameGlobalsRemote{}).hapticEnabled;
-    return remoteAllows &&
-           Preferences::GetInt(HapticsPlayerPrefKey, 0) == 1;
+    const bool remoteAllows =
+        KvGameManager::gameGlobalsRemoteTune().value_or(GameGlobalsRemote{}).hapticEnabled;
+    return remoteAllows && Preferences::GetInt(HapticsPlayerPrefKey, 0) == 1;
 }
 
 void FeedbackManager::Play(FeedbackData& feedbackData) {
@@ -65,16 +64,19 @@ void FeedbackManager::Play(FeedbackData& feedbackData) {
 
     AudioSource& source = *controller.GetAudioSource();
     source.clip = clips[Random::Range(0, static_cast<int>(clips.size()))];
-    source.volume = feedbackData.RandomizeVolume() ? Random::Range(feedbackData.Volume(), feedbackData.MaxVolume())
-                                                   : feedbackData.Volume();
-    source.pitch = feedbackData.RandomizePitch() ? Random::Range(feedbackData.Pitch(), feedbackData.MaxPitch())
-                                                 : feedbackData.Pitch();
+    source.volume = feedbackData.RandomizeVolume()
+                        ? Random::Range(feedbackData.Volume(), feedbackData.MaxVolume())
+                        : feedbackData.Volume();
+    source.pitch = feedbackData.RandomizePitch()
+                       ? Random::Range(feedbackData.Pitch(), feedbackData.MaxPitch())
+                       : feedbackData.Pitch();
     source.group = feedbackData.MixerChannel();
     source.loop = feedbackData.Looped();
     source.Play();
 
     if (feedbackData.Looped()) {
-        auto entry = std::ranges::find_if(_loopedSounds, [&](const auto& e) { return e.first == &feedbackData; });
+        auto entry =
+            std::ranges::find_if(_loopedSounds, [&](const auto& e) { return e.first == &feedbackData; });
         if (entry == _loopedSounds.end())
             entry = _loopedSounds.insert(_loopedSounds.end(), {&feedbackData, {}});
         entry->second.push_back(emitter);
@@ -89,7 +91,8 @@ void FeedbackManager::OnAudioComplete(AudioController& emitter) {
 }
 
 void FeedbackManager::Stop(const FeedbackData& feedbackData) {
-    const auto entry = std::ranges::find_if(_loopedSounds, [&](const auto& e) { return e.first == &feedbackData; });
+    const auto entry =
+        std::ranges::find_if(_loopedSounds, [&](const auto& e) { return e.first == &feedbackData; });
     if (entry == _loopedSounds.end())
         return;
     for (const Emitter& emitter : entry->second)

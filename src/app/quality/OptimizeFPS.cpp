@@ -14,8 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace fortsack {
 
@@ -45,7 +46,8 @@ Node* FindInScenes(std::string_view path) {
 
 OptimizeFPS::Quality StoredQuality() {
     // A stored level from elsewhere (an older build, a hand-edited file) must still name a level.
-    const int stored = Preferences::GetInt(OptimizeFPS::QualityKey, static_cast<int>(OptimizeFPS::Quality::Medium));
+    const int stored =
+        Preferences::GetInt(OptimizeFPS::QualityKey, static_cast<int>(OptimizeFPS::Quality::Medium));
     return static_cast<OptimizeFPS::Quality>(std::clamp(stored, 0, 2));
 }
 

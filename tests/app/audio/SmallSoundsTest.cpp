@@ -19,10 +19,12 @@ class SmallSoundsTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Content::AddFile("Test/Blip.json",
-                         R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C5"}]})");
-        Content::AddFile("Test/Other.json",
-                         R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "G5"}]})");
+        Content::AddFile(
+            "Test/Blip.json",
+            R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C5"}]})");
+        Content::AddFile(
+            "Test/Other.json",
+            R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "G5"}]})");
     }
 };
 

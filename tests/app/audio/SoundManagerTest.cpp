@@ -1,7 +1,7 @@
 #include "app/audio/SoundManager.h"
 
-#include "app/KvGameGlobals.h"
 #include "app/AppFixture.h"
+#include "app/KvGameGlobals.h"
 #include "engine/Frames.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
@@ -29,8 +29,9 @@ std::string Clip(int beats, const char* note = "C5") {
 }
 
 std::string Snapshot(float music, float effects) {
-    return R"({"type": "AudioSnapshot", "volumes": [{"group": "Test/Music", "volume": )" + std::to_string(music) +
-           R"(}, {"group": "Test/Effects", "volume": )" + std::to_string(effects) + "}]}";
+    return R"({"type": "AudioSnapshot", "volumes": [{"group": "Test/Music", "volume": )" +
+           std::to_string(music) + R"(}, {"group": "Test/Effects", "volume": )" + std::to_string(effects) +
+           "}]}";
 }
 
 // The run's sound rig: a music and an event source, two voices and a menu loop of 4 s (half loop 2 s).
@@ -58,10 +59,11 @@ protected:
                 "survivalmenuLoop": "Test/SurvivalMenu", "survivalgameLoop": "Test/SurvivalGame",
                 "winMusic": "Test/Win", "loseMusic": "Test/Lose", "startMusic": "Test/Start",
                 "stepClips": ["Test/Step", "Test/Step2"], "deadClips": ["Test/Dead"], "winClips": ["Test/Win"],
-                "allOnSnapshot": )" + Snapshot(1, 1) + R"(, "musicOffSnapshot": )" + Snapshot(0, 1) +
-                                                        R"(, "soundOffSnapshot": )" + Snapshot(1, 0) +
-                                                        R"(, "allOffSnapshot": )" + Snapshot(0, 0) +
-                                                        R"(, "masterOffSnapshot": )" + Snapshot(0, 0) + R"(},
+                "allOnSnapshot": )" + Snapshot(1, 1) + R"(, "musicOffSnapshot": )" +
+                                                        Snapshot(0, 1) + R"(, "soundOffSnapshot": )" +
+                                                        Snapshot(1, 0) + R"(, "allOffSnapshot": )" +
+                                                        Snapshot(0, 0) + R"(, "masterOffSnapshot": )" +
+                                                        Snapshot(0, 0) + R"(},
             "children": [{"name": "Music", "AudioSource": {"loop": true}}, {"name": "Events", "AudioSource": {}},
                          {"name": "Voice0", "extends": "Templates/Voice"},
                          {"name": "Voice1", "extends": "Templates/Voice"}]})");
@@ -174,8 +176,11 @@ TEST_F(SoundManagerTest, TheSnapshotFollowsTheSwitches) {
         bool master, sound, music;
         float musicVolume, effectsVolume;
     };
-    const Case cases[] = {{true, true, true, 1, 1},   {true, true, false, 0, 1}, {true, false, true, 1, 0},
-                          {true, false, false, 0, 0}, {false, true, true, 0, 0}};
+    const Case cases[] = {{true, true, true, 1, 1},
+                          {true, true, false, 0, 1},
+                          {true, false, true, 1, 0},
+                          {true, false, false, 0, 0},
+                          {false, true, true, 0, 0}};
     for (const Case& c : cases) {
         KvGameGlobals::masterSoundOn = c.master;
         Preferences::SetInt(SettingsView::SoundKey, c.sound);

@@ -17,7 +17,8 @@ class SceneLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"Run", "Home", "Castle"})
-            Content::AddFile(std::string("Scenes/") + name + ".json", std::string(R"({"name": ")") + name + "\"}");
+            Content::AddFile(std::string("Scenes/") + name + ".json",
+                             std::string(R"({"name": ")") + name + "\"}");
         Content::AddFile("Scenes/First.json", R"({"name": "First"})");
         Scenes::LoadNow("First");
         loader.OnProgressChanged.Add([this](float progress) { reported.push_back(progress); });

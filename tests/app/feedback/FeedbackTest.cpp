@@ -5,10 +5,10 @@
 #include "app/feedback/HapticManager.h"
 #include "engine/Frames.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Scene.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
 #include "gameplay/level/TouchManager.h"
@@ -22,9 +22,11 @@ class FeedbackTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Content::AddFile("Test/Tick.json",
-                         R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C6"}]})");
-        Content::AddFile("Test/Emitter.json", R"({"AudioSource": {}, "AudioController": {"audioSource": "."}})");
+        Content::AddFile(
+            "Test/Tick.json",
+            R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C6"}]})");
+        Content::AddFile("Test/Emitter.json",
+                         R"({"AudioSource": {}, "AudioController": {"audioSource": "."}})");
         Content::AddFile("Test/Feedback.json", R"({"type": "FeedbackManager", "emitter": "Test/Emitter"})");
         manager = Content::Load<FeedbackManager>("Test/Feedback");
         manager->Initialize();
@@ -40,7 +42,8 @@ protected:
 };
 
 TEST_F(FeedbackTest, AnAssetPlaysAtMostOncePerIntervalOnAReusedEmitter) {
-    auto tick = Data("Click", R"("clips": ["Test/Tick"], "frequency": 0.5, "volume": 0.4, "randomizePitch": true,
+    auto tick =
+        Data("Click", R"("clips": ["Test/Tick"], "frequency": 0.5, "volume": 0.4, "randomizePitch": true,
                                 "pitch": 0.9, "maxPitch": 1.1)");
     tick->Play();
     tick->Play();
@@ -90,8 +93,7 @@ protected:
         AppTest::SetUp();
         Preferences::SetInt(SettingsView::VibrateKey, 1);
         Node::Create("Settings").Add<SettingsView>();
-        Content::AddFile("Test/Haptics.json",
-                         R"({"TouchManager": {}, "HapticManager": {"input": "."}})");
+        Content::AddFile("Test/Haptics.json", R"({"TouchManager": {}, "HapticManager": {"input": "."}})");
         Node& node = Template("Test/Haptics").Instantiate();
         haptics = &node.Get<HapticManager>();
         touch = &node.Get<TouchManager>();

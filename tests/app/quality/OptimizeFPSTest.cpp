@@ -1,7 +1,7 @@
 #include "app/quality/OptimizeFPS.h"
 
-#include "app/KvGameGlobals.h"
 #include "app/AppFixture.h"
+#include "app/KvGameGlobals.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
@@ -65,8 +65,11 @@ TEST_F(OptimizeFPSTest, TheStoredLevelIsReadAndKeptInRange) {
         int value;
         Quality expected;
     };
-    const Case cases[] = {{false, 0, Quality::Medium}, {true, 0, Quality::High}, {true, 2, Quality::Low},
-                          {true, 7, Quality::Low},     {true, -3, Quality::High}};
+    const Case cases[] = {{false, 0, Quality::Medium},
+                          {true, 0, Quality::High},
+                          {true, 2, Quality::Low},
+                          {true, 7, Quality::Low},
+                          {true, -3, Quality::High}};
     for (const Case& c : cases) {
         if (c.stored)
             Preferences::SetInt(OptimizeFPS::QualityKey, c.value);
