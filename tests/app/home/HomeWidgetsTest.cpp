@@ -1,6 +1,7 @@
 #include "app/AppFixture.h"
 #include "app/feedback/FeedbackManager.h"
 #include "app/home/HomeHudCounter.h"
+#include "app/home/HomeScene.h"
 #include "app/home/NavBarButton.h"
 #include "app/home/NavBarButtonBadgeController.h"
 #include "engine/Frames.h"
@@ -84,6 +85,30 @@ TEST_F(HomeWidgetsTest, ACounterChangesAtOnceWithoutItsClip) {
     EXPECT_LT(bar.FillAmount(), 1);
     RunFrames(20);
     EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
+}
+
+TEST_F(HomeWidgetsTest, AClickPlaysTheButtonsFeedbackAndShowcasesTakeTurns) {
+    Content::AddFile("Test/Tick.json",
+                     R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C6"}]})");
+    Content::AddFile("Test/Emitter.json", R"({"AudioSource": {}, "AudioController": {"audioSource": "."}})");
+    Content::AddFile("Test/Feedback.json", R"({"type": "FeedbackManager", "emitter": "Test/Emitter"})");
+    Content::AddFile("Test/Click.json",
+                     R"({"type": "FeedbackData", "feedbackManager": "Test/Feedback", "clips": ["Test/Tick"]})");
+    Content::AddFile("Test/Home.json", R"({"UiRect": {}, "UiImage": {}, "Button": {},
+        "ButtonFeedback": {"onClickFeedback": "Test/Click"},
+        "HomeScene": {"homeShowcase": "Army", "heroShowcase": "Heroes"},
+        "children": [{"name": "Army"}, {"name": "Heroes", "active": false}]})");
+    Node& home = Template("Test/Home").Instantiate(root);
+    home.Get<Button>().Click();
+    EXPECT_EQ(Content::Load<FeedbackManager>("Test/Feedback")->PlayingCount(), 1u);
+
+    auto& scene = home.Get<HomeScene>();
+    scene.ShowHeroShowcase();
+    EXPECT_FALSE(home.FindChild("Army")->IsActive());
+    EXPECT_TRUE(home.FindChild("Heroes")->IsActive());
+    scene.ShowHomeShowcase();
+    EXPECT_TRUE(home.FindChild("Army")->IsActive());
+    EXPECT_FALSE(home.FindChild("Heroes")->IsActive());
 }
 
 } // namespace
