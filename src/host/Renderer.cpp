@@ -634,7 +634,8 @@ void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int 
     // A multisampled picture may only be resolved into a framebuffer of its own format, which the window's
     // often isn't (no alpha on a 24-bit display): it goes through a plain one of ours first.
     GLuint source = _scene->framebuffer;
-    if (samples > 1 && target != _resolved->framebuffer) {
+    const bool intoOurs = _resolved->framebuffer != 0 && target == _resolved->framebuffer;
+    if (samples > 1 && !intoOurs) {
         PrepareTarget(*_resolved, targetWidth, targetHeight, 1);
         Blit(source, _resolved->framebuffer, targetWidth, targetHeight);
         source = _resolved->framebuffer;

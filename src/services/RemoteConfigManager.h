@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "services/DebugRemoteConfigSettings.h"
+#include "services/LumoQuib.h"
 
 #include <functional>
 #include <memory>
@@ -10,46 +12,49 @@
 
 namespace fortsack {
 
-class DebugRemoteConfigSettings;
-
-/// The game's door to remote configuration. Until the SDK has finished starting, lookups give nothing and
-/// listeners wait; afterwards lookups answer with each item's values and new listeners run at once.
+/// The game's door to remote configuration. Until the publisher's SDK has finished starting, lookups give
+/// nothing and listeners wait; afterwards lookups answer and new listeners run at once. While the attached
+/// debug settings are enabled, their items stand in for the remote ones.
 class RemoteConfigManager final : public Object {
 public:
     using Listener = std::function<void()>;
 
     bool IsReady() const { return _isReady; }
 
-    /// Runs the listener now when ready, else queues it.
-    void AddOnReady(Listener listener) {
-        if (_isReady)
-            listener();
-        else
-            _onReady.push_back(std::move(listener));
-    }
+    /// Runs the listener now when ready, else queues it. Returns a number that `RemoveOnReady` takes.
+    int AddOnReady(Listener listener);
+    /// Takes a queued listener out; one that has run is gone already.
+    void RemoveOnReady(int id);
 
-    /// Called once, when the SDK has finished starting; runs the queued listeners once, in order.
-    void Initialize(std::shared_ptr<DebugRemoteConfigSettings> /*debugSettings*/) {
-        _isReady = true;
-        auto queued = std::move(_onReady);
-        _onReady.clear();
-        for (const Listener& listener : queued)
-            listener();
-    }
+    /// Called once, when the SDK has finished starting; `debugSettings` may be null.
+    void Initialize(std::shared_ptr<DebugRemoteConfigSettings> debugSettings);
+    /// Switches the attached debug settings off; without any it does nothing.
+    void ForceDebugDisabled();
 
-    /// The item T, which carries its defaults as no remote source overrides them; none before ready.
+    /// The current item T, or none before the SDK is ready.
     template <class T>
     std::optional<T> GetConfig() const {
         if (!_isReady) {
-            Log::Error("Remote configuration is not ready yet");
+            Log::Error(
+                "LumoQuib is not ready yet, subscribe to `RemoteConfigManager.OnReady` to be notified");
             return std::nullopt;
         }
-        return T();
+        if (_debugRemoteConfigSettings && _debugRemoteConfigSettings->Enabled)
+            if (const T* item = _debugRemoteConfigSettings->GetConfig<T>())
+                return *item;
+        return LumoQuib::GetItemOrDefault<T>();
     }
 
 private:
-    std::vector<Listener> _onReady;
+    struct Queued {
+        int id;
+        Listener listener;
+    };
+
+    std::vector<Queued> _onReadyInternal;
+    std::shared_ptr<DebugRemoteConfigSettings> _debugRemoteConfigSettings;
     bool _isReady = false;
+    int _nextId = 1;
 };
 
 } // namespace fortsack

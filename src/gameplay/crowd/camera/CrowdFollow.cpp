@@ -1,9 +1,9 @@
-#include "gameplay/level/TouchManager.h"
+#include "gameplay/crowd/camera/CrowdFollow.h"
 
 #include "engine/content/Registered.h"
 
 namespace fortsack {
 
-template class Registered<TouchManager>;
+template class Registered<CrowdFollow>;
 
 } // namespace fortsack

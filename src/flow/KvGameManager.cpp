@@ -1,0 +1,38 @@
+#include "flow/KvGameManager.h"
+
+#include "app/SingletonBridge.h"
+#include "engine/content/Registered.h"
+#include "services/RemoteConfigManager.h"
+
+namespace fortsack {
+
+void GameGlobalsRemote::Describe(Fields& fields) {
+    fields("successRatioIncreaseOnWin", successRatioIncreaseOnWin);
+    fields("successRatioDecreaseOnFail", successRatioDecreaseOnFail);
+    fields("creativesManagerOn", creativesManagerOn);
+    fields("freezeTimeDuringAds", freezeTimeDuringAds);
+    fields("crossPromoAtGameOver", crossPromoAtGameOver);
+    fields("crossPromoAtLevelComplete", crossPromoAtLevelComplete);
+    fields("hapticEnabled", hapticEnabled);
+    fields("badGuyDeathHaptic", badGuyDeathHaptic);
+    fields("goodGuyDeathHaptic", goodGuyDeathHaptic);
+    fields("hapticDigging", hapticDigging);
+    fields("hapticGems", hapticGems);
+    fields("hapticMinTime", hapticMinTime);
+    fields("hapticInSurvival", hapticInSurvival);
+}
+
+std::optional<GameGlobalsRemote> KvGameManager::gameGlobalsRemoteTune() {
+    SingletonBridge* bridge = SingletonBridge::Instance();
+    if (!bridge || !bridge->remoteConfigManager) {
+        Log::Error("KvGameManager: no remote configuration to read");
+        return std::nullopt;
+    }
+    return bridge->remoteConfigManager->GetConfig<GameGlobalsRemote>();
+}
+
+void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {
+    // Levels are not built yet, so there is nothing to build again.
+}
+
+} // namespace fortsack

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fortsack {
+
+/// What a mission counts.
+enum class MissionType { Grass };
+
+/// The element powers and the missions that unlock them.
+class PowerManager {
+public:
+    /// Adds to the progress of every running mission of that type. No missions run before powers are in
+    /// the game, so there is nothing to add to.
+    static void IncrementMissionProgress(MissionType /*type*/, int /*amount*/) {}
+};
+
+} // namespace fortsack

@@ -1,0 +1,26 @@
+#include "services/notifications/MobileNotificationManager.h"
+
+#include "engine/device/Device.h"
+
+namespace fortsack {
+namespace {
+
+constexpr int SecondsPerHour = 3600;
+constexpr int SecondsPerMinute = 60;
+
+} // namespace
+
+void MobileNotificationManager::ClearNotifications() {
+    Device::Get().CancelAllNotifications();
+}
+
+void MobileNotificationManager::CreateNotification(std::string_view id, std::string_view title,
+                                                   std::string_view content, int hours, int mins,
+                                                   int seconds) {
+    const double delay = static_cast<double>(hours) * SecondsPerHour + mins * SecondsPerMinute + seconds;
+    Device& device = Device::Get();
+    device.Schedule({std::string(id), std::string(id), std::string(title), std::string(content),
+                     device.GetClock().UtcNow() + delay});
+}
+
+} // namespace fortsack
