@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "framework/lifecycle/Lifecycle.h"
 #include "framework/lifecycle/RoutineRunner.h"
+#include "services/DebugRemoteConfigSettings.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 
@@ -19,6 +20,7 @@ void BootInstaller::Describe(Fields& fields) {
     fields.Required("bootManager", _bootManager);
     fields("scenesToLoad", _scenesToLoad);
     fields("sceneToActivate", _sceneToActivate);
+    fields("debugRemoteConfigSettings", _debugRemoteConfigSettings);
 }
 
 void BootInstaller::Setup() {
@@ -39,9 +41,9 @@ void BootInstaller::Setup() {
 
     RemoteConfigManager& remoteConfig = GetBinding<RemoteConfigManager>();
     Ref<RemoteConfigManager> weakConfig = remoteConfig;
-    LumoQuib::SubscribeOnInitFinishedEvent([weakConfig] {
+    LumoQuib::SubscribeOnInitFinishedEvent([weakConfig, debug = _debugRemoteConfigSettings] {
         if (RemoteConfigManager* live = weakConfig)
-            live->Initialize(nullptr);
+            live->Initialize(debug);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/injection/Installer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace fortsack {
 
 class BootManager;
 class Camera;
+class DebugRemoteConfigSettings;
 
 /// The first scene's installer: loads the game's scenes additively once the publisher SDK has started and
 /// remote configuration is ready, and keeps the boot going when memory runs short.
@@ -30,6 +32,7 @@ private:
     Ref<BootManager> _bootManager;
     std::vector<std::string> _scenesToLoad;
     std::string _sceneToActivate;
+    std::shared_ptr<DebugRemoteConfigSettings> _debugRemoteConfigSettings;
 };
 
 } // namespace fortsack

@@ -1,5 +1,8 @@
 #include "app/boot/ProjectInstaller.h"
 
+#include "app/CurrencyData.h"
+#include "app/PlayerModel.h"
+#include "app/SingletonBridge.h"
 #include "app/feedback/FeedbackManager.h"
 #include "engine/Engine.h"
 #include "engine/content/Registered.h"
@@ -12,6 +15,7 @@
 #include "framework/lifecycle/RoutineRunner.h"
 #include "framework/signals/SignalHub.h"
 #include "services/RemoteConfigManager.h"
+#include "services/save/SaveManager.h"
 
 #include <cmath>
 
@@ -28,7 +32,10 @@ std::uint64_t MillisecondNow() {
 } // namespace
 
 void ProjectInstaller::Describe(Fields& fields) {
+    fields.Required("saveManager", _saveManager);
     fields.Required("feedbackManager", _feedbackManager);
+    fields.Required("currencyConfigData", _currencyConfigData);
+    fields.Required("crossVersionData", _crossVersionData);
     fields("lumoQuibPrefab", _lumoQuibPrefab);
 }
 
@@ -40,9 +47,13 @@ void ProjectInstaller::Setup() {
     Random::Seed(MillisecondNow());
 
     BindObject(*_feedbackManager);
+    BindObject(*_currencyConfigData);
+    BindObject(*_crossVersionData);
 
     FromNew<RemoteConfigManager>();
+    FromNew<SingletonBridge>();
     FromNew<SignalHub>();
+    _playerModel = &FromNew<PlayerModel>();
 
     Node& runnerNode = Node::Create(std::string(RoutineRunner::NodeName));
     Scenes::KeepAcrossScenes(runnerNode);
@@ -51,6 +62,8 @@ void ProjectInstaller::Setup() {
 
 void ProjectInstaller::PostSetup() {
     _feedbackManager->Initialize();
+    PlayerModel* model = _playerModel;
+    _saveManager->TryLoad(PlayerSaveKey, *model, [model](bool found) { model->Initialize(!found); });
 }
 
 template class Registered<ProjectInstaller>;

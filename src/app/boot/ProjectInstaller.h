@@ -7,7 +7,11 @@
 
 namespace fortsack {
 
+class CrossVersionData;
+class CurrencyConfigData;
 class FeedbackManager;
+class PlayerModel;
+class SaveManager;
 
 /// Binds the services that every scene shares, once per process, before the first scene's own installer.
 /// Made from the template "ProjectInstaller" and kept across scenes.
@@ -20,15 +24,21 @@ public:
 
     /// Frames a second the game aims for.
     static constexpr int TargetFrameRate = 60;
+    /// The save record of the player's wallet and castle.
+    static constexpr const char* PlayerSaveKey = "player";
 
 protected:
     void Setup() override;
     void PostSetup() override;
 
 private:
+    Ref<SaveManager> _saveManager;
     std::shared_ptr<FeedbackManager> _feedbackManager;
+    std::shared_ptr<CurrencyConfigData> _currencyConfigData;
+    std::shared_ptr<CrossVersionData> _crossVersionData;
     /// The publisher SDK's root object; none in a build without one.
     Template _lumoQuibPrefab;
+    PlayerModel* _playerModel = nullptr;
 };
 
 } // namespace fortsack

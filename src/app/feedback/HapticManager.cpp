@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
-#include "gameplay/level/TouchManager.h"
+#include "gameplay/level/input/TouchManager.h"
 
 namespace fortsack {
 

@@ -1,4 +1,5 @@
 #include "app/AppFixture.h"
+#include "app/SingletonBridge.h"
 #include "app/feedback/AudioController.h"
 #include "app/feedback/FeedbackData.h"
 #include "app/feedback/FeedbackManager.h"
@@ -11,12 +12,25 @@
 #include "engine/scene/Scene.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
-#include "gameplay/level/TouchManager.h"
+#include "gameplay/level/input/TouchManager.h"
+#include "services/DebugRemoteConfigSettings.h"
+#include "services/RemoteConfigManager.h"
 
 namespace fortsack {
 namespace {
 
 using testing::RunFrames;
+
+// Remote tuning as the game reads it: through the bridge, from stand-in items.
+void TuneRemotely(const std::string& gameGlobalsRemote) {
+    Content::AddFile("Test/Tuning.json", R"({"type": "DebugRemoteConfigSettings", "Enabled": true,
+                                             "GameGlobalsRemote": )" +
+                                             gameGlobalsRemote + "}");
+    static RemoteConfigManager config;
+    static SingletonBridge bridge;
+    bridge.remoteConfigManager = config;
+    config.Initialize(Content::Load<DebugRemoteConfigSettings>("Test/Tuning"));
+}
 
 class FeedbackTest : public testing::AppTest {
 protected:
@@ -85,6 +99,9 @@ TEST_F(FeedbackTest, HapticsFollowTheStoredSwitchAndRemoteTuning) {
     buzz->Play();
     EXPECT_EQ(virtualDevice->Haptics(), std::vector{Haptic::Success});
     EXPECT_EQ(manager->PlayingCount(), 0u) << "no clips, no emitter";
+    TuneRemotely(R"({"hapticEnabled": false})");
+    buzz->Play();
+    EXPECT_EQ(virtualDevice->Haptics().size(), 1u) << "remote tuning can switch feedback haptics off";
 }
 
 class HapticManagerTest : public testing::AppTest {
@@ -125,6 +142,15 @@ TEST_F(HapticManagerTest, SurvivalDropsRequestsRatherThanDeferringThem) {
     KvGameManager::isSurvival = false;
     RunFrames(20);
     EXPECT_TRUE(virtualDevice->Haptics().empty());
+}
+
+TEST_F(HapticManagerTest, SurvivalKeepsRequestsWhenTuningAllowsThem) {
+    TuneRemotely(R"({"hapticInSurvival": true, "hapticMinTime": 0})");
+    KvGameManager::isSurvival = true;
+    haptics->Vibrate(HapticTypes::RigidImpact);
+    RunFrames(1);
+    EXPECT_EQ(virtualDevice->Haptics(), std::vector{Haptic::HeavyImpact});
+    KvGameManager::isSurvival = false;
 }
 
 TEST_F(HapticManagerTest, VibrationOffSpendsTheRequestSilently) {

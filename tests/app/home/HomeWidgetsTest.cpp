@@ -92,8 +92,9 @@ TEST_F(HomeWidgetsTest, AClickPlaysTheButtonsFeedbackAndShowcasesTakeTurns) {
                      R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C6"}]})");
     Content::AddFile("Test/Emitter.json", R"({"AudioSource": {}, "AudioController": {"audioSource": "."}})");
     Content::AddFile("Test/Feedback.json", R"({"type": "FeedbackManager", "emitter": "Test/Emitter"})");
-    Content::AddFile("Test/Click.json",
-                     R"({"type": "FeedbackData", "feedbackManager": "Test/Feedback", "clips": ["Test/Tick"]})");
+    Content::AddFile(
+        "Test/Click.json",
+        R"({"type": "FeedbackData", "feedbackManager": "Test/Feedback", "clips": ["Test/Tick"]})");
     Content::AddFile("Test/Home.json", R"({"UiRect": {}, "UiImage": {}, "Button": {},
         "ButtonFeedback": {"onClickFeedback": "Test/Click"},
         "HomeScene": {"homeShowcase": "Army", "heroShowcase": "Heroes"},
