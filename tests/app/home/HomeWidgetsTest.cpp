@@ -1,9 +1,11 @@
 #include "app/AppFixture.h"
+#include "app/KvPlayerData.h"
 #include "app/feedback/FeedbackManager.h"
 #include "app/home/HomeHudCounter.h"
 #include "app/home/HomeScene.h"
 #include "app/home/NavBarButton.h"
 #include "app/home/NavBarButtonBadgeController.h"
+#include "app/home/NavBarButtonLock.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
@@ -47,6 +49,22 @@ TEST_F(HomeWidgetsTest, ALockedTabShowsItsLevelAndCantBePressed) {
     tab->GetButton()->Click();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(tab->GetButton()->IsInteractable());
+}
+
+TEST_F(HomeWidgetsTest, SurvivalStaysLockedUntilItsLevel) {
+    KvPlayerData::levelIndex(29);
+    Content::AddFile("Test/Survival.json", R"({"UiRect": {}, "UiImage": {}, "Button": {},
+        "NavBarButton": {"button": ".", "lockText": "Lock"}, "NavBarButtonLockSurvival": {},
+        "children": [{"name": "Lock", "UiRect": {}, "Text": {}}]})");
+    Node& survival = Template("Test/Survival").Instantiate(root);
+    auto& button = survival.Get<NavBarButton>();
+    EXPECT_TRUE(button.IsLocked);
+    EXPECT_EQ(button.LockText()->GetText(), "LVL 31");
+    KvPlayerData::levelIndex(30);
+    EXPECT_TRUE(button.IsLocked) << "the lock looks again only when asked";
+    survival.Get<NavBarButtonLockSurvival>().RefreshLock();
+    EXPECT_FALSE(button.IsLocked);
+    EXPECT_TRUE(button.GetButton()->IsInteractable());
 }
 
 TEST_F(HomeWidgetsTest, TheHeroesBadgeComesWithAPowerAndGoesWithAClick) {
