@@ -35,6 +35,7 @@ TEST_F(BootTest, TheGameScenesWaitForTheMetaSceneAndComeUpTogether) {
     EXPECT_TRUE(Scenes::Find("CastleScene")->IsActivated());
     EXPECT_EQ(&Scenes::Active(), Scenes::Find("MainScene"));
     EXPECT_TRUE(IsGameReady());
+    EXPECT_EQ(virtualDevice->Notifications().size(), 1u) << "the home schedules tomorrow's reminder";
     EXPECT_EQ(Faults::Count(), 0);
 }
 
