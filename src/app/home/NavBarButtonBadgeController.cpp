@@ -1,9 +1,14 @@
 #include "app/home/NavBarButtonBadgeController.h"
 
+#include "app/CurrencyData.h"
+#include "app/PlayerModel.h"
 #include "app/home/NavBarButton.h"
 #include "engine/content/Registered.h"
 #include "engine/scene/Node.h"
 #include "framework/signals/Signals.h"
+#include "meta/castle/CastleSettings.h"
+#include "meta/raid/RaidConfigData.h"
+#include "services/LumoQuib.h"
 
 namespace fortsack {
 
@@ -45,6 +50,43 @@ void BadgeControllerHeroes::OnOnDestroy() {
         hub->RemoveAllListeners(this);
 }
 
+void BadgeControllerCastle::Describe(Fields& fields) {
+    NavBarButtonBadgeController::Describe(fields);
+    fields.Required("unitCurrency", _unitCurrency);
+    fields.Required("raidConfigData", _raidConfigData);
+    fields.Inject(_playerModel);
+}
+
+void BadgeControllerCastle::OnStart() {
+    Ref<BadgeControllerCastle> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent([self] {
+        BadgeControllerCastle* live = self;
+        if (!live)
+            return;
+        if (LumoQuib::GetItemOrDefault<CastleSettings>().enabled) {
+            live->_playerModel->OnChanged().Set(live, [live] { live->PlayerModelOnChanged(); });
+            live->PlayerModelOnChanged();
+        } else {
+            live->ShowBadge(false);
+            live->SetEnabled(false);
+        }
+    });
+}
+
+void BadgeControllerCastle::OnOnDestroy() {
+    if (PlayerModel* model = _playerModel)
+        model->OnChanged().Remove(this);
+}
+
+void BadgeControllerCastle::PlayerModelOnChanged() {
+    if (_button->IsSelected) {
+        ShowBadge(false);
+        return;
+    }
+    ShowBadge(_playerModel->GetCurrencyValue(*_unitCurrency) >= _raidConfigData->MinUnitForRaid);
+}
+
 template class Registered<BadgeControllerHeroes>;
+template class Registered<BadgeControllerCastle>;
 
 } // namespace fortsack

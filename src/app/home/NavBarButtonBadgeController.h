@@ -2,9 +2,14 @@
 
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace fortsack {
 
+class CurrencyData;
 class NavBarButton;
+class PlayerModel;
+class RaidConfigData;
 class SignalHub;
 
 /// A badge on a navigation button that draws the eye to its tab; it goes once the button is clicked.
@@ -37,6 +42,23 @@ protected:
 
 private:
     Ref<SignalHub> _signalHub;
+};
+
+/// Shows its badge while the player has soldiers enough for a raid, to send them to the castle.
+class BadgeControllerCastle : public NavBarButtonBadgeController {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnStart() override;
+    void OnOnDestroy() override;
+
+private:
+    void PlayerModelOnChanged();
+
+    std::shared_ptr<CurrencyData> _unitCurrency;
+    std::shared_ptr<RaidConfigData> _raidConfigData;
+    Ref<PlayerModel> _playerModel;
 };
 
 } // namespace fortsack

@@ -1,5 +1,7 @@
 #include "app/AppFixture.h"
+#include "app/CurrencyData.h"
 #include "app/KvPlayerData.h"
+#include "app/PlayerModel.h"
 #include "app/feedback/FeedbackManager.h"
 #include "app/home/HomeHudCounter.h"
 #include "app/home/HomeScene.h"
@@ -82,6 +84,30 @@ TEST_F(HomeWidgetsTest, TheHeroesBadgeComesWithAPowerAndGoesWithAClick) {
     EXPECT_TRUE(controller.IsBadgeShown());
     heroes.Get<Button>().Click();
     EXPECT_FALSE(controller.IsBadgeShown());
+}
+
+TEST_F(HomeWidgetsTest, TheCastleBadgeShowsWithSoldiersEnoughForARaid) {
+    Content::AddRootsBesideProgram();
+    PlayerModel model;
+    ProjectContext::Instance().GetDiContainer().RegisterInstance(model);
+    Content::AddFile("Test/Raid.json", R"({"type": "RaidConfigData", "MinUnitForRaid": 5})");
+    Content::AddFile("Test/CastleTab.json", R"({"UiRect": {}, "UiImage": {}, "Button": {},
+        "NavBarButton": {"button": "."},
+        "BadgeControllerCastle": {"badge": "Badge", "button": ".", "unitCurrency": "Currencies/Unit",
+                                  "raidConfigData": "Test/Raid"},
+        "children": [{"name": "Badge", "active": false, "UiRect": {}, "UiImage": {}}]})");
+    Node& castle = Template("Test/CastleTab").Instantiate(root);
+    InjectionExtensions::Inject(castle);
+    RunFrames(1);
+    auto& badge = castle.Get<BadgeControllerCastle>();
+    const auto units = Content::Load<CurrencyData>("Currencies/Unit");
+    model.ChangeCurrency(*units, 4);
+    EXPECT_FALSE(badge.IsBadgeShown());
+    model.ChangeCurrency(*units, 1);
+    EXPECT_TRUE(badge.IsBadgeShown());
+    castle.Get<NavBarButton>().SetSelected(true);
+    model.ChangeCurrency(*units, 1);
+    EXPECT_FALSE(badge.IsBadgeShown()) << "not while its tab is open";
 }
 
 TEST_F(HomeWidgetsTest, ACounterChangesAtOnceWithoutItsClip) {
