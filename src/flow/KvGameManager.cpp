@@ -2,6 +2,8 @@
 
 #include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
+#include "gameplay/crowd/unit/CharacterStatData.h"
+#include "gameplay/level/LevelProgressionSettings.h"
 #include "services/RemoteConfigManager.h"
 
 namespace fortsack {
@@ -29,6 +31,19 @@ std::optional<GameGlobalsRemote> KvGameManager::gameGlobalsRemoteTune() {
         return std::nullopt;
     }
     return bridge->remoteConfigManager->GetConfig<GameGlobalsRemote>();
+}
+
+std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings() {
+    SingletonBridge* bridge = SingletonBridge::Instance();
+    if (!bridge || !bridge->remoteConfigManager) {
+        Log::Error("KvGameManager: no remote configuration to read");
+        return std::nullopt;
+    }
+    return bridge->remoteConfigManager->GetConfig<fortsack::LevelProgressionSettings>();
+}
+
+void KvGameManager::Describe(Fields& fields) {
+    fields("characterStatData", characterStatData);
 }
 
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {

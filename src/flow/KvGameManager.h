@@ -3,10 +3,14 @@
 #include "engine/scene/Component.h"
 #include "flow/GameGlobalsRemote.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace fortsack {
+
+class CharacterStatData;
+struct LevelProgressionSettings;
 
 /// The states of a run.
 enum class GameState { mainMenu, game, gameover, levelCompleted, upgrade, loading };
@@ -25,6 +29,13 @@ public:
     /// The remote item of the global settings; none, with an error logged, before remote configuration is
     /// ready or without a bridge.
     static std::optional<GameGlobalsRemote> gameGlobalsRemoteTune();
+    /// The remote item of level progression; none, with an error logged, before remote configuration is
+    /// ready or without a bridge.
+    static std::optional<fortsack::LevelProgressionSettings> LevelProgressionSettings();
+
+    void Describe(Fields& fields) override;
+    /// The growth rules of unit attack and health in the level-progression modes.
+    std::shared_ptr<CharacterStatData> characterStatData;
 
     GameState state = GameState::mainMenu;
 

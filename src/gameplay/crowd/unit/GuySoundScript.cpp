@@ -5,27 +5,13 @@
 #include "engine/content/Registered.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
-#include "flow/SettingsView.h"
 #include "gameplay/crowd/unit/GuyController.h"
 
 namespace fortsack {
 
 namespace {
-
-/// Voices sound from a little above the unit (up is -z).
-constexpr Vec3 AboveUnit{0, 0, -1};
-
-void PlayOn(AudioSource* source, const std::shared_ptr<AudioClip>& clip) {
-    if (!source || !clip)
-        return;
-    source->clip = clip;
-    source->Play();
-}
-
-bool IsIdle(const AudioSource* source) {
-    return source && !source->IsPlaying();
-}
-
+/// The voice sits one unit above its unit.
+constexpr Vec3 VoiceOffset{0, 0, -1};
 } // namespace
 
 void GuySoundScript::Describe(Fields& fields) {
@@ -43,72 +29,76 @@ void GuySoundScript::Update() {
 }
 
 void GuySoundScript::Follow() {
-    if (GuyController* unit = guy)
-        GetNode().SetPosition(unit->GetNode().Position() + AboveUnit);
+    if (guy)
+        GetNode().SetPosition(guy->GetNode().Position() + VoiceOffset);
 }
 
-void GuySoundScript::Step(const std::shared_ptr<AudioClip>& clip) {
+void GuySoundScript::PlayOn(AudioSource* source, std::shared_ptr<AudioClip> clip) {
+    if (!source || !clip)
+        return;
+    source->clip = std::move(clip);
+    source->Play();
+}
+
+void GuySoundScript::Step(std::shared_ptr<AudioClip> clip) {
     Follow();
     const bool wasLeft = left;
     left = !left;
-    if (SettingsView::SoundOn())
-        PlayOn(wasLeft ? stepRSource : stepLSource, clip);
+    PlayOn(wasLeft ? stepRSource.Get() : stepLSource.Get(), std::move(clip));
 }
 
-void GuySoundScript::Pushed(const std::shared_ptr<AudioClip>& clip) {
+void GuySoundScript::Pushed(std::shared_ptr<AudioClip> clip) {
     Follow();
-    if (IsIdle(voiceSource) && SettingsView::SoundOn())
-        PlayOn(voiceSource, clip);
+    if (voiceSource && !voiceSource->IsPlaying())
+        PlayOn(voiceSource.Get(), std::move(clip));
 }
 
-void GuySoundScript::Dead(const std::shared_ptr<AudioClip>& clip) {
-    Pushed(clip);
+void GuySoundScript::Dead(std::shared_ptr<AudioClip> clip) {
+    Pushed(std::move(clip));
 }
 
-void GuySoundScript::Win(const std::shared_ptr<AudioClip>& clip) {
+void GuySoundScript::Win(std::shared_ptr<AudioClip> clip) {
     Follow();
-    if (SettingsView::SoundOn())
-        PlayOn(voiceSource, clip);
+    PlayOn(voiceSource.Get(), std::move(clip));
 }
 
-void GuySoundScript::Attack(const std::shared_ptr<AudioClip>& clip) {
+void GuySoundScript::Attack(std::shared_ptr<AudioClip> clip) {
     Follow();
-    if (IsIdle(weaponSource) && SettingsView::SoundOn())
-        PlayOn(weaponSource, clip);
+    if (weaponSource && !weaponSource->IsPlaying())
+        PlayOn(weaponSource.Get(), std::move(clip));
 }
 
 void GuySoundScript::Charge() {
     Follow();
-    if (!voiceSource || voiceSource->IsPlaying() || !SettingsView::SoundOn() || chargeClips.empty())
+    if (!voiceSource || voiceSource->IsPlaying() || chargeClips.empty())
         return;
-    // One shout can't differ from itself: then it repeats rather than looping for ever.
-    std::shared_ptr<AudioClip> pick;
-    if (chargeClips.size() == 1) {
-        pick = chargeClips.front();
-    } else {
-        do
-            pick = chargeClips[Random::Range(0, static_cast<int>(chargeClips.size()))];
-        while (pick == voiceSource->clip);
-    }
-    PlayOn(voiceSource, pick);
+    // Draw among the clips other than the last one shouted, so the pick always ends; with a single clip
+    // that one is shouted again.
+    std::vector<std::shared_ptr<AudioClip>> others;
+    for (const auto& clip : chargeClips)
+        if (clip && clip != voiceSource->clip)
+            others.push_back(clip);
+    if (others.empty())
+        others = chargeClips;
+    PlayOn(voiceSource.Get(), others[Random::Range(0, static_cast<int>(others.size()))]);
 }
 
-void GuySoundScript::Grow(const std::shared_ptr<AudioClip>& clip) {
+void GuySoundScript::Grow(std::shared_ptr<AudioClip> clip) {
     Follow();
-    if (IsIdle(growSource))
-        PlayOn(growSource, clip);
+    if (growSource && !growSource->IsPlaying())
+        PlayOn(growSource.Get(), std::move(clip));
 }
 
-void GuySoundScript::Bounce(const std::shared_ptr<AudioClip>& clip, float volume) {
+void GuySoundScript::Bounce(std::shared_ptr<AudioClip> clip, float volume) {
     Follow();
     if (!bounceSource)
         return;
     bounceSource->volume = volume;
-    PlayOn(bounceSource, clip);
+    PlayOn(bounceSource.Get(), std::move(clip));
 }
 
-void GuySoundScript::Splash(const std::shared_ptr<AudioClip>& clip) {
-    Bounce(clip, 1);
+void GuySoundScript::Splash(std::shared_ptr<AudioClip> clip) {
+    Bounce(std::move(clip), 1);
 }
 
 template class Registered<GuySoundScript>;
