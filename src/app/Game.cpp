@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/boot/BootManager.h"
+#include "app/home/HomeManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/Startup.h"
@@ -10,7 +11,6 @@ namespace fortsack {
 namespace {
 
 constexpr const char* FirstScene = "Boot";
-constexpr const char* HomeScene = "HomeScene";
 
 } // namespace
 
@@ -22,8 +22,8 @@ void StartGame() {
 
 bool IsGameReady() {
     const BootManager* boot = Scenes::FindComponent<BootManager>();
-    const Scene* home = Scenes::Find(HomeScene);
-    return boot && boot->IsLoaded() && home && home->IsActivated();
+    const HomeManager* home = Scenes::FindComponent<HomeManager>();
+    return boot && boot->IsLoaded() && home && home->IsHomeUp();
 }
 
 } // namespace fortsack

@@ -1,8 +1,10 @@
 #include "app/boot/BootManager.h"
 
+#include "app/LoadingScreen.h"
 #include "app/boot/SceneLoader.h"
 #include "engine/content/Registered.h"
 #include "framework/lifecycle/Lifecycle.h"
+#include "framework/ui/UIFrame.h"
 #include "meta/castle/CastleSettings.h"
 #include "services/RemoteConfigManager.h"
 
@@ -11,10 +13,16 @@ namespace fortsack {
 void BootManager::Describe(Fields& fields) {
     fields.Inject(_sceneLoader);
     fields.Inject(_remoteConfigManager);
+    fields.Inject(_uiFrame);
 }
 
 void BootManager::Setup() {
-    _sceneLoader->OnProgressChanged.Set(this, [this](float progress) { _progress = progress; });
+    _loadingScreen = _uiFrame->Open<LoadingScreen>();
+    _sceneLoader->OnProgressChanged.Set(this, [this](float progress) {
+        _progress = progress;
+        if (LoadingScreen* screen = _loadingScreen)
+            screen->SetProgress(progress);
+    });
     _sceneLoader->OnDone.Set(this, [this] { OnLoadingDone(); });
 }
 
@@ -30,6 +38,7 @@ void BootManager::AfterLumoQuib() {
 }
 
 void BootManager::OnLoadingDone() {
+    _uiFrame->Close<LoadingScreen>();
     _loaded = true;
 }
 

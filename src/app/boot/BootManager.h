@@ -4,8 +4,10 @@
 
 namespace fortsack {
 
+class LoadingScreen;
 class RemoteConfigManager;
 class SceneLoader;
+class UIFrame;
 
 /// Drives the boot scene: once remote configuration is ready it adds the meta scene that configuration
 /// chooses, then lets every scene activate, and closes the loading when all are in.
@@ -16,7 +18,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Follows the loader's progress and waits for it to finish.
+    /// Opens the loading screen, which follows the loader's progress until it finishes.
     void Setup();
     /// One frame after remote configuration became ready.
     void AfterLumoQuib();
@@ -30,6 +32,8 @@ private:
 
     Ref<SceneLoader> _sceneLoader;
     Ref<RemoteConfigManager> _remoteConfigManager;
+    Ref<UIFrame> _uiFrame;
+    Ref<LoadingScreen> _loadingScreen;
     float _progress = 0;
     bool _loaded = false;
 };

@@ -14,6 +14,8 @@
 #include "framework/injection/ProjectContext.h"
 #include "framework/lifecycle/RoutineRunner.h"
 #include "framework/signals/SignalHub.h"
+#include "framework/ui/UIFrame.h"
+#include "framework/ui/UISettings.h"
 #include "services/RemoteConfigManager.h"
 #include "services/save/SaveManager.h"
 
@@ -32,6 +34,7 @@ std::uint64_t MillisecondNow() {
 } // namespace
 
 void ProjectInstaller::Describe(Fields& fields) {
+    fields.Required("uiSettings", _uiSettings);
     fields.Required("saveManager", _saveManager);
     fields.Required("feedbackManager", _feedbackManager);
     fields.Required("currencyConfigData", _currencyConfigData);
@@ -49,6 +52,11 @@ void ProjectInstaller::Setup() {
     BindObject(*_feedbackManager);
     BindObject(*_currencyConfigData);
     BindObject(*_crossVersionData);
+
+    UIFrame& uiFrame = UISettings::BuildUIFrame(_uiSettings);
+    Scenes::KeepAcrossScenes(uiFrame.GetNode());
+    uiFrame.Initialize();
+    BindObject(uiFrame);
 
     FromNew<RemoteConfigManager>();
     FromNew<SingletonBridge>();

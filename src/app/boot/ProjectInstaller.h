@@ -12,6 +12,7 @@ class CurrencyConfigData;
 class FeedbackManager;
 class PlayerModel;
 class SaveManager;
+class UISettings;
 
 /// Binds the services that every scene shares, once per process, before the first scene's own installer.
 /// Made from the template "ProjectInstaller" and kept across scenes.
@@ -32,6 +33,7 @@ protected:
     void PostSetup() override;
 
 private:
+    std::shared_ptr<UISettings> _uiSettings;
     Ref<SaveManager> _saveManager;
     std::shared_ptr<FeedbackManager> _feedbackManager;
     std::shared_ptr<CurrencyConfigData> _currencyConfigData;

@@ -4,10 +4,11 @@
 
 namespace fortsack {
 
+class HomeManager;
 class KvNotificationManager;
 
-/// The home scene's installer: the device's notifications for the home, and the daily reminder, which is
-/// scheduled afresh each time the home opens.
+/// The home scene's installer: binds the home manager, which opens the navigation a frame later, and
+/// schedules the daily reminder afresh each time the home opens.
 class HomeInstaller : public Installer {
 public:
     void Describe(Fields& fields) override;
@@ -17,6 +18,7 @@ protected:
     void PostSetup() override;
 
 private:
+    Ref<HomeManager> _homeManager;
     Ref<KvNotificationManager> _notificationManager;
 };
 
