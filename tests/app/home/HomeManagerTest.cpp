@@ -3,11 +3,16 @@
 #include "app/AppFixture.h"
 #include "app/Game.h"
 #include "app/KvPlayerData.h"
+#include "app/audio/SoundManager.h"
+#include "app/boot/MessageBoxPopUp.h"
 #include "app/home/NavBarButton.h"
 #include "app/home/NavBarScreen.h"
 #include "app/home/PlayScreen.h"
 #include "engine/Frames.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/injection/ProjectContext.h"
 #include "framework/signals/SignalHub.h"
 #include "framework/ui/UIFrame.h"
@@ -43,6 +48,8 @@ TEST_F(HomeManagerTest, TheHomeOpensOnThePlayTab) {
     EXPECT_TRUE(bar->IsBarShown());
     ASSERT_TRUE(bar->CurrentScreen());
     EXPECT_TRUE(bar->CurrentScreen()->Button->IsSelected);
+    ASSERT_TRUE(SoundManager::Instance());
+    EXPECT_EQ(SoundManager::Instance()->State(), MusicState::menu) << "the play tab brings the menu music";
     hub->Get<GameModeStartSignal>().Dispatch(GameMode::Main);
     EXPECT_FALSE(bar->IsBarShown()) << "a running mode hides the bar";
     hub->Get<GameModeEndSignal>().Dispatch(GameMode::Main);
@@ -66,6 +73,20 @@ TEST_F(HomeManagerTest, UnlockingSurvivalShowsTheBarEvenEarlyOn) {
     hub->Get<GameModeUnlockedSignal>().Dispatch(GameMode::Survival);
     EXPECT_TRUE(bar->IsBarShown());
     EXPECT_THROW(home->OnGameModeUnlocked(static_cast<GameMode>(7)), std::out_of_range);
+}
+
+TEST_F(HomeManagerTest, AMessageSaysItsTextAndClosesOnItsButton) {
+    Boot(0);
+    auto& frame = ProjectContext::Instance().GetDiContainer().Get<UIFrame>();
+    auto* popup =
+        frame.Open<MessageBoxPopUp>(std::make_shared<MessageBoxPopUpProperties>("No Internet connection."));
+    ASSERT_TRUE(popup);
+    RunFrames(30);
+    ASSERT_TRUE(frame.IsOpen<MessageBoxPopUp>());
+    EXPECT_EQ(popup->GetNode().FindChild("Card/Message")->Get<Text>().GetText(), "No Internet connection.");
+    popup->GetNode().FindChild("Card/Close")->Get<Button>().Click();
+    RunFrames(30);
+    EXPECT_FALSE(frame.IsVisible<MessageBoxPopUp>());
 }
 
 } // namespace
