@@ -51,6 +51,14 @@ void NavBarScreen::HideNavBar() {
     _root->SetActive(false);
 }
 
+void NavBarScreen::bannerShow() {
+    GetNode().Get<UiRect>().SetPosition({0, BannerHeight});
+}
+
+void NavBarScreen::bannerClose() {
+    GetNode().Get<UiRect>().SetPosition({0, 0});
+}
+
 bool NavBarScreen::IsBarShown() const {
     return _root && _root->IsActive();
 }

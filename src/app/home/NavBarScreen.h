@@ -48,6 +48,12 @@ public:
     bool HasTab(std::type_index type) const;
     const NavBarInfo& Find(std::type_index type) const;
 
+    /// Lifts the bar above a banner along the bottom, and lets it down again.
+    void bannerShow();
+    void bannerClose();
+    /// Canvas units that the bar rises for a banner.
+    static constexpr float BannerHeight = 89;
+
     bool IsBarShown() const;
     const NavBarInfo* CurrentScreen() const { return _currentScreen; }
 
