@@ -6,9 +6,11 @@
 #include "app/audio/SoundManager.h"
 #include "app/boot/MessageBoxPopUp.h"
 #include "app/home/NavBarButton.h"
+#include "app/home/NavBarButtonLock.h"
 #include "app/home/NavBarScreen.h"
 #include "app/home/PlayScreen.h"
 #include "engine/Frames.h"
+#include "engine/content/Content.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -73,6 +75,46 @@ TEST_F(HomeManagerTest, UnlockingSurvivalShowsTheBarEvenEarlyOn) {
     hub->Get<GameModeUnlockedSignal>().Dispatch(GameMode::Survival);
     EXPECT_TRUE(bar->IsBarShown());
     EXPECT_THROW(home->OnGameModeUnlocked(static_cast<GameMode>(7)), std::out_of_range);
+}
+
+TEST_F(HomeManagerTest, TabsSwitchOneAtATimeAndLockedOnesStayShut) {
+    // The bar with a second tab, locked until level index 30, and a third, open.
+    Content::AddRootsBesideProgram();
+    Content::AddFile("UI/Home/NavBar.json", R"({"name": "NavBarScreen",
+        "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
+        "NavBarScreen": {"root": "Bar", "unitDooberTarget": "Bar", "defaultSelected": "Play",
+                         "navBarInfos": [{"screen": "UI/Home/PlayScreen", "button": "Play"},
+                                         {"screen": "UI/Popups/MessageBox", "button": "Locked"},
+                                         {"screen": "UI/Popups/LoadingPanel", "button": "Other"}]},
+        "children": [{"name": "Bar", "UiRect": {"anchorMin": 0, "anchorMax": [1, 0.1], "size": 0}, "children": [
+            {"name": "Play", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."}},
+            {"name": "Locked", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."},
+             "NavBarButtonLockSurvival": {}},
+            {"name": "Other", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."}}]}]})");
+    Boot(5);
+    auto& frame = ProjectContext::Instance().GetDiContainer().Get<UIFrame>();
+    Node& barNode = bar->GetNode();
+    auto tab = [&](const char* name) -> NavBarButton& {
+        return barNode.FindChild(std::string("Bar/") + name)->Get<NavBarButton>();
+    };
+
+    EXPECT_TRUE(tab("Locked").IsLocked);
+    EXPECT_FALSE(tab("Locked").GetButton()->IsInteractable()) << "a locked tab can't be pressed";
+
+    tab("Play").GetButton()->Click();
+    RunFrames(20);
+    EXPECT_TRUE(frame.IsOpen<PlayScreen>()) << "the open tab again changes nothing";
+
+    tab("Other").GetButton()->Click();
+    RunFrames(20);
+    EXPECT_FALSE(frame.IsVisible<PlayScreen>());
+    EXPECT_TRUE(frame.IsOpen<LoadingPanel>());
+    EXPECT_TRUE(tab("Other").IsSelected);
+    EXPECT_FALSE(tab("Play").IsSelected);
+    bar->Open<PlayScreen>();
+    RunFrames(20);
+    EXPECT_TRUE(frame.IsOpen<PlayScreen>());
+    EXPECT_FALSE(frame.IsVisible<LoadingPanel>());
 }
 
 TEST_F(HomeManagerTest, AMessageSaysItsTextAndClosesOnItsButton) {
