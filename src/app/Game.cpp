@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "ads/Initialize.h"
 #include "app/boot/BootManager.h"
 #include "app/home/HomeManager.h"
 #include "engine/content/Content.h"
@@ -17,6 +18,7 @@ constexpr const char* FirstScene = "Boot";
 void StartGame() {
     StartFramework();
     Content::AddRootsBesideProgram();
+    Initialize::Initializes();
     Scenes::LoadNow(FirstScene);
 }
 

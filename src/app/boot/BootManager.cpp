@@ -1,5 +1,7 @@
 #include "app/boot/BootManager.h"
 
+#include "ads/QNAdInnerCore.h"
+#include "ads/VexaAdManager.h"
 #include "app/LoadingScreen.h"
 #include "app/boot/SceneLoader.h"
 #include "engine/content/Registered.h"
@@ -38,6 +40,8 @@ void BootManager::AfterLumoQuib() {
 }
 
 void BootManager::OnLoadingDone() {
+    VexaAdManager::gameLoadingFinish();
+    QNAdInnerCore::Instance().isLoadingfinish = true;
     _uiFrame->Close<LoadingScreen>();
     _loaded = true;
 }

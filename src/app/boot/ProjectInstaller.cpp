@@ -1,5 +1,6 @@
 #include "app/boot/ProjectInstaller.h"
 
+#include "ads/AdsManager.h"
 #include "app/CurrencyData.h"
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
@@ -16,6 +17,7 @@
 #include "framework/signals/SignalHub.h"
 #include "framework/ui/UIFrame.h"
 #include "framework/ui/UISettings.h"
+#include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 #include "services/save/SaveManager.h"
 
@@ -62,6 +64,7 @@ void ProjectInstaller::Setup() {
     FromNew<SingletonBridge>();
     FromNew<SignalHub>();
     _playerModel = &FromNew<PlayerModel>();
+    _adsManager = &FromNew<AdsManager>();
 
     Node& runnerNode = Node::Create(std::string(RoutineRunner::NodeName));
     Scenes::KeepAcrossScenes(runnerNode);
@@ -72,6 +75,18 @@ void ProjectInstaller::PostSetup() {
     _feedbackManager->Initialize();
     PlayerModel* model = _playerModel;
     _saveManager->TryLoad(PlayerSaveKey, *model, [model](bool found) { model->Initialize(!found); });
+    Ref<ProjectInstaller> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent(
+        [self] {
+            if (ProjectInstaller* live = self)
+                live->LumoQuibInitialized();
+        },
+        this);
+}
+
+void ProjectInstaller::LumoQuibInitialized() {
+    LumoQuib::UnSubscribeOnInitFinishedEvent(this);
+    _adsManager->Initialize(*_playerModel);
 }
 
 template class Registered<ProjectInstaller>;

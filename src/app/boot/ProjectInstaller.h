@@ -7,6 +7,7 @@
 
 namespace fortsack {
 
+class AdsManager;
 class CrossVersionData;
 class CurrencyConfigData;
 class FeedbackManager;
@@ -28,6 +29,9 @@ public:
     /// The save record of the player's wallet and castle.
     static constexpr const char* PlayerSaveKey = "player";
 
+    /// The publisher SDK has finished starting: the ad service takes the player's wallet.
+    void LumoQuibInitialized();
+
 protected:
     void Setup() override;
     void PostSetup() override;
@@ -41,6 +45,7 @@ private:
     /// The publisher SDK's root object; none in a build without one.
     Template _lumoQuibPrefab;
     PlayerModel* _playerModel = nullptr;
+    AdsManager* _adsManager = nullptr;
 };
 
 } // namespace fortsack

@@ -1,5 +1,6 @@
 #include "app/home/HomeManager.h"
 
+#include "ads/QNAdInnerCore.h"
 #include "app/KvPlayerData.h"
 #include "app/home/NavBarScreen.h"
 #include "engine/content/Registered.h"
@@ -28,8 +29,14 @@ void HomeManager::Open() {
     _signalHub->Get<GameModeEndSignal>().AddListener(this, [this](GameMode mode) { OnGameModeEnd(mode); });
     _signalHub->Get<GameModeUnlockedSignal>().AddListener(
         this, [this](GameMode mode) { OnGameModeUnlocked(mode); });
-    if (KvPlayerData::levelIndex() < FirstLevelWithBar && _navBarScreen)
-        _navBarScreen->HideNavBar();
+    if (KvPlayerData::levelIndex() < FirstLevelWithBar) {
+        if (NavBarScreen* bar = _navBarScreen)
+            bar->HideNavBar();
+        // Without the bar along the bottom, the first levels carry the banner and the small native ad.
+        QNAdInnerCore& ads = QNAdInnerCore::Instance();
+        ads.ShowBannerAd();
+        ads.ShowMiniNative("");
+    }
 }
 
 bool HomeManager::IsHomeUp() const {

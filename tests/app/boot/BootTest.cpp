@@ -41,6 +41,8 @@ TEST_F(BootTest, TheGameScenesWaitForTheMetaSceneAndComeUpTogether) {
 
 TEST_F(BootTest, LowMemoryIsLoggedAsAnError) {
     StartGame();
+    // The ad core quiets the log of a release build; the warning must be there when anyone listens.
+    Log::SetEnabled(true);
     testing::LogCapture log;
     Device::lowMemory();
     EXPECT_THAT(log.lines, ::testing::Contains(std::string("error: ") + BootInstaller::LowMemoryMessage));

@@ -18,7 +18,9 @@ TEST(PreloadScript, ReplacesTheLoadedScenesAndFillsItsBar) {
         "children": [{"name": "Bar", "UiRect": {}, "UiImage": {"imageType": "Filled", "fillAmount": 0}}]}]})");
     Scene& splash = Scenes::LoadNow("Splash");
     const UiImage* bar = splash.Root().FindChild("Loader/Bar")->Find<UiImage>();
-    RunFrames(1);
+    // It waits for the publisher SDK, which finishes starting a frame or so later.
+    for (int frame = 0; frame < 10 && !Scenes::Find("Next"); ++frame)
+        RunFrames(1);
     ASSERT_TRUE(Scenes::Find("Next"));
     EXPECT_LT(bar->FillAmount(), 1);
     RunFrames(4);

@@ -98,7 +98,8 @@ TEST_F(HomeWidgetsTest, TheCastleBadgeShowsWithSoldiersEnoughForARaid) {
         "children": [{"name": "Badge", "active": false, "UiRect": {}, "UiImage": {}}]})");
     Node& castle = Template("Test/CastleTab").Instantiate(root);
     InjectionExtensions::Inject(castle);
-    RunFrames(1);
+    // The badge starts once the publisher SDK has, a few frames on.
+    RunFrames(5);
     auto& badge = castle.Get<BadgeControllerCastle>();
     const auto units = Content::Load<CurrencyData>("Currencies/Unit");
     model.ChangeCurrency(*units, 4);
