@@ -132,6 +132,27 @@ TEST_F(HomeWidgetsTest, ACounterChangesAtOnceWithoutItsClip) {
     EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
 }
 
+TEST_F(HomeWidgetsTest, ACounterWithItsClipChangesOnTheClipsEvents) {
+    Content::AddFile("Test/Bump.json", R"({"type": "AnimationClip", "length": 0.5, "loop": false,
+        "curves": [{"property": "scale.x", "keys": [[0, 1], [0.25, 1.2], [0.5, 1]]}],
+        "events": [{"time": 0.2, "call": "HomeHudCounter.UpdateText"}, {"time": 0.25, "call": "HomeHudCounter.Fill"}]})");
+    Content::AddFile("Test/Counter.json", R"({"UiRect": {}, "Animator": {},
+        "HomeHudCounter": {"texts": ["A"], "fillTarget": "Bar", "fillTime": 0.1, "updateClip": "Test/Bump"},
+        "children": [{"name": "A", "UiRect": {}, "Text": {"text": "0"}},
+                     {"name": "Bar", "UiRect": {}, "UiImage": {"imageType": "Filled", "fillAmount": 0}}]})");
+    Node& node = Template("Test/Counter").Instantiate(root);
+    node.Get<HomeHudCounter>().UpdateCounter("12", 0.5f, false);
+    const Text& label = node.FindChild("A")->Get<Text>();
+    const UiImage& bar = node.FindChild("Bar")->Get<UiImage>();
+    EXPECT_EQ(label.GetText(), "0");
+    RunFrames(6);
+    EXPECT_EQ(label.GetText(), "0");
+    RunFrames(8);
+    EXPECT_EQ(label.GetText(), "12");
+    RunFrames(15);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.5f);
+}
+
 TEST_F(HomeWidgetsTest, AClickPlaysTheButtonsFeedbackAndShowcasesTakeTurns) {
     Content::AddFile("Test/Tick.json",
                      R"({"type": "AudioClip", "layers": [{"wave": "Sine", "step": 0.1, "pattern": "C6"}]})");
