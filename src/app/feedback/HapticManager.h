@@ -24,6 +24,10 @@ public:
     /// A medium impact, as every touch of the sand asks for.
     void Vibrate() { Vibrate(HapticTypes::MediumImpact); }
 
+    /// At every level's clear: stops what plays. A preset on our devices is over as soon as it starts, so
+    /// nothing is left playing, and a request still waiting plays as it would have.
+    void CleanUp() {}
+
     bool IsPending() const { return _eventRaised; }
     HapticTypes Pending() const { return _hapticType; }
 

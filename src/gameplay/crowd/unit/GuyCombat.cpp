@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
 #include "framework/pools/PrefabManager.h"
 #include "framework/scene/LayerNumber.h"
@@ -24,8 +25,8 @@
 #include "gameplay/crowd/zones/Arrow.h"
 #include "gameplay/crowd/zones/MidBattleZone.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
 #include "gameplay/level/powers/BoulderScript.h"
-#include "gameplay/level/powers/PowerManager.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -43,7 +44,6 @@ constexpr float FallStep = 0.3f;
 constexpr float SinkSeconds = 3;
 constexpr float SplashHeight = 0.1f;
 constexpr float LargeKnightSplatScale = 2;
-/// Blood in each side's colour.
 constexpr Color GoodBlood = Color::Hex(0x2F8CFF);
 constexpr Color BadBlood = Color::Hex(0xF0443A);
 
@@ -344,7 +344,10 @@ void GuyController::MakeBloodSplat(Vec3 position) {
     if (!prefabs)
         return;
     const float scale = isLargeKnight ? LargeKnightSplatScale : 1.f;
-    const Color color = IsGood() ? GoodBlood : BadBlood;
+    // Blood in each side's colour, which the admin screen may change for recordings.
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    const Color color =
+        IsGood() ? (admin ? admin->guyColor : GoodBlood) : (admin ? admin->badGuyColor : BadBlood);
     if (Node* node = prefabs->GetPooledInstance(std::string(BloodSplat::PoolName))) {
         node->SetParent(nullptr);
         node->SetActive(true);
