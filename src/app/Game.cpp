@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "ads/Initialize.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/Startup.h"
@@ -15,6 +16,7 @@ constexpr const char* FirstScene = "Boot";
 void StartGame() {
     StartFramework();
     Content::AddRootsBesideProgram();
+    Initialize::Initializes();
     Scenes::LoadNow(FirstScene);
 }
 

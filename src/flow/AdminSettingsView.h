@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace fortsack {
@@ -28,6 +29,20 @@ public:
     OverrideButton addedGuysButton;
     /// Lets the game play itself, restarting a level that stalls.
     OverrideButton selfPlayingButton;
+    /// Forces the theme of that index.
+    OverrideButton themeButton;
+
+    /// An override of one of the theme's colours.
+    struct ColorButton {
+        bool changed = false;
+        Color color;
+    };
+    ColorButton grassTopColorButton;
+    ColorButton grassEdgeColorButton;
+    ColorButton bushColorButton;
+    ColorButton floorColorButton;
+    ColorButton backGroundColorButton;
+    ColorButton wallColorButton;
 };
 
 } // namespace fortsack

@@ -12,6 +12,8 @@ public:
 
     /// Asks for a preset to play.
     virtual void Vibrate(HapticTypes type) = 0;
+    /// Forgets what the level asked for, at every level's clear.
+    virtual void CleanUp() {}
 };
 
 } // namespace fortsack

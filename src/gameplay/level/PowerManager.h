@@ -4,6 +4,8 @@
 
 namespace fortsack {
 
+class Power;
+
 /// What a power's unlock mission counts.
 enum class MissionType { Days = 2, Drowned = 3 };
 
@@ -16,6 +18,9 @@ public:
 
     /// Adds to the unlock mission of every available power whose mission counts `type`.
     void IncrementMissionProgress(MissionType type, int increment);
+
+    /// The power of the level; none while no power is authored.
+    const Power* CurrentPower() const { return nullptr; }
 };
 
 } // namespace fortsack

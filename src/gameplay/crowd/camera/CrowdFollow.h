@@ -16,6 +16,8 @@ public:
     Vec2 lastTouchPos{0};
     /// Its point on the sand's surface.
     Vec3 lastTouchWorldPos{0};
+    /// Switches to the final battle's framing; every build starts without it.
+    bool finalBattleStarted = false;
 };
 
 } // namespace fortsack
