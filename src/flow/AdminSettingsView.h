@@ -29,6 +29,14 @@ public:
     OverrideButton addedGuysButton;
     /// Lets the game play itself, restarting a level that stalls.
     OverrideButton selfPlayingButton;
+    /// Puts the run camera low over the track, for recordings.
+    OverrideButton cameraAngleButton;
+    /// Sets the size of the starting crowd to its value.
+    struct ValueButton {
+        bool changed = false;
+        float value = 0;
+    };
+    ValueButton guyArmyButton;
     /// Forces the theme of that index.
     OverrideButton themeButton;
 
