@@ -185,8 +185,8 @@ void CrowdFollow::LateUpdate() {
     if (KvGameManager* game = KvGameManager::instance; game && game->state != GameState::game)
         return;
     _transitionTimePassed += Time::Delta();
-    const float smoothTime = _isDown || _transitionTimePassed < _touchUpTimeDelay ? _touchDownSmoothTime
-                                                                                  : _touchUpSmoothTime;
+    const float smoothTime =
+        _isDown || _transitionTimePassed < _touchUpTimeDelay ? _touchDownSmoothTime : _touchUpSmoothTime;
     if (state == CameraState::Normal)
         Follow(smoothTime);
     else if (state == CameraState::PyramidEnding)
@@ -215,13 +215,14 @@ void CrowdFollow::FollowPyramid(float smoothTime) {
     const float delta = Time::Delta();
     Vec3 position = GetNode().Position();
     position.y = SmoothDamp(position.y, camY - PyramidBack, _velocity, smoothTime, _maxSpeed, delta);
-    position.z = SmoothDamp(position.z, frontGuy->GetNode().Position().z - PyramidAbove, _velocityZ, smoothTime,
-                            _maxSpeed, delta);
+    position.z = SmoothDamp(position.z, frontGuy->GetNode().Position().z - PyramidAbove, _velocityZ,
+                            smoothTime, _maxSpeed, delta);
     GetNode().SetPosition(position);
     const float pitch = SignedPitch(GetNode().Rotation());
     if (pitch > PyramidPitch) {
         Vec3 angles = EulerAngles(GetNode().Rotation());
-        angles.x = SmoothDamp(pitch, PyramidPitch, _velocityRot, smoothTime, PitchSpeedFactor * _maxSpeed, delta);
+        angles.x =
+            SmoothDamp(pitch, PyramidPitch, _velocityRot, smoothTime, PitchSpeedFactor * _maxSpeed, delta);
         GetNode().SetRotation(Euler(angles));
     }
 }

@@ -11,7 +11,8 @@ constexpr float MinSmoothTime = 0.0001f;
 
 } // namespace
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float delta) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float delta) {
     smoothTime = std::max(MinSmoothTime, smoothTime);
     const float omega = 2 / smoothTime;
     const float x = omega * delta;

@@ -156,8 +156,8 @@ void GrowthSubtractor::Update() {
     if (_animationTime > 2 * _duration)
         _animating = false;
     if (KvGameGlobals::shrinkGrowth && _startValue > 0)
-        _startScale.z = KvGameGlobals::shrinkGrowthSize * static_cast<float>(Value()) /
-                        static_cast<float>(_startValue);
+        _startScale.z =
+            KvGameGlobals::shrinkGrowthSize * static_cast<float>(Value()) / static_cast<float>(_startValue);
     _endScale = _startScale + PulseGrowth;
     GetNode().SetLocalScale(Interpolate::Between(_startScale, _endScale)
                                 .In(_duration)

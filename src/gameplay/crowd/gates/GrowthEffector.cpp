@@ -113,7 +113,8 @@ void GrowthEffector::OnTouch(Collider& collider) {
     }
     if (!_currentBehaviour->OnGuyInteraction(*guy))
         return;
-    const bool multiplying = _currentBehaviour.Get() == static_cast<AGrowthEffectorBehaviour*>(_multiplier.Get());
+    const bool multiplying =
+        _currentBehaviour.Get() == static_cast<AGrowthEffectorBehaviour*>(_multiplier.Get());
     if (HapticManager* haptics = HapticManager::instance)
         if (multiplying || KvGameGlobals::negativeGrowthHaptic)
             haptics->Vibrate(HapticTypes::MediumImpact);

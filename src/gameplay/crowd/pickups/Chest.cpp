@@ -80,7 +80,8 @@ void Chest::Open(Collider& collider) {
         if (effect)
             effect->Play();
     if (LumoQuib::GetPlayerCohort() != LateCoinsCohort)
-        KvPlayerData::coins(KvPlayerData::coins() + KvGameGlobals::GetNewBalancingEndReward(KvPlayerData::levelNumber()));
+        KvPlayerData::coins(KvPlayerData::coins() +
+                            KvGameGlobals::GetNewBalancingEndReward(KvPlayerData::levelNumber()));
     else
         KvPlayerData::collectedLateCoins(KvPlayerData::collectedLateCoins() + LateCoins);
     GemUIAnimator::Blast(BlastCount);

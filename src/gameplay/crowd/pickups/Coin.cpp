@@ -83,8 +83,10 @@ void Coin::Update() {
     if (!_glowing || !_glow)
         return;
     _timePassed += delta;
-    _glow->GetNode().SetLocalScale(
-        Interpolate::Between(0.f, _glowMaxDiameter).In(_glowSizeSeconds).WithEase(Ease::EaseOutQuad).At(_timePassed, false));
+    _glow->GetNode().SetLocalScale(Interpolate::Between(0.f, _glowMaxDiameter)
+                                       .In(_glowSizeSeconds)
+                                       .WithEase(Ease::EaseOutQuad)
+                                       .At(_timePassed, false));
     const float alpha =
         Interpolate::Between(1.f, 0.f).In(GlowFadeTime).WithDelay(_glowSizeSeconds).At(_timePassed, false);
     _glow->color.a = alpha;

@@ -57,7 +57,8 @@ bool ReviveManager::CanReviveGuy(bool reviveGoodGuy) const {
 
 void ReviveManager::ReviveGuy(bool reviveGoodGuy) {
     std::vector<Vec3>& list = reviveGoodGuy ? latestGoodGuyPosition : latestBadGuyPosition;
-    const std::size_t count = std::min(static_cast<std::size_t>(std::max(0, Datas().maximumCharacter)), list.size());
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(std::max(0, Datas().maximumCharacter)), list.size());
     if (LevelManager* level = LevelManager::instance)
         for (std::size_t i = 0; i < count; ++i) {
             GuyController* guy =

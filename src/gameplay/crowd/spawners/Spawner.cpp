@@ -1,5 +1,4 @@
 #include "gameplay/crowd/spawners/Spawner.h"
-#include "gameplay/crowd/spawners/SpawnZone.h"
 
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
+#include "gameplay/crowd/spawners/SpawnZone.h"
 #include "gameplay/crowd/unit/AppearanceScript.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"

@@ -116,7 +116,8 @@ TEST_F(Gates, ASubtractGateKillsOneFewerThanItsNumberAndThenVanishes) {
     for (int i = 0; i < 3; ++i)
         Good({-0.6f + 0.6f * static_cast<float>(i), -0.6f * static_cast<float>(i), 0});
     RunFrames(3 * 60);
-    const long alive = std::ranges::count_if(level->goodGuys, [](const auto& guy) { return guy && !guy->IsDead(); });
+    const long alive =
+        std::ranges::count_if(level->goodGuys, [](const auto& guy) { return guy && !guy->IsDead(); });
     EXPECT_EQ(alive, 1);
     EXPECT_EQ(gate.CurrentBehaviour()->Value(), 1);
     EXPECT_FALSE(bar.IsActive()) << "the spent gate's parts are gone";

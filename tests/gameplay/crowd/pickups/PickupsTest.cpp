@@ -1,5 +1,5 @@
-#include "app/KvGameGlobals.h"
 #include "app/CurrencyData.h"
+#include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"

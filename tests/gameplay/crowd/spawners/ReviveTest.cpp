@@ -30,7 +30,8 @@ TEST_F(Revive, BringsBackTheTenLatestDeadInvincibleAndForgetsTheRest) {
     ASSERT_EQ(revive.latestGoodGuyPosition.size(), 25u) << "a death in a hole is not kept";
     EXPECT_TRUE(revive.CanReviveGuy(true));
     EXPECT_FALSE(revive.CanReviveGuy(false));
-    const std::vector<Vec3> latest(revive.latestGoodGuyPosition.begin(), revive.latestGoodGuyPosition.begin() + 10);
+    const std::vector<Vec3> latest(revive.latestGoodGuyPosition.begin(),
+                                   revive.latestGoodGuyPosition.begin() + 10);
 
     revive.ReviveGuy(true);
     EXPECT_EQ(Alive(), 10);
