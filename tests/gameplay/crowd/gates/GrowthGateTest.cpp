@@ -94,6 +94,16 @@ TEST_F(Gates, AUnitBornJustBeforeTheGateIsNotMultiplied) {
                                "Failsafe - Do not spawn guy because his has only moved")));
 }
 
+TEST_F(Gates, OnlyAGatePastTheCheckpointHeightMarksItsCheckpoint) {
+    GrowthEffector& low = Gate(3, GrowthOperation::Multiply, 2);
+    GrowthEffector& high = Gate(7, GrowthOperation::Multiply, 2);
+    for (GrowthEffector* gate : {&low, &high})
+        Good({0, gate->GetNode().Position().y - 0.5f, 0}).birthPosition.y -= 10;
+    RunFrames(40);
+    EXPECT_FALSE(static_cast<GrowthMultiplier&>(*low.CurrentBehaviour()).guyDidEnter);
+    EXPECT_TRUE(static_cast<GrowthMultiplier&>(*high.CurrentBehaviour()).guyDidEnter);
+}
+
 TEST_F(Gates, AMultiplyGateKnowsALifeFromTheNext) {
     GrowthEffector& gate = Gate(1, GrowthOperation::Multiply, 2);
     auto& multiplier = static_cast<GrowthMultiplier&>(*gate.CurrentBehaviour());
