@@ -15,6 +15,8 @@ public:
     struct OverrideButton {
         bool changed = false;
         int index = 0;
+        /// The overriding value of an option that is not a level, such as a size.
+        float value = 1;
     };
 
     void Wake() override { view = this; }
@@ -29,6 +31,12 @@ public:
     OverrideButton addedGuysButton;
     /// Lets the game play itself, restarting a level that stalls.
     OverrideButton selfPlayingButton;
+    /// Size factors of the crowd's and the enemies' soldiers.
+    OverrideButton guySizeButton;
+    OverrideButton badGuySizeButton;
+    /// The colours of each side's blood.
+    Color guyColor = Color::Hex(0x2F8CFF);
+    Color badGuyColor = Color::Hex(0xF0443A);
     /// Puts the run camera low over the track, for recordings.
     OverrideButton cameraAngleButton;
     /// Sets the size of the starting crowd to its value.

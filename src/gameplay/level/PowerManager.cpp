@@ -12,4 +12,8 @@ void PowerManager::IncrementMissionProgress(MissionType /*type*/, int /*incremen
     // No power carries a mission yet.
 }
 
+void PowerManager::EnemyContact(GuyController& /*good*/, GuyController& /*bad*/) {
+    // No power is selected yet.
+}
+
 } // namespace fortsack

@@ -32,12 +32,13 @@ TEST_F(UnitRegistry, UnitsComeIntoPlayInOrderAtTheirPlace) {
     EXPECT_TRUE(InPlay(first));
 }
 
-TEST_F(UnitRegistry, AThemeWithoutItsOwnEnemiesBorrowsTheBasicOnes) {
+TEST_F(UnitRegistry, EachThemeSendsItsOwnEnemies) {
     ThemeManager::theme = ThemeType::Golden;
     GuyController* enemy = level->AddBadGuy({0, 30, 0});
     ASSERT_NE(enemy, nullptr);
     level->RemoveGuy(*enemy);
-    EXPECT_EQ(Idle("Units/Basic/BadGuy"), 1u);
+    EXPECT_EQ(Idle("Units/Golden/BadGuy"), 1u);
+    EXPECT_EQ(Idle("Units/Basic/BadGuy"), 0u);
 }
 
 TEST_F(UnitRegistry, TheTypeDecidesKnightsAndHeroesWhateverTheTemplate) {
