@@ -40,11 +40,7 @@ public:
     /// Puts the run camera low over the track, for recordings.
     OverrideButton cameraAngleButton;
     /// Sets the size of the starting crowd to its value.
-    struct ValueButton {
-        bool changed = false;
-        float value = 0;
-    };
-    ValueButton guyArmyButton;
+    OverrideButton guyArmyButton;
     /// Forces the theme of that index.
     OverrideButton themeButton;
 
