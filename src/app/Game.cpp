@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "ads/Initialize.h"
+#include "app/boot/BootManager.h"
+#include "app/home/HomeManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/Startup.h"
@@ -10,8 +12,6 @@ namespace fortsack {
 namespace {
 
 constexpr const char* FirstScene = "Boot";
-/// The run: the track, its driver and its screens.
-constexpr const char* RunScene = "MainScene";
 
 } // namespace
 
@@ -20,13 +20,12 @@ void StartGame() {
     Content::AddRootsBesideProgram();
     Initialize::Initializes();
     Scenes::LoadNow(FirstScene);
-    Scenes::LoadNow(RunScene);
 }
 
 bool IsGameReady() {
-    const Scene* first = Scenes::Find(FirstScene);
-    const Scene* run = Scenes::Find(RunScene);
-    return first && first->IsActivated() && run && run->IsActivated();
+    const BootManager* boot = Scenes::FindComponent<BootManager>();
+    const HomeManager* home = Scenes::FindComponent<HomeManager>();
+    return boot && boot->IsLoaded() && home && home->IsHomeUp();
 }
 
 } // namespace fortsack
