@@ -56,8 +56,11 @@ protected:
         run = &Node::Create("Run").Add<KvGameManager>();
         run->onGameOver.Add([this] { ++losses; });
         run->onLevelCompleted.Add([this] { ++wins; });
-        RunFrames(1);
+        RunFrames(SpawnFrames); // the built level's starting crowd has arrived
     }
+
+    /// The starting crowd comes one soldier at a time; this is long enough for all of them.
+    static constexpr int SpawnFrames = 60;
 
     void TearDown() override {
         EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
