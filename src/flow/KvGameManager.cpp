@@ -22,8 +22,10 @@
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
+#include "gameplay/crowd/camera/CrowdVisibilityManager.h"
 #include "gameplay/crowd/ending/LevelEndManager.h"
 #include "gameplay/crowd/spawners/AreaSpawner.h"
+#include "gameplay/crowd/spawners/ReviveManager.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
@@ -195,7 +197,7 @@ void KvGameManager::SetupLevel() {
     if (AreaSpawner* spawner = AreaSpawner::instance)
         spawner->Spawn();
     if (CrowdFollow* camera = CrowdFollow::instance)
-        camera->finalBattleStarted = false;
+        camera->Init();
     if (CoinManager* coins = CoinManager::instance)
         coins->Init();
     if (IdleTimer* idle = IdleTimer::instance)
@@ -256,9 +258,13 @@ void KvGameManager::StartLevel() {
     ShowScreen<GameScreen>();
     if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
         analytics->LevelStart();
+    if (CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance)
+        watchdog->ResetTimer();
     if (IdleTimer* idle = IdleTimer::instance)
         idle->StartCountdown();
     SetPlayInput(true);
+    if (ReviveManager* keeper = ReviveManager::Instance())
+        keeper->Clear();
 }
 
 void KvGameManager::ClearLevel() {
@@ -334,7 +340,9 @@ void KvGameManager::Update() {
     if (state == GameState::game) {
         const LevelManager* level = LevelManager::instance;
         const bool noneLeft = !level || level->goodGuys.empty();
-        lost = noneLeft && Time::Now() - startTime > LossGraceSeconds;
+        const CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance;
+        lost =
+            (noneLeft && Time::Now() - startTime > LossGraceSeconds) || (watchdog && watchdog->HasTimedOut());
     }
     const LevelEndManager* ending = LevelEndManager::instance;
     const bool won = ending && ending->levelCompleted && state == GameState::game;

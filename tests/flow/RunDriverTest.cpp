@@ -194,7 +194,7 @@ TEST_F(RunDriverTest, AResetEndsTheReviveCountdown) {
     EXPECT_FALSE(revive->active);
     RunFrames(2);
     ASSERT_EQ(run->state, GameState::mainMenu);
-    RunFrames(static_cast<int>(ReviveScreen::TimeToRevive * 60) + 30);
+    RunFrames(static_cast<int>(ReviveScreen::TimeToRevive() * 60) + 30);
     EXPECT_EQ(run->state, GameState::mainMenu) << "the ended offer lost nothing";
     EXPECT_EQ(losses, 0);
 }
@@ -203,7 +203,7 @@ TEST_F(RunDriverTest, AnExpiredReviveLosesTheLevelAgain) {
     Play(0);
     run->state = GameState::gameover;
     revive->Show();
-    RunFrames(static_cast<int>(ReviveScreen::TimeToRevive * 60) - 5);
+    RunFrames(static_cast<int>(ReviveScreen::TimeToRevive() * 60) - 5);
     EXPECT_TRUE(revive->active);
     EXPECT_EQ(losses, 0);
     RunFrames(10);

@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "flow/KvGameManager.h"
 #include "flow/screens/GameScreen.h"
+#include "gameplay/crowd/spawners/ReviveManager.h"
 
 #include <cmath>
 
@@ -35,7 +36,13 @@ void ReviveScreen::Wake() {
 }
 
 bool ReviveScreen::CanRevive() {
-    return false;
+    const ReviveManager* keeper = ReviveManager::Instance();
+    return keeper && keeper->CanReviveGuy(true);
+}
+
+float ReviveScreen::TimeToRevive() {
+    const ReviveManager* keeper = ReviveManager::Instance();
+    return keeper ? keeper->Datas().timeToRevive : DefaultTimeToRevive;
 }
 
 void ReviveScreen::Show() {
@@ -55,14 +62,15 @@ void ReviveScreen::StopCountdown() {
 }
 
 Routine ReviveScreen::Countdown() {
+    const float seconds = TimeToRevive();
     float progress = 0;
     while (progress < 1) {
-        progress += Time::Delta() / TimeToRevive;
+        progress += Time::Delta() / seconds;
         if (_fillImage)
             _fillImage->SetFillAmount(1 - progress);
         if (_fillText)
             _fillText->SetText(std::to_string(
-                static_cast<int>(TimeToRevive - std::nearbyint(TimeToRevive * std::min(progress, 1.f)))));
+                static_cast<int>(seconds - std::nearbyint(seconds * std::min(progress, 1.f)))));
         co_await WaitFrame();
     }
     alreadyUse = true;
@@ -85,6 +93,8 @@ void ReviveScreen::OnReviveClicked() {
 void ReviveScreen::RVDone(bool success) {
     KvGameManager* run = KvGameManager::instance;
     if (success) {
+        if (ReviveManager* keeper = ReviveManager::Instance())
+            keeper->ReviveGuy(true);
         if (run)
             run->state = GameState::game;
     } else if (run) {

@@ -16,8 +16,10 @@ public:
     static inline Ref<ReviveScreen> view;
     /// The one revive of this level was used or refused; every level setup clears it.
     static inline bool alreadyUse = false;
+    /// Seconds the offer stands when the crowd's revive keeper names none.
+    static constexpr float DefaultTimeToRevive = 5;
     /// Seconds the offer stands.
-    static constexpr float TimeToRevive = 5;
+    static float TimeToRevive();
 
     void Describe(Fields& fields) override;
     void Wake() override;
@@ -25,8 +27,7 @@ public:
     /// Also ends the countdown, so that an offer hidden by a reset can't lose the next level.
     void Hide() override;
 
-    /// Whether a revive could bring anyone back. Units that fell are recorded by the crowd's revive keeper,
-    /// which is not in this game yet, so none can.
+    /// Whether a revive could bring anyone back: only units whose fall the crowd's revive keeper recorded.
     static bool CanRevive();
 
     void OnReviveClicked();
