@@ -14,6 +14,7 @@
 #include "flow/screens/ReviveScreen.h"
 #include "gameplay/crowd/ending/LevelEndManager.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
+#include "gameplay/level/sand/RuntimeCircleClipper.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
         over = &MakeScreen<GameOverScreen>("GameOverScreen", {"retryButton"});
         done = &MakeScreen<LevelCompletedScreen>("LevelCompletedScreen", {"tapObject"});
         Node::Create("Coins").Add<CoinManager>();
+        cutter = &Node::Create("Cutter").Add<RuntimeCircleClipper>();
         run = &Node::Create("Run").Add<KvGameManager>();
         run->onGameOver.Add([this] { ++losses; });
         run->onLevelCompleted.Add([this] { ++wins; });
@@ -84,6 +86,7 @@ protected:
     }
 
     LevelEndManager* ending = nullptr;
+    RuntimeCircleClipper* cutter = nullptr;
     ClassicScreen* start = nullptr;
     ReviveScreen* revive = nullptr;
     GameOverScreen* over = nullptr;
@@ -104,6 +107,14 @@ TEST_F(RunDriverTest, ALevelWaitsForTheStartScreenAndStartsOnItsTap) {
     EXPECT_EQ(run->state, GameState::game);
     EXPECT_FALSE(start->active);
     EXPECT_TRUE(GameScreen::view->active);
+}
+
+TEST_F(RunDriverTest, TheFirstStrokeOnTheSandStartsAWaitingLevel) {
+    cutter->OnStroke();
+    EXPECT_EQ(run->state, GameState::game);
+    run->state = GameState::gameover;
+    cutter->OnStroke();
+    EXPECT_EQ(run->state, GameState::gameover) << "a stroke is no tap on a result screen";
 }
 
 TEST_F(RunDriverTest, AnEmptyTrackIsLostOnlyAfterItsFirstSecond) {
