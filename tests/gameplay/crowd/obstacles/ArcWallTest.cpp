@@ -15,8 +15,11 @@ TEST(ArcWall, SizesFollowTheAngle) {
         float angle;
         int segments, vertices, indices, outline;
     };
-    for (const Case c : {Case{45, 8, 106, 276, 18}, {90, 15, 176, 486, 32}, {180, 29, 316, 906, 60},
-                         {0, 1, 36, 66, 4}, {-10, 1, 36, 66, 4}}) {
+    for (const Case c : {Case{45, 8, 106, 276, 18},
+                         {90, 15, 176, 486, 32},
+                         {180, 29, 316, 906, 60},
+                         {0, 1, 36, 66, 4},
+                         {-10, 1, 36, 66, 4}}) {
         const ArcWallShape shape = ArcWallScript::Build(2, c.angle);
         EXPECT_EQ(shape.segments, c.segments) << c.angle;
         EXPECT_EQ(static_cast<int>(shape.positions.size()), c.vertices) << c.angle;

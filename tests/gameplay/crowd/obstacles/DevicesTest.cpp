@@ -89,7 +89,8 @@ TEST_F(Devices, CrossingALaterTimedGateRetiresTheEarlierOnes) {
 }
 
 TEST_F(Devices, ASliderRunsOnTheGameClockUntilAGoodUnitEntersItsPath) {
-    Content::AddFile("Tests/Slider.json", R"({"extends": "Level/Obstacles/Slider", "with": {"reverse": true}})");
+    Content::AddFile("Tests/Slider.json",
+                     R"({"extends": "Level/Obstacles/Slider", "with": {"reverse": true}})");
     Node& node = Place("Tests/Slider", {0, 20, 0});
     Mover& mover = node.Get<Mover>();
     Trigger2DListener& sensor = node.FindChild("Sensor")->Get<Trigger2DListener>();

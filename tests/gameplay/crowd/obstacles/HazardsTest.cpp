@@ -17,7 +17,8 @@ using testing::RunFrames;
 class Hazards : public testing::ObstacleWorld {};
 
 TEST_F(Hazards, LavaKillsGoodUnitsAndEnemiesOnlyWhenSoAuthored) {
-    Content::AddFile("Tests/HotLava.json", R"({"extends": "Level/Obstacles/Lava", "with": {"enemies": true}})");
+    Content::AddFile("Tests/HotLava.json",
+                     R"({"extends": "Level/Obstacles/Lava", "with": {"enemies": true}})");
     struct Case {
         const char* lava;
         bool badDies;
@@ -61,8 +62,9 @@ TEST_F(Hazards, AUnitThatStepsIntoAHoleFallsAndDiesAfterTheDelay) {
 class Block : public Hazards {
 protected:
     NumberedBlock& Make(int count) {
-        Content::AddFile("Tests/Block.json", R"({"extends": "Level/Obstacles/CountBlock", "with": {"count": )" +
-                                                 std::to_string(count) + "}}");
+        Content::AddFile("Tests/Block.json",
+                         R"({"extends": "Level/Obstacles/CountBlock", "with": {"count": )" +
+                             std::to_string(count) + "}}");
         return Place("Tests/Block", {0, 30, 0}).Get<NumberedBlock>();
     }
 
@@ -84,7 +86,9 @@ TEST_F(Block, ItTakesItsCountOneAtATimeThenVanishes) {
     block.CollisionEnter(ContactWith(*guys[0]));
     EXPECT_EQ(block.Waiting(), 5);
 
-    const auto dead = [&] { return std::count_if(guys.begin(), guys.end(), [](auto* g) { return g->IsDead(); }); };
+    const auto dead = [&] {
+        return std::count_if(guys.begin(), guys.end(), [](auto* g) { return g->IsDead(); });
+    };
     // One every 0.15 seconds: nine frames each at 60 Hz.
     RunFrames(9);
     EXPECT_EQ(dead(), 1);

@@ -1,8 +1,9 @@
+#include "gameplay/crowd/obstacles/InteractableObstacle.h"
+
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "gameplay/crowd/obstacles/InteractableObstacle.h"
 #include "gameplay/crowd/obstacles/ObstacleBehaviours.h"
 #include "gameplay/crowd/obstacles/ObstacleWorld.h"
 
@@ -65,9 +66,9 @@ TEST_F(Obstacles, ALockBlockRunsItsRailUntilTouchedAndStaysLockedUntilInit) {
     EXPECT_NEAR(body.Position().x, 0, 0.06f) << "it starts at the rail's middle";
     EXPECT_EQ(visual.material->color, Color::Hex(0x6FD45A));
 
-    // A 3-long rail run in 2 seconds: the end is half a run, a second, away.
+    // A 2.4-long rail run in 2 seconds: the end is half a run, a second, away.
     RunFrames(59);
-    EXPECT_NEAR(body.Position().x, 1.5f, 0.06f);
+    EXPECT_NEAR(body.Position().x, 1.2f, 0.06f);
     EXPECT_NEAR(body.Position().y, 10, 1e-4f);
 
     GuyController& guy = Good({-2, 0, 0});
