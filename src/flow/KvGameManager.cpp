@@ -2,9 +2,12 @@
 
 #include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
+#include "framework/log/GameLog.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
+#include "services/analytics/KvCohorts.h"
 
 namespace fortsack {
 
@@ -53,6 +56,13 @@ std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings(
 
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
+}
+
+void KvGameManager::CheckpointFS() {
+    if (!KvCohorts::IsCohort("Ads-45-45-3-CheckpointFS"))
+        return;
+    GameLog::Log("CheckpointFS – ShowInterstitial()");
+    LumoQuib::ShowInterstitial({}, "scenario_inter_4", "inters_tag_old");
 }
 
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {

@@ -43,6 +43,8 @@ public:
 
     GameState state = GameState::mainMenu;
 
+    /// A checkpoint on the track was reached: in the checkpoint cohort, an interstitial shows there.
+    void CheckpointFS();
     /// Restarts the level, after an interstitial of that scenario.
     void RestartButtonTapped(std::string_view interstitialScenario);
 };
