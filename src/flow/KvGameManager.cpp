@@ -2,12 +2,10 @@
 
 #include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
-#include "framework/log/GameLog.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/level/LevelProgressionSettings.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
-#include "services/analytics/KvCohorts.h"
 
 namespace fortsack {
 
@@ -59,10 +57,8 @@ void KvGameManager::Describe(Fields& fields) {
 }
 
 void KvGameManager::CheckpointFS() {
-    if (!KvCohorts::IsCohort("Ads-45-45-3-CheckpointFS"))
-        return;
-    GameLog::Log("CheckpointFS – ShowInterstitial()");
-    LumoQuib::ShowInterstitial({}, "scenario_inter_4", "inters_tag_old");
+    if (LumoQuib::GetPlayerCohort() == "Ads-45-45-3-CheckpointFS")
+        Log::Info("CheckpointFS – ShowInterstitial()");
 }
 
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {

@@ -43,7 +43,8 @@ public:
 
     GameState state = GameState::mainMenu;
 
-    /// A checkpoint on the track was reached: in the checkpoint cohort, an interstitial shows there.
+    /// A checkpoint of the run was passed: the interstitial group would see an ad here. The game has no ad
+    /// network, so only the group's log line is written.
     void CheckpointFS();
     /// Restarts the level, after an interstitial of that scenario.
     void RestartButtonTapped(std::string_view interstitialScenario);
