@@ -87,14 +87,21 @@ TEST_F(Zones, TheArcherZoneRefillsHealthWithoutPullingAUnitOutOfItsHole) {
     zone.Init();
     GuyController& wounded = Good({-2, 2, 0});
     GuyController& falling = Good({2, 2, 0});
-    zone.OnZoneEnter(wounded);
-    zone.OnZoneEnter(falling);
+    GuyController& hero = Good({0, 2, 0});
+    for (GuyController* guy : {&wounded, &falling, &hero})
+        zone.OnZoneEnter(*guy);
     wounded.SetHealth(wounded.scaledMaxHealth * 0.1f);
     falling.InHole = true;
+    // A power's hero carries a multiplied maximum that levelling would take away.
+    const float heroMaximum = hero.scaledMaxHealth * 6;
+    hero.scaledMaxHealth = heroMaximum;
+    hero.SetHealth(1);
     RunFrames(1);
 
     EXPECT_FLOAT_EQ(wounded.Health(), wounded.scaledMaxHealth) << "melee can't wear it down here";
     EXPECT_TRUE(falling.InHole) << "the refill leaves a falling unit falling";
+    EXPECT_FLOAT_EQ(hero.scaledMaxHealth, heroMaximum);
+    EXPECT_FLOAT_EQ(hero.Health(), heroMaximum);
 
     // Once the last archer is gone, nobody is refilled any more.
     zone.ZoneBadGuys().front()->Die(false, false);
