@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include "ads/Initialize.h"
+#include "app/boot/BootManager.h"
+#include "app/home/HomeManager.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/Startup.h"
@@ -21,8 +23,9 @@ void StartGame() {
 }
 
 bool IsGameReady() {
-    const Scene* first = Scenes::Find(FirstScene);
-    return first && first->IsActivated();
+    const BootManager* boot = Scenes::FindComponent<BootManager>();
+    const HomeManager* home = Scenes::FindComponent<HomeManager>();
+    return boot && boot->IsLoaded() && home && home->IsHomeUp();
 }
 
 } // namespace fortsack

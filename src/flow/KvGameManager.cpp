@@ -4,6 +4,7 @@
 #include "engine/content/Registered.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 
 namespace fortsack {
@@ -53,6 +54,11 @@ std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings(
 
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
+}
+
+void KvGameManager::CheckpointFS() {
+    if (LumoQuib::GetPlayerCohort() == "Ads-45-45-3-CheckpointFS")
+        Log::Info("CheckpointFS – ShowInterstitial()");
 }
 
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {

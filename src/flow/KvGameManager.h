@@ -43,6 +43,9 @@ public:
 
     GameState state = GameState::mainMenu;
 
+    /// A checkpoint of the run was passed: the interstitial group would see an ad here. The game has no ad
+    /// network, so only the group's log line is written.
+    void CheckpointFS();
     /// Restarts the level, after an interstitial of that scenario.
     void RestartButtonTapped(std::string_view interstitialScenario);
 };

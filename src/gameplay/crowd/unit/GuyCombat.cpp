@@ -1,7 +1,7 @@
 // How units fight, fall and die.
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
-#include "app/SoundManager.h"
+#include "app/audio/SoundManager.h"
 #include "app/feedback/HapticManager.h"
 #include "commons/math/KvLerp.h"
 #include "engine/core/Time.h"
@@ -22,7 +22,7 @@
 #include "gameplay/crowd/unit/GuyAnimator.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
-#include "gameplay/crowd/zones/Arrow.h"
+#include "gameplay/crowd/zones/ArrowScript.h"
 #include "gameplay/crowd/zones/MidBattleZone.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/PowerManager.h"
@@ -60,20 +60,20 @@ void GuyController::CollisionEnter(const Collision& collision) {
     if (other.tag == "Obstacle") {
         const Vec2 n = collision.normal;
         const Vec2 v = _animator ? _animator->Velocity : Vec2(0);
-        if (SoundManager* sound = SoundManager::Instance; sound && _maxSpeed > 0)
+        if (SoundManager* sound = SoundManager::Instance(); sound && _maxSpeed > 0)
             sound->Bounce(*this, -(n.x * v.x + n.y * v.y) / _maxSpeed * BounceVolume);
         return;
     }
     if (other.tag == "Arrow") {
         // An arrow is marked with the side it was shot at.
-        if (Arrow* arrow = other.FindInParents<Arrow>(); arrow && arrow->faction == _guyFaction) {
+        if (ArrowScript* arrow = other.FindInParents<ArrowScript>(); arrow && arrow->faction == _guyFaction) {
             if (KvGameGlobals::arrowsDeadly) {
                 Die(true, false);
             } else {
                 SetHealth(_currentHealth - KvGameGlobals::arrowStrength * scaledMaxHealth);
                 if (KvGameGlobals::arrowSplat)
                     MakeBloodSplat(GetNode().Position());
-                if (SoundManager* sound = SoundManager::Instance)
+                if (SoundManager* sound = SoundManager::Instance())
                     sound->Dead(*this);
             }
         }
@@ -186,7 +186,7 @@ void GuyController::FightingFeedback() {
 
 void GuyController::PlayCombatEffect() {
     if (IsGood() && !isArcher)
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Attack(*this);
     for (const Ref<ParticleSystem>& effect : _combatEffects)
         if (effect && !effect->IsPlaying())
@@ -216,7 +216,7 @@ void GuyController::Push() {
 
 void GuyController::Charge() {
     if (IsGood())
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Charge(*this);
 }
 
@@ -231,7 +231,7 @@ void GuyController::TriggerEnter(Collider& other) {
         CallAfter("FallDie", hole ? hole->DeathDelay() : 0, [this] { FallDie(); });
         RestartRoutine("Fall_CR", Fall());
     } else if (node.tag == "Goal" && IsGood()) {
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Win(*this);
     }
 }
@@ -270,7 +270,7 @@ Routine GuyController::Fall() {
         ParticleSystem* splash = hole->Splash();
         splash->GetNode().SetPosition({position.x, position.y, SplashHeight});
         splash->Play();
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Splash(*this);
         if (LumoQuib::GetPlayerCohort() != "Counter191")
             PowerManager::IncrementMissionProgress(MissionType::Drowned, 1);
@@ -298,7 +298,7 @@ void GuyController::Die(bool sound, bool forceDeath) {
     CancelCall("UnFreeze");
     CancelCall("FallDie");
     state = GuyState::Dead;
-    SoundManager* sounds = SoundManager::Instance;
+    SoundManager* sounds = SoundManager::Instance();
     if (sound && IsGood() && sounds)
         sounds->Dead(*this);
     if (!InHole)
@@ -323,8 +323,8 @@ void GuyController::RemoveGuy() {
     _currentHealth = 0;
     _isDead = true;
     if (MidBattleZone* zone = inMidBattleZone)
-        zone->RemoveGuy(*this);
-    if (SoundManager* sound = SoundManager::Instance)
+        zone->RemovedGuy(*this);
+    if (SoundManager* sound = SoundManager::Instance())
         sound->ResetGuy(*this);
     if (LevelManager* level = LevelManager::instance)
         level->RemoveGuy(*this);

@@ -2,7 +2,7 @@
 // pauses and the visibility test.
 #include "ads/AdsManager.h"
 #include "app/KvGameGlobals.h"
-#include "app/SoundManager.h"
+#include "app/audio/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
@@ -23,7 +23,7 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/LookMotion.h"
 #include "gameplay/crowd/unit/OverlayHealthScript.h"
-#include "gameplay/crowd/zones/Arrow.h"
+#include "gameplay/crowd/zones/ArrowScript.h"
 
 #include <cmath>
 
@@ -108,7 +108,7 @@ void GuyController::Update() {
             const float side = std::sin(Radians(_stepAngle)) < 0 ? -1.f : 1.f;
             if (side != _stepSide) {
                 _stepSide = side;
-                if (SoundManager* sound = SoundManager::Instance)
+                if (SoundManager* sound = SoundManager::Instance())
                     sound->Step(*this);
             }
             return;
@@ -226,7 +226,7 @@ void GuyController::CheckClimbing() {
 void GuyController::CheckVisibility() {
     if (IsVisible())
         return;
-    if (SoundManager* sound = SoundManager::Instance)
+    if (SoundManager* sound = SoundManager::Instance())
         sound->ResetGuy(*this);
     if (_stopTime < 0)
         _stopTime = Time::Now();
@@ -299,7 +299,7 @@ void GuyController::SetTargetGuy(GuyController* target) {
     state = GuyState::RunningToTargetGuy;
     _giveUpRunningToTargetGuyTime = Time::Now() + GiveUpMin + Random::Value() * GiveUpRange;
     if (IsGood())
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Charge(*this);
 }
 
@@ -316,7 +316,7 @@ void GuyController::Shoot() {
             const Node& bow = currentAppearance->bow->GetNode();
             arrow->SetPosition(bow.Position());
             arrow->SetRotation(bow.Rotation());
-            if (Arrow* flight = arrow->Find<Arrow>())
+            if (ArrowScript* flight = arrow->Find<ArrowScript>())
                 flight->Init(*target);
         }
     }

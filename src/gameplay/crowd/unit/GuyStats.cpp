@@ -3,7 +3,7 @@
 #include "app/KvPlayerData.h"
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
-#include "app/SoundManager.h"
+#include "app/audio/SoundManager.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
@@ -284,7 +284,7 @@ void GuyController::ResetGuy() {
     if (currentAppearance)
         currentAppearance->Setup(attackLevel, defenseLevel, IsGood(), cuteBoss != nullptr);
     if (IsGood())
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Grow(*this);
     if (isArcher && currentAppearance && currentAppearance->bow && currentAppearance->bow->GetNode().Parent())
         archerAnim = currentAppearance->bow->GetNode().Parent()->Find<ArcherAnim>();

@@ -1,7 +1,7 @@
 #include "gameplay/crowd/unit/LookMotion.h"
 
 #include "app/KvGameGlobals.h"
-#include "app/OptimizeFPS.h"
+#include "app/quality/OptimizeFPS.h"
 #include "commons/math/KvLerp.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
@@ -56,8 +56,18 @@ void RotateGuy::Describe(Fields& fields) {
     fields("restDir", _restDir);
 }
 
+namespace {
+
+/// The quality that the frame rate has set; the highest while the run scene has no quality manager.
+int CurrentQuality() {
+    const OptimizeFPS* optimizer = OptimizeFPS::instance.Get();
+    return optimizer ? static_cast<int>(optimizer->quality) : 0;
+}
+
+} // namespace
+
 float QualityUpdateRate() {
-    switch (OptimizeFPS::quality) {
+    switch (CurrentQuality()) {
     case 1: return HalfRate;
     case 2: return QuarterRate;
     default: return 1;
@@ -73,7 +83,7 @@ void RotateGuy::Bind(GuyController& guy) {
         _guyAnimator->OnAnimationUpdate.Remove(this);
     _qualityUpdateRate = QualityUpdateRate();
     // Taken when the look is first worn, as the crowd is then.
-    if (!_guyAnimator && OptimizeFPS::quality == LowestQuality && LiveUnits() > MaxHoppingUnits)
+    if (!_guyAnimator && CurrentQuality() == LowestQuality && LiveUnits() > MaxHoppingUnits)
         _tooMany = true;
     if (_tooMany)
         return;
@@ -131,7 +141,7 @@ void Oscillator::Bind(GuyController& guy) {
         _guy->OnAnimationUpdate.Remove(this);
     _qualityUpdateRate = QualityUpdateRate();
     // In a big crowd on the lowest quality the part keeps its own sway instead.
-    if (!_guy && OptimizeFPS::quality == LowestQuality && LiveUnits() > MaxSwayingUnits)
+    if (!_guy && CurrentQuality() == LowestQuality && LiveUnits() > MaxSwayingUnits)
         _ownSway = true;
     if (_ownSway)
         return;

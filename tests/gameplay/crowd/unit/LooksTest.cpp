@@ -1,5 +1,5 @@
 #include "app/KvPlayerData.h"
-#include "app/OptimizeFPS.h"
+#include "app/quality/OptimizeFPS.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -123,7 +123,12 @@ TEST_F(Looks, APooledLookFollowsTheUnitThatWearsItNow) {
 
 TEST_F(Looks, TheLowestQualityThinsOutTheAnimationOfABigCrowd) {
     EXPECT_FLOAT_EQ(QualityUpdateRate(), 1);
-    OptimizeFPS::quality = 2;
+    // A quality manager that has measured a slow machine, before it starts applying anything.
+    Node& manager = Node::Create("quality");
+    manager.SetActive(false);
+    OptimizeFPS& optimizer = manager.Add<OptimizeFPS>();
+    OptimizeFPS::instance = &optimizer;
+    optimizer.quality = OptimizeFPS::Quality::Low;
     EXPECT_FLOAT_EQ(QualityUpdateRate(), 0.25f);
     int skipped = 0;
     for (int i = 0; i < 1000; ++i)
@@ -139,7 +144,6 @@ TEST_F(Looks, TheLowestQualityThinsOutTheAnimationOfABigCrowd) {
     EXPECT_TRUE(late.GetNode().Get<GuyAnimator>().OnAnimationUpdate.Has(
         late.currentAppearance->GetNode().Find<RotateGuy>()))
         << "but still hops";
-    OptimizeFPS::quality = 0;
 }
 
 TEST_F(Looks, TheBossSwingsByThemeAndItsClipEndsTheSwing) {
