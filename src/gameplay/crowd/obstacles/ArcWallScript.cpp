@@ -30,8 +30,7 @@ ArcWallShape ArcWallScript::Build(float radius, float arcAngle) {
         arcAngle = SmallestAngle;
     const float outer = radius;
     const float inner = radius - Thickness;
-    // The top is chamfered by a tenth of the thickness on each side.
-    const float chamfer = (outer - inner) * 0.1f;
+    const float chamfer = (outer - inner) * ChamferShare;
     const float outerTop = outer - chamfer;
     const float innerTop = inner + chamfer;
     const int n = static_cast<int>(arcAngle * SegmentsPerRadian * Pi / 180 + 1);

@@ -26,6 +26,8 @@ struct ArcWallShape {
 class ArcWallScript : public Component {
 public:
     static constexpr float Thickness = 0.3f;
+    /// The top edges are chamfered by this share of the thickness.
+    static constexpr float ChamferShare = 0.1f;
     /// The wall reaches this far below the ground, and stands this high (up is negative z).
     static constexpr float FootZ = 0.8f;
     static constexpr float ShoulderZ = -0.75f;

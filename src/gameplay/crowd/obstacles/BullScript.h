@@ -18,6 +18,8 @@ public:
     static constexpr float walkSpeed = 1.2f;
     /// The push of a step, in newtons, along the bull's facing.
     static constexpr float WalkForce = 105;
+    /// How far the kept walking direction is stretched past the facing; the push is along it, normalised.
+    static constexpr float WalkDirectionScale = 1.1f;
 
     void Describe(Fields& fields) override;
     void Wake() override;

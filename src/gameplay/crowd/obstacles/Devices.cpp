@@ -264,7 +264,7 @@ void BullScript::FixedStep() {
 void BullScript::Walk() {
     if (!rbody || Length(rbody->Velocity()) >= walkSpeed)
         return;
-    walkDir = Up() * 1.1f;
+    walkDir = Up() * WalkDirectionScale;
     const Vec3 push = Normalized(walkDir) * WalkForce;
     rbody->AddForce({push.x, push.y});
 }

@@ -104,6 +104,15 @@ TEST_F(Block, ItTakesItsCountOneAtATimeThenVanishes) {
     EXPECT_EQ(dead(), 3) << "the last two go on";
 }
 
+TEST_F(Block, AUnitRunningIntoItIsTaken) {
+    NumberedBlock& block = Make(2);
+    block.GetNode().SetPosition({0, 1.5f, 0});
+    GuyController& guy = Good({0, 0, 0});
+    RunFrames(90);
+    EXPECT_TRUE(guy.IsDead());
+    EXPECT_EQ(Shown(block), "1");
+}
+
 TEST_F(Block, AUnitThatDiesElsewhereLosesItsPlaceAndACountOfZeroStillTakesOne) {
     NumberedBlock& block = Make(0);
     GuyController& first = Good({-1, 0, 0});
