@@ -45,6 +45,7 @@ public:
     /// The wall of that outer radius and angle (degrees, counter-clockwise from local +x).
     static ArcWallShape Build(float radius, float arcAngle);
 
+    /// The wall's own mesh, made at the first build.
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
 
 private:

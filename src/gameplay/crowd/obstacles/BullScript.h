@@ -15,6 +15,7 @@ public:
     /// Only code sets the state; nothing in the game puts a bull to sleep.
     enum class BullState : std::int32_t { loading = 0, idle = 1, walking = 2, sleeping = 3 };
 
+    /// Below this speed, in units a second, the bull is pushed on.
     static constexpr float walkSpeed = 1.2f;
     /// The push of a step, in newtons, along the bull's facing.
     static constexpr float WalkForce = 105;
@@ -28,6 +29,7 @@ public:
     /// Pushes the bull on when it walks slower than `walkSpeed`.
     void Walk();
 
+    /// Loading and idle each last one step; then the bull walks.
     BullState state = BullState::loading;
 
 private:

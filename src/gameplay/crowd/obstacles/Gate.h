@@ -21,6 +21,7 @@ public:
     /// Closes the gate for a new level.
     void Init() override;
     void WallsSetActive(bool active);
+    /// Whether something has passed and the walls are down.
     bool IsOpen() const { return _activated; }
 
 private:
@@ -38,11 +39,14 @@ public:
     void Update() override;
     void TriggerEnter(Collider& other) override;
 
+    /// Uncrosses the timer and fills its countdown.
     void Init();
     /// The countdown has run out while the timer is on.
     bool HasTimedOut() const;
+    /// Seconds left of the countdown; it runs only once crossed.
     float RemainingSeconds() const { return _remainingSeconds; }
 
+    /// Whether anything has entered the timer's trigger.
     bool Crossed() const { return _crossed; }
     void SetCrossed(bool crossed) { _crossed = crossed; }
 

@@ -47,6 +47,7 @@ public:
     void Describe(Fields& fields) override;
     void WhenEnabled() override;
 
+    /// The obstacle whose events the behaviour follows.
     InteractableObstacle* Obstacle() const { return _obstacle.Get(); }
 
     /// The handler on the obstacle's `OnInit`: switches the behaviour on and releases the body.

@@ -20,6 +20,7 @@ public:
 
     /// Sets the slider going from its place for a new level.
     void Init() override;
+    /// False once a good unit has stopped it, until the next `Init`.
     bool IsMoving() const { return _moving; }
 
 private:

@@ -49,6 +49,7 @@ public:
 
     /// Puts one material on every renderer that shows the state.
     void SetMaterial(const std::shared_ptr<Material>& material);
+    /// Locked by a touch, until the next initialisation.
     bool IsLocked() const { return _locked; }
 
 protected:

@@ -24,6 +24,7 @@ public:
 
     /// Pops the portal's size, unless a pop already runs; and plays its sound.
     void PlayEffects();
+    /// The portal's place in the world.
     Vec3 Position() const;
 
     /// Raised with this portal and the unit that entered it.
@@ -44,6 +45,7 @@ public:
     /// The handler on both portals.
     void OnPortalEntered(Portal& portal, GuyController& guy);
 
+    /// The pair's two ends; either leads to the other.
     Ref<Portal> portalA;
     Ref<Portal> portalB;
 
