@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace fortsack {
 
 class GuyController;
@@ -23,6 +25,10 @@ public:
 
     /// Tells the current power that a good unit touched an enemy; without a power there is none to tell.
     static void EnemyContact(GuyController& good, GuyController& bad);
+
+    /// A battle began against these enemies: the current power would be set on them; without a power
+    /// there is none to start.
+    void BattleInit(const std::vector<GuyController*>& /*enemies*/, float /*enemyCount*/) {}
 
     /// The power of the level; none while no power is authored.
     const Power* CurrentPower() const { return nullptr; }
