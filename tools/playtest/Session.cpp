@@ -423,8 +423,7 @@ void Session::AddRunState(Json& state) const {
     const LevelManager* level = LevelManager::instance;
     state["good"] = level ? level->goodGuys.size() : 0;
     state["bad"] = level ? level->badGuys.size() : 0;
-    // Levels are built of no stored sections yet.
-    state["sections"] = Json::array();
+    state["sections"] = level ? Json(level->sectionNames) : Json::array();
     Json& screens = state["screens"] = Json::array();
     for (Scene* scene : Scenes::All())
         for (ViewScript* screen : scene->Root().AllInChildren<ViewScript>())
