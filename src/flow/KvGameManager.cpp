@@ -132,7 +132,6 @@ void KvGameManager::Describe(Fields& fields) {
     fields.Inject(_signalHub);
     fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
-    fields.Action("SettingsButtonTapped", this, &KvGameManager::SettingsButtonTapped);
 }
 
 void KvGameManager::Wake() {
@@ -165,12 +164,9 @@ void KvGameManager::WhenDestroyed() {
 // Level setup and play.
 
 void KvGameManager::ShowStartScreen() {
-    const bool upgradeDue = false; // The upgrade screen is not in this game yet, so it is never due.
+    // The upgrade screen is not in this game yet, so the classic start screen is always the one due.
     SetupLevel();
-    if (upgradeDue)
-        ShowUpgradeScreen();
-    else
-        ShowScreen<ClassicScreen>();
+    ShowScreen<ClassicScreen>();
 }
 
 void KvGameManager::SetupLevel() {
