@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
+#include "flow/SettingsView.h"
 #include "flow/screens/ClassicScreen.h"
 #include "flow/screens/CoinManager.h"
 #include "flow/screens/GameOverScreen.h"
@@ -131,6 +132,7 @@ void KvGameManager::Describe(Fields& fields) {
     fields.Inject(_gameInfo);
     fields.Inject(_signalHub);
     fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
+    fields.Action("SettingsButtonTapped", this, &KvGameManager::SettingsButtonTapped);
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
 }
 
@@ -320,7 +322,8 @@ void KvGameManager::CheckpointFS() {
 }
 
 void KvGameManager::SettingsButtonTapped() {
-    // The settings screen is not in this game yet; no control leads here until it is.
+    if (SettingsView* settings = SettingsView::view)
+        settings->Show();
 }
 
 void KvGameManager::SetPlayerLevelCheat(int newLevel) {
