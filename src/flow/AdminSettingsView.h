@@ -14,6 +14,8 @@ public:
     struct OverrideButton {
         bool changed = false;
         int index = 0;
+        /// The amount it sets, where it sets one.
+        float value = 0;
     };
 
     void Wake() override { view = this; }
@@ -28,6 +30,10 @@ public:
     OverrideButton addedGuysButton;
     /// Lets the game play itself, restarting a level that stalls.
     OverrideButton selfPlayingButton;
+    /// Puts the boss of the theme in `index` into every final zone.
+    OverrideButton bossButton;
+    /// Fields `value` enemies in every final zone.
+    OverrideButton badGuyArmyButton;
 };
 
 } // namespace fortsack

@@ -2,8 +2,12 @@
 
 #include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Log.h"
+#include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
+#include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 
 namespace fortsack {
@@ -48,6 +52,16 @@ void KvGameManager::Describe(Fields& fields) {
 
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {
     // Levels are not built yet, so there is nothing to build again.
+}
+
+void KvGameManager::FinalBattleStarts() {
+    // The interstitial calls back at once, shown or not, so the battle goes on without waiting for it.
+    if (LumoQuib::GetPlayerCohort() == "BattleFS")
+        Log::Info("Final Battle Starts – ShowInterstitial()");
+    if (IdleTimer* idle = IdleTimer::instance)
+        idle->StopCountdown();
+    if (CrowdFollow* camera = CrowdFollow::instance)
+        camera->finalBattleStarted = true;
 }
 
 } // namespace fortsack

@@ -39,6 +39,10 @@ public:
 
     GameState state = GameState::mainMenu;
 
+    /// Our soldiers have engaged the final zone: an interstitial in the cohort that shows one there, then
+    /// the idle countdown stops and the camera learns that the battle is on.
+    void FinalBattleStarts();
+
     /// Restarts the level, after an interstitial of that scenario.
     void RestartButtonTapped(std::string_view interstitialScenario);
 };

@@ -12,4 +12,8 @@ void PowerManager::IncrementMissionProgress(MissionType /*type*/, int /*incremen
     // No power carries a mission yet.
 }
 
+void PowerManager::BattleInit(const std::vector<GuyController*>& /*enemies*/, float /*enemyCount*/) {
+    // No power is current yet, and without one a battle starts as it stands.
+}
+
 } // namespace fortsack

@@ -2,7 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace fortsack {
+
+class GuyController;
 
 /// What a power's unlock mission counts.
 enum class MissionType { Days = 2, Drowned = 3 };
@@ -16,6 +20,8 @@ public:
 
     /// Adds to the unlock mission of every available power whose mission counts `type`.
     void IncrementMissionProgress(MissionType type, int increment);
+    /// Turns the current power against the final zone's enemies; there is none until powers are authored.
+    void BattleInit(const std::vector<GuyController*>& enemies, float enemyCount);
 };
 
 } // namespace fortsack

@@ -5,6 +5,8 @@
 
 namespace fortsack {
 
+class Node;
+
 /// The camera that follows the front of the crowd. It learns where the fingers were when they all lifted.
 class CrowdFollow : public Component {
 public:
@@ -16,6 +18,14 @@ public:
     Vec2 lastTouchPos{0};
     /// Its point on the sand's surface.
     Vec3 lastTouchWorldPos{0};
+    /// Where the level ends, handed over by the final zone.
+    Ref<Node> endLevelMarker;
+    /// The crowd has engaged the final zone.
+    bool finalBattleStarted = false;
+
+    /// Turns to the finish once the final zone is conquered; the camera keeps following the crowd, which is
+    /// what it does until its finish view is built.
+    void StartPyramidEnding() {}
 };
 
 } // namespace fortsack
