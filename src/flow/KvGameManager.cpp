@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
-#include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/idle/IdleTimer.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 

@@ -13,9 +13,10 @@
 #include "framework/scene/SceneUtilities.h"
 #include "services/LumoQuib.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace fortsack {
 
@@ -61,9 +62,9 @@ float CoinMultiplier::BalancingFactor(int multiplier, float authored) {
 }
 
 int CoinMultiplier::Reward() const {
-    return static_cast<int>(std::floor(newBalancingMultiplyer *
-                                       static_cast<float>(KvGameGlobals::GetNewBalancingEndReward(
-                                           KvPlayerData::levelNumber()))));
+    return static_cast<int>(
+        std::floor(newBalancingMultiplyer *
+                   static_cast<float>(KvGameGlobals::GetNewBalancingEndReward(KvPlayerData::levelNumber()))));
 }
 
 void CoinMultiplier::Wake() {

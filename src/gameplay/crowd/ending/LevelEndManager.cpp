@@ -69,9 +69,8 @@ void LevelEndManager::FixedStep() {
     std::erase_if(_timers, [](const LifeRef<SleepTimer>& timer) { return !timer; });
     if (_timers.empty())
         return;
-    if (std::any_of(_timers.begin(), _timers.end(), [](const LifeRef<SleepTimer>& timer) {
-            return !timer->sleeping;
-        })) {
+    if (std::any_of(_timers.begin(), _timers.end(),
+                    [](const LifeRef<SleepTimer>& timer) { return !timer->sleeping; })) {
         secondsPassed = 0;
         return;
     }

@@ -43,8 +43,11 @@ TEST(BattleFormations, FillRankByRankNearestRowFirstFromTheCentreLeftBeforeRight
     EXPECT_EQ(full[11], Vec2(0, top - 9 * d)) << "the next row once one is full";
     // Formation 1 starts with the "1"s of its two nearest rows, at the outer columns.
     const std::vector<Vec2> wings = BattleFormations::Slots(1, top, d);
-    const Vec2 first[] = {{-4 * d, top - 10 * d}, {4 * d, top - 10 * d}, {-5 * d, top - 10 * d},
-                          {5 * d, top - 10 * d}, {-4 * d, top - 9 * d}};
+    const Vec2 first[] = {{-4 * d, top - 10 * d},
+                          {4 * d, top - 10 * d},
+                          {-5 * d, top - 10 * d},
+                          {5 * d, top - 10 * d},
+                          {-4 * d, top - 9 * d}};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(wings[static_cast<std::size_t>(i)], first[i]) << "slot " << i;
 }
@@ -115,7 +118,8 @@ TEST_F(FinalZone, EnemiesHoldTheirFormationAndOnlyASoldierInsideConquers) {
     EXPECT_EQ(zone.RemainingBadGuys(), 0);
     EXPECT_EQ(conquests, 1);
     EXPECT_TRUE(zone.GetNode().FindInChildren<BattleZoneBridge>()->Lowering());
-    EXPECT_TRUE(zone.GetNode().FindChild("Fort/Counter/Cleared")->IsActive()) << "the count turned into the sign";
+    EXPECT_TRUE(zone.GetNode().FindChild("Fort/Counter/Cleared")->IsActive())
+        << "the count turned into the sign";
 }
 
 TEST_F(FinalZone, AnEnemyBackFromThePoolIsNoLongerTheZones) {
