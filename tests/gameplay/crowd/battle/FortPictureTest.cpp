@@ -58,7 +58,8 @@ protected:
     }
 };
 
-// Draws the crowd on the staircase behind the conquered fort to "fort-staircase.png" beside the tests.
+// Draws the army before the fort to "fort-battle.png", and the crowd on the staircase behind the conquered
+// fort to "fort-staircase.png", beside the tests.
 TEST_F(FortPicture, TheCrowdClimbsTheRainbowStairsBehindTheFort) {
     View::SetSize({Width, Height});
     camera->clearColor = Color::Hex(0x9ED8F5);
@@ -72,6 +73,12 @@ TEST_F(FortPicture, TheCrowdClimbsTheRainbowStairsBehindTheFort) {
     Random::Seed(5);
     for (int i = 0; i < 70; ++i)
         Good({Random::Range(-2.4f, 2.4f), Random::Range(9.f, 12.f), 0});
+    // First the army in formation before the fort, as the crowd arrives.
+    camera->GetNode().SetLocalPosition({0, 8, -10});
+    RunFrames(50);
+    if (!SaveScreenshot("fort-battle.png", Width, Height))
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    camera->GetNode().SetLocalPosition({0, 16, -10});
     for (int frame = 0; frame < 60 * 60 && !LevelEndManager::instance->levelEndEntered; ++frame)
         RunFrames(1);
     RunFrames(240);
