@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace fortsack {
@@ -14,8 +15,8 @@ public:
     struct OverrideButton {
         bool changed = false;
         int index = 0;
-        /// The amount it sets, where it sets one.
-        float value = 0;
+        /// The overriding value of an option that is not a level, such as a size.
+        float value = 1;
     };
 
     void Wake() override { view = this; }
@@ -30,6 +31,26 @@ public:
     OverrideButton addedGuysButton;
     /// Lets the game play itself, restarting a level that stalls.
     OverrideButton selfPlayingButton;
+    /// Size factors of the crowd's and the enemies' soldiers.
+    OverrideButton guySizeButton;
+    OverrideButton badGuySizeButton;
+    /// The colours of each side's blood.
+    Color guyColor = Color::Hex(0x2F8CFF);
+    Color badGuyColor = Color::Hex(0xF0443A);
+    /// Forces the theme of that index.
+    OverrideButton themeButton;
+
+    /// An override of one of the theme's colours.
+    struct ColorButton {
+        bool changed = false;
+        Color color;
+    };
+    ColorButton grassTopColorButton;
+    ColorButton grassEdgeColorButton;
+    ColorButton bushColorButton;
+    ColorButton floorColorButton;
+    ColorButton backGroundColorButton;
+    ColorButton wallColorButton;
     /// Puts the boss of the theme in `index` into every final zone.
     OverrideButton bossButton;
     /// Fields `value` enemies in every final zone.

@@ -37,6 +37,15 @@ std::optional<GameGlobalsRemote> KvGameManager::gameGlobalsRemoteTune() {
     return bridge->remoteConfigManager->GetConfig<GameGlobalsRemote>();
 }
 
+std::optional<LevelDatabaseSettings> KvGameManager::GetLevelDatabaseSettings() {
+    SingletonBridge* bridge = SingletonBridge::Instance();
+    if (!bridge || !bridge->remoteConfigManager) {
+        Log::Error("KvGameManager: no remote configuration to read");
+        return std::nullopt;
+    }
+    return bridge->remoteConfigManager->GetConfig<LevelDatabaseSettings>();
+}
+
 std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings() {
     SingletonBridge* bridge = SingletonBridge::Instance();
     if (!bridge || !bridge->remoteConfigManager) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "flow/GameGlobalsRemote.h"
+#include "gameplay/level/database/LevelDatabaseSettings.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ public:
     /// The remote item of the global settings; none, with an error logged, before remote configuration is
     /// ready or without a bridge.
     static std::optional<GameGlobalsRemote> gameGlobalsRemoteTune();
+    /// The remote item that picks the level database; none, with an error logged, before remote
+    /// configuration is ready or without a bridge.
+    static std::optional<LevelDatabaseSettings> GetLevelDatabaseSettings();
     /// The remote item of level progression; none, with an error logged, before remote configuration is
     /// ready or without a bridge.
     static std::optional<fortsack::LevelProgressionSettings> LevelProgressionSettings();

@@ -24,6 +24,8 @@ public:
 
     /// Defaults until the publisher's SDK has started.
     static inline SurvivalManagerRemote remoteTune;
+    /// The theme index of the survival run, which changes every fifth level.
+    static inline int themeID = 0;
 };
 
 } // namespace fortsack

@@ -42,8 +42,6 @@ void StartOn(Vec2 view) {
 /// Writes the frame to a picture next to the test, for a person to look at; false without GL.
 bool Shoot(const std::string& name, Vec2 view) {
     const std::string file = name + ".png";
-    // The first picture of a process can miss sprites that reach the atlas in the same draw, so draw twice.
-    SaveScreenshot(file, static_cast<int>(view.x), static_cast<int>(view.y));
     const bool drawn = SaveScreenshot(file, static_cast<int>(view.x), static_cast<int>(view.y));
     if (drawn)
         std::cout << "picture: " << std::filesystem::absolute(file).string() << "\n";

@@ -14,12 +14,14 @@
 #include "engine/ui/UiRect.h"
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
+#include "sdk/adsdk/AdSdk.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 namespace fortsack::playtest {
 
@@ -150,14 +152,17 @@ void Session::RunSeconds(float seconds) {
 
 void Session::Execute(const Command& command) {
     const std::string& name = command.name;
-    const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot";
-    const bool anyTime = name == "clock" || name == "online";
+    const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot" || name == "cohort" ||
+                                name == "remote" || name == "channel";
+    const bool anyTime = name == "clock" || name == "online" || name == "ads";
     if (beforeBootOnly && _booted)
         throw ScriptError(command.line, name + " comes before boot");
     const bool afterBootOnly = !beforeBootOnly && !anyTime;
     if (afterBootOnly && !_booted)
         throw ScriptError(command.line, name + " comes after boot");
 
+    if (ExecuteSdk(command))
+        return;
     if (name == "pref") {
         Expect(command, 2);
         const Json value = ParseWord(command.words[1]);
@@ -277,6 +282,7 @@ Json Session::State() const {
     if (_booted)
         for (const auto& [key, value] : Preferences::All())
             std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
+    state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
     state["faults"] = Faults::Count() - _faultsAtStart;
     return state;
 }
@@ -298,6 +304,7 @@ void Session::Boot() {
             Preferences::SetFloat(key, value.get<float>());
     }
     Preferences::Flush();
+    std::ofstream(_device->DataDirectory() + SdkSettings::FileName) << _sdk.Write();
     StartGame();
     _booted = true;
     for (float waited = 0; !IsGameReady(); waited += FrameSeconds) {
@@ -363,6 +370,57 @@ void Session::Press(const Command& command) {
 void Session::Shot(const std::string& file) {
     if (!SaveScreenshot(file, _options.width, _options.height))
         throw CheckFailed("line " + std::to_string(_currentLine) + ": shot: " + file + " couldn't be drawn");
+}
+
+} // namespace fortsack::playtest
+
+namespace fortsack::playtest {
+
+SdkSettings Session::PlaytestSdk() {
+    SdkSettings settings;
+    settings.debug = true;
+    settings.fills = {AdKind::Rewarded, AdKind::Interstitial, AdKind::Banner, AdKind::Native,
+                      AdKind::MiniNative};
+    return settings;
+}
+
+bool Session::ExecuteSdk(const Command& command) {
+    const auto text = [&command](const char* what) {
+        Expect(command, 1);
+        const Json value = ParseWord(command.words[0]);
+        if (!value.is_string())
+            throw ScriptError(command.line, std::string(what) + " is a text");
+        return value.get<std::string>();
+    };
+    if (command.name == "ads") {
+        static const std::map<std::string, AdOutcome> modes = {{"reward", AdOutcome::Reward},
+                                                               {"skip", AdOutcome::Skip},
+                                                               {"fail", AdOutcome::Fail},
+                                                               {"none", AdOutcome::None}};
+        const auto mode = modes.find(command.words.size() == 1 ? command.words[0] : std::string());
+        if (mode == modes.end())
+            throw ScriptError(command.line, "ads takes reward, skip, fail or none");
+        _sdk.outcome = mode->second;
+        _sdk.fills = mode->second == AdOutcome::None ? std::set<AdKind>{} : PlaytestSdk().fills;
+        if (_booted)
+            AdSdk::Get().SetOutcome(_sdk.outcome, _sdk.fills);
+    } else if (command.name == "cohort") {
+        _sdk.cohort = text("a cohort");
+    } else if (command.name == "channel") {
+        _sdk.channel = text("a channel");
+    } else if (command.name == "remote") {
+        if (command.words.size() < 2)
+            throw ScriptError(command.line, "remote takes an item and an object");
+        const std::string rest =
+            command.rest.substr(command.rest.find(command.words[0]) + command.words[0].size());
+        const Json fields = ParseWord(rest);
+        if (!fields.is_object())
+            throw ScriptError(command.line, "a remote item's fields are an object");
+        _sdk.remote[command.words[0]] = fields.dump();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace fortsack::playtest

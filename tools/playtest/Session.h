@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Script.h"
+#include "sdk/SdkSettings.h"
 
 #include <functional>
 #include <map>
@@ -51,12 +52,17 @@ private:
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
     void SetClock(const Command& command);
+    /// The SDK commands; false when the command is none of them.
+    bool ExecuteSdk(const Command& command);
 
     Options _options;
     bool _booted = false;
     int _faultsAtStart = 0;
     int _currentLine = 0;
     std::map<std::string, Json> _preferences;
+    /// Written to the data directory at boot: with scripts, every ad fills and the SDK logs.
+    SdkSettings _sdk = PlaytestSdk();
+    static SdkSettings PlaytestSdk();
     VirtualDevice* _device = nullptr;
     /// The temporary data directory that the session made, and removes at the end.
     std::string _madeDirectory;

@@ -8,4 +8,7 @@ namespace fortsack {
 BOOST_DEFINE_ENUM_CLASS(HapticTypes, Selection, Success, Warning, Failure, LightImpact, MediumImpact,
                         HeavyImpact, RigidImpact, SoftImpact)
 
+/// Plays a preset on the device, the firm and soft impacts as the nearest it has.
+void PlayHaptic(HapticTypes type);
+
 } // namespace fortsack

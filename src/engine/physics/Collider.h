@@ -15,6 +15,23 @@ namespace fortsack {
 
 class Rigidbody;
 
+/// Which touching colliders a contact query reports.
+struct ContactFilter {
+    /// Layers of the other collider; all by default.
+    std::uint32_t layers = ~0u;
+    /// Whether triggers count, on either side.
+    bool useTriggers = false;
+};
+
+/// A point where two colliders touch, as the last step left it.
+struct ContactPoint {
+    Collider* collider = nullptr;
+    /// In world units.
+    Vec2 point;
+    /// Points from the other collider towards this one.
+    Vec2 normal;
+};
+
 /// Receives a collider's shapes, in the collider node's own units (offset applied, before the node's scale).
 class ShapeSink {
 public:
@@ -54,6 +71,12 @@ public:
     Rigidbody* AttachedRigidbody() const { return _rigidbody; }
     /// Whether it is in the world now.
     bool IsInWorld() const { return _body != nullptr; }
+
+    /// Replaces the list with the colliders that touch this one after the last step, each once, in the
+    /// order they were made. Triggers count as touching when they overlap.
+    void GetContacts(std::vector<Collider*>& colliders, const ContactFilter& filter = {}) const;
+    /// The same, one entry a point of contact (an overlap of triggers has none).
+    void GetContacts(std::vector<ContactPoint>& points, const ContactFilter& filter = {}) const;
 
 protected:
     /// Hands over the shapes; called whenever the collider is (re)built.

@@ -290,6 +290,10 @@ Font::Glyph Font::Render(char32_t code) {
     return glyph;
 }
 
+bool Font::CanGrow() const {
+    return _atlas->width < LargestAtlasSize;
+}
+
 void Font::Maintain() {
     if (!_full)
         return;

@@ -53,6 +53,10 @@ public:
     unsigned Generation() const { return _generation; }
     /// Starts over, larger, if the atlas filled up since the last call. Call it before laying out a frame.
     void Maintain();
+    /// Whether a glyph found no room since the last `Maintain`, so that what was drawn lacks it.
+    bool Overflowed() const { return _full; }
+    /// Whether the atlas can start over any larger.
+    bool CanGrow() const;
 
     /// The width of the distance field on each side of an edge, in ems: a distance value of 0 lies this far
     /// outside the edge and 1 this far inside.

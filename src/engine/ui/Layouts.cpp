@@ -88,6 +88,18 @@ void LinearLayout::Arrange(const Rect& rect, const std::vector<UiRect*>& childre
     }
 }
 
+Vec2 LinearLayout::ContentSize(const std::vector<Vec2>& children, Vec2) const {
+    const int along = _vertical ? 1 : 0;
+    Vec2 content(0);
+    for (const Vec2& child : children) {
+        content[along] += child[along];
+        content[1 - along] = std::max(content[1 - along], child[1 - along]);
+    }
+    if (!children.empty())
+        content[along] += spacing * static_cast<float>(children.size() - 1);
+    return content + PaddingSize();
+}
+
 void GridLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
     fields("cellSize", cellSize);
@@ -102,12 +114,7 @@ void GridLayout::Arrange(const Rect& rect, const std::vector<UiRect*>& children)
     const int n = static_cast<int>(children.size());
     const Rect inner = Inner(rect);
     const Vec2 innerSize = inner.Size();
-    const int fixed = std::max(count, 1);
-    int columns = constraint == GridConstraint::FixedColumns ? fixed
-                  : constraint == GridConstraint::FixedRows
-                      ? (n + fixed - 1) / fixed
-                      : static_cast<int>((innerSize.x + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f));
-    columns = std::clamp(columns, 1, n);
+    const int columns = Columns(n, innerSize.x);
     const int rows = (n + columns - 1) / columns;
     const Vec2 grid(columns * cellSize.x + (columns - 1) * spacing.x,
                     rows * cellSize.y + (rows - 1) * spacing.y);
@@ -121,6 +128,28 @@ void GridLayout::Arrange(const Rect& rect, const std::vector<UiRect*>& children)
                        top - (row + 1) * cellSize.y - row * spacing.y);
         Place(*children[i], rect, {min, min + cellSize});
     }
+}
+
+int GridLayout::Columns(int children, float innerWidth) const {
+    const int fixed = std::max(count, 1);
+    const int columns =
+        constraint == GridConstraint::FixedColumns ? fixed
+        : constraint == GridConstraint::FixedRows
+            ? (children + fixed - 1) / fixed
+            : static_cast<int>((innerWidth + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f));
+    return std::clamp(columns, 1, std::max(children, 1));
+}
+
+// The cells are of one size whatever the children's, so only their count matters.
+Vec2 GridLayout::ContentSize(const std::vector<Vec2>& children, Vec2 size) const {
+    const int n = static_cast<int>(children.size());
+    if (n == 0)
+        return PaddingSize();
+    const int columns = Columns(n, size.x - PaddingSize().x);
+    const int rows = (n + columns - 1) / columns;
+    return Vec2(columns * cellSize.x + (columns - 1) * spacing.x,
+                rows * cellSize.y + (rows - 1) * spacing.y) +
+           PaddingSize();
 }
 
 } // namespace fortsack

@@ -29,6 +29,9 @@ public:
 
     /// Places the children within `rect`, the node's own rectangle in its units.
     virtual void Arrange(const Rect& rect, const std::vector<UiRect*>& children) const = 0;
+    /// The size that children of these sizes need, with the spacing and the padding, when the node's own
+    /// rectangle is `size`.
+    virtual Vec2 ContentSize(const std::vector<Vec2>& children, Vec2 size) const = 0;
 
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
@@ -38,6 +41,8 @@ protected:
     Vec2 AlignmentFraction() const;
     /// The rectangle inside the padding.
     Rect Inner(const Rect& rect) const;
+    /// The padding's width and height together.
+    Vec2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
     /// A child's size as its anchors and parent would give it.
     static Vec2 SizeIn(const UiRect& child, Vec2 parentSize);
     /// Anchors the child at the parent's bottom left corner and places it at `slot`.
@@ -49,6 +54,7 @@ class LinearLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
     void Arrange(const Rect& rect, const std::vector<UiRect*>& children) const override;
+    Vec2 ContentSize(const std::vector<Vec2>& children, Vec2 size) const override;
 
     float spacing = 0;
     /// Whether the layout sets the children's sizes along and across its direction: along, it shares the
@@ -85,11 +91,16 @@ class GridLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
     void Arrange(const Rect& rect, const std::vector<UiRect*>& children) const override;
+    Vec2 ContentSize(const std::vector<Vec2>& children, Vec2 size) const override;
 
     Vec2 cellSize{100};
     Vec2 spacing{0};
     GridConstraint constraint = GridConstraint::Flexible;
     int count = 2;
+
+private:
+    /// How many columns the children go in, within a padding box this wide.
+    int Columns(int children, float innerWidth) const;
 };
 
 } // namespace fortsack

@@ -35,6 +35,8 @@ private:
     struct Raster {
         int step = 0;
         unsigned generation = 0;
+        /// The atlas's own page that holds it, or 0 for the shared atlas.
+        unsigned page = 0;
         /// The uv at the picture's bottom left (min) and top right (max).
         Rect uv;
     };

@@ -136,6 +136,18 @@ const TextLayout& Text::Layout() {
     return _layout;
 }
 
+Vec2 Text::PreferredSize(float width) {
+    Font* font = Font::Find();
+    if (!font || _text.empty())
+        return Vec2(0);
+    const float size = _autoSize ? _maxSize : _style.size;
+    // Room that no line or column of text reaches.
+    constexpr float Unbounded = 1e6f;
+    const float unbroken = LayOut(*font, size, {Vec2(0), Vec2(Unbounded)}).extent.x;
+    const float lines = _style.wrap ? width : Unbounded;
+    return {unbroken, LayOut(*font, size, {Vec2(0), Vec2(lines, Unbounded)}).extent.y};
+}
+
 void Text::Paint(UiPainter& painter) {
     if (_text.empty())
         return;
@@ -152,8 +164,8 @@ void Text::Paint(UiPainter& painter) {
     for (const LaidSprite& laid : layout.sprites)
         if (const std::shared_ptr<Sprite> sprite = FindSprite(laid.name, laid.index)) {
             const float scale = painter.pixelsPerUnit * laid.quad.Size().y / sprite->Size().y;
-            if (const std::optional<Rect> uv = SpriteAtlas::Get().Find(*sprite, scale))
-                painter.Quad(laid.quad, *uv, laid.color.WithAlpha(laid.color.a * color.a));
+            if (const std::optional<SpriteAtlas::Place> place = SpriteAtlas::Get().Find(*sprite, scale))
+                painter.Quad(laid.quad, place->uv, laid.color.WithAlpha(laid.color.a * color.a), place->page);
         }
 }
 

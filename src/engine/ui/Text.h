@@ -58,6 +58,9 @@ public:
 
     /// The text set in its rectangle as last laid out, at the size actually used.
     const TextLayout& Layout();
+    /// The size its text would like: the width of its longest line unbroken, and the height of its lines
+    /// broken to fit `width` (unbroken when it doesn't wrap), at its size (its largest, when auto-sized).
+    Vec2 PreferredSize(float width);
     /// The em that the last layout used.
     float LaidSize() const { return _laidSize; }
 

@@ -10,6 +10,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -18,12 +19,15 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiVertexModifier.h"
 #include "engine/ui/WorldText.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <span>
 
 namespace fortsack {
 
@@ -31,6 +35,8 @@ namespace {
 
 // A finger must move this many canvas units before it drags rather than presses.
 constexpr float DragThreshold = 16;
+// A draw that overflows an atlas grows it and paints again; from the first size to the largest takes two.
+constexpr int MostPaintPasses = 3;
 
 /// A graphic as the last layout found it, in drawing order.
 struct Drawn {
@@ -79,10 +85,11 @@ void Hook() {
     system.hooked = true;
     Engine::beforeUpdates.Add([] { Ui::HandleInput(); });
     Graphics::collecting.Add([](DrawList& list) {
-        Ui::Draw(list.ui);
         if (const Camera* camera = Camera::Main()) {
             const std::array<Plane, 6> frustum = camera->FrustumPlanes();
-            Ui::DrawWorld(list.world, camera->GetNode().Rotation(), &frustum);
+            Ui::DrawFrame(list.ui, list.world, camera->GetNode().Rotation(), &frustum);
+        } else {
+            Ui::Draw(list.ui);
         }
     });
 }
@@ -163,6 +170,15 @@ private:
             else if (auto* graphic = dynamic_cast<UiGraphic*>(each); graphic && graphic->IsLive() && rect)
                 _out.drawn.push_back({graphic, rect, frame.alpha, frame.clip, frame.blocks});
         }
+
+        // Fitted children take their sizes before anything places them.
+        for (Node* child : node.Children())
+            if (child->IsActive() && !child->Find<Canvas>())
+                if (ContentSizeFitter* fitter = child->Find<ContentSizeFitter>(); fitter && fitter->IsLive())
+                    Faults::Guard("fitting " + child->Path(), [&] {
+                        fitter->SetLayoutHorizontal();
+                        fitter->SetLayoutVertical();
+                    });
 
         if (const LayoutGroup* layout = node.Find<LayoutGroup>(); layout && layout->IsLive()) {
             std::vector<UiRect*> children;
@@ -340,11 +356,78 @@ bool IsOverUi(Vec2 pixel) {
     return !Raycast(pixel).empty();
 }
 
-void Draw(FlatGeometry& ui) {
+namespace {
+
+void MaintainAtlases() {
     if (Font::IsOpen())
         Font::Get().Maintain();
     SpriteAtlas::Get().Maintain();
-    LayOut();
+}
+
+// Whether something just painted found an atlas full that could have grown.
+bool AtlasesOverflowed() {
+    const SpriteAtlas& sprites = SpriteAtlas::Get();
+    if (sprites.Overflowed() && sprites.CanGrow())
+        return true;
+    return Font::IsOpen() && Font::Get().Overflowed() && Font::Get().CanGrow();
+}
+
+// Paints into the geometries until no atlas overflowed while painting, growing them in between, so that the
+// host never gets geometry that lacks a picture or a glyph that reached an atlas too late. Everything that
+// uses the atlases in one frame paints together, since growing one makes all that came before it stale.
+template <class Paint>
+void PaintSettled(std::initializer_list<FlatGeometry*> geometries, Paint&& paint) {
+    struct Sizes {
+        std::size_t vertices, indices, batches;
+    };
+    std::vector<Sizes> sizes;
+    for (const FlatGeometry* geometry : geometries)
+        sizes.push_back({geometry->vertices.size(), geometry->indices.size(), geometry->batches.size()});
+    for (int pass = 1;; ++pass) {
+        paint();
+        if (pass == MostPaintPasses || !AtlasesOverflowed())
+            return;
+        auto size = sizes.begin();
+        for (FlatGeometry* geometry : geometries) {
+            geometry->vertices.resize(size->vertices);
+            geometry->indices.resize(size->indices);
+            geometry->batches.resize(size->batches);
+            ++size;
+        }
+        MaintainAtlases();
+    }
+}
+
+// The live vertex modifiers beside a graphic, in component order.
+std::vector<UiVertexModifier*> ModifiersOf(const Node& node) {
+    std::vector<UiVertexModifier*> modifiers;
+    for (const auto& component : node.Components())
+        if (auto* modifier = dynamic_cast<UiVertexModifier*>(component.get());
+            modifier && component->IsLive())
+            modifiers.push_back(modifier);
+    return modifiers;
+}
+
+// Paints a graphic; with modifiers beside it, in its rectangle's units first, and placed once they are done.
+void PaintGraphic(UiGraphic& graphic, const UiRect& rect, UiPainter& painter, FlatGeometry& geometry) {
+    const std::vector<UiVertexModifier*> modifiers = ModifiersOf(graphic.GetNode());
+    if (modifiers.empty()) {
+        graphic.Paint(painter);
+        return;
+    }
+    const Mat4 placement = painter.placement;
+    painter.placement = Mat4(1);
+    const std::size_t first = geometry.vertices.size();
+    graphic.Paint(painter);
+    painter.placement = placement;
+    const std::span<FlatVertex> written(geometry.vertices.data() + first, geometry.vertices.size() - first);
+    for (UiVertexModifier* modifier : modifiers)
+        modifier->ModifyVertices(written, rect);
+    for (FlatVertex& vertex : written)
+        vertex.position = Vec3(placement * Vec4(vertex.position, 1));
+}
+
+void PaintCanvases(FlatGeometry& ui) {
     UiPainter painter(ui);
     for (const Laid& laid : TheSystem().laid) {
         const float scale = laid.canvas ? laid.canvas->ScaleFactor() : 1;
@@ -361,12 +444,13 @@ void Draw(FlatGeometry& ui) {
             painter.pixelsPerUnit = scale * std::max(Length(Vec2(m[0])), Length(Vec2(m[1])));
             painter.alpha = drawn.alpha;
             painter.SetClip(drawn.clip);
-            Faults::Guard("drawing " + graphic->GetNode().Path(), [&] { graphic->Paint(painter); });
+            Faults::Guard("drawing " + graphic->GetNode().Path(),
+                          [&] { PaintGraphic(*graphic, *rect, painter, ui); });
         }
     }
 }
 
-void DrawWorld(FlatGeometry& world, const Quat& cameraRotation, const std::array<Plane, 6>* frustum) {
+void PaintLabels(FlatGeometry& world, const Quat& cameraRotation, const std::array<Plane, 6>* frustum) {
     UiPainter painter(world);
     // Labels at the size of a gate's number look sharp with sprites at this many pixels an em.
     painter.pixelsPerUnit = 128;
@@ -374,6 +458,28 @@ void DrawWorld(FlatGeometry& world, const Quat& cameraRotation, const std::array
         if (WorldText* live = label; live && live->IsLive())
             Faults::Guard("drawing " + live->GetNode().Path(),
                           [&] { live->Paint(painter, cameraRotation, frustum); });
+}
+
+} // namespace
+
+void Draw(FlatGeometry& ui) {
+    MaintainAtlases();
+    LayOut();
+    PaintSettled({&ui}, [&] { PaintCanvases(ui); });
+}
+
+void DrawWorld(FlatGeometry& world, const Quat& cameraRotation, const std::array<Plane, 6>* frustum) {
+    PaintLabels(world, cameraRotation, frustum);
+}
+
+void DrawFrame(FlatGeometry& ui, FlatGeometry& world, const Quat& cameraRotation,
+               const std::array<Plane, 6>* frustum) {
+    MaintainAtlases();
+    LayOut();
+    PaintSettled({&ui, &world}, [&] {
+        PaintCanvases(ui);
+        PaintLabels(world, cameraRotation, frustum);
+    });
 }
 
 void HandleInput() {

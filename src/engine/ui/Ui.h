@@ -27,11 +27,16 @@ bool IsOverUi(Vec2 pixel);
 
 /// Places every rectangle of every enabled canvas.
 void LayOut();
-/// Lays out and writes every canvas, lowest first, in view pixels.
+/// Lays out and writes every canvas, lowest first, in view pixels. An atlas that fills up meanwhile grows
+/// and the canvases are written again, so that nothing is missing from what the host gets.
 void Draw(FlatGeometry& ui);
 /// Writes every enabled world label, facing a camera turned by `cameraRotation`. With the planes of the
-/// camera's view (normals inwards), labels wholly outside it are left out.
+/// camera's view (normals inwards), labels wholly outside it are left out. Glyphs that find an atlas full
+/// wait for the next draw.
 void DrawWorld(FlatGeometry& world, const Quat& cameraRotation,
+               const std::array<Plane, 6>* frustum = nullptr);
+/// A frame's UI: the canvases and the world labels, written again together when an atlas grows.
+void DrawFrame(FlatGeometry& ui, FlatGeometry& world, const Quat& cameraRotation,
                const std::array<Plane, 6>* frustum = nullptr);
 
 /// The live buttons that the last layout drew something of, not hidden by a group's alpha, bottom first.

@@ -51,14 +51,17 @@ void UiImage::Paint(UiPainter& painter) {
     if (rect.Size().x <= 0 || rect.Size().y <= 0)
         return;
     std::optional<Rect> uv;
+    _page = nullptr;
     if (_sprite) {
         float scale = painter.pixelsPerUnit * _borderScale;
         if (_type != ImageType::Sliced)
             scale = painter.pixelsPerUnit *
                     std::max(rect.Size().x / _sprite->Size().x, rect.Size().y / _sprite->Size().y);
-        uv = SpriteAtlas::Get().Find(*_sprite, scale);
-        if (!uv)
+        const std::optional<SpriteAtlas::Place> place = SpriteAtlas::Get().Find(*_sprite, scale);
+        if (!place)
             return;
+        uv = place->uv;
+        _page = place->page;
     } else {
         uv = {painter.White(), painter.White()};
     }
@@ -71,15 +74,17 @@ void UiImage::Paint(UiPainter& painter) {
 }
 
 void UiImage::PaintSimple(UiPainter& painter, const Rect& rect, const Rect& uv) {
-    painter.Quad(rect, uv, DrawnColor());
+    painter.Quad(rect, uv, DrawnColor(), _page);
 }
 
 void UiImage::PaintSliced(UiPainter& painter, const Rect& rect) {
     const Vec2 spriteSize = _sprite->Size();
     const Vec4 borders = _sprite->Borders();
-    const std::optional<Rect> uv = SpriteAtlas::Get().Find(*_sprite, painter.pixelsPerUnit * _borderScale);
-    if (!uv)
+    const std::optional<SpriteAtlas::Place> place =
+        SpriteAtlas::Get().Find(*_sprite, painter.pixelsPerUnit * _borderScale);
+    if (!place)
         return;
+    const Rect& uv = place->uv;
     // Borders shrink together when the rectangle is smaller than they are.
     Vec4 sizes = borders * _borderScale;
     const Vec2 size = rect.Size();
@@ -95,8 +100,8 @@ void UiImage::PaintSliced(UiPainter& painter, const Rect& rect) {
             if (xs[column + 1] - xs[column] <= 0 || ys[row + 1] - ys[row] <= 0)
                 continue;
             painter.Quad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-                         {At(*uv, {us[column], vs[row]}), At(*uv, {us[column + 1], vs[row + 1]})},
-                         DrawnColor());
+                         {At(uv, {us[column], vs[row]}), At(uv, {us[column + 1], vs[row + 1]})}, DrawnColor(),
+                         place->page);
         }
 }
 
@@ -118,7 +123,7 @@ void UiImage::PaintFilled(UiPainter& painter, const Rect& rect, const Rect& uv) 
         from[axis] = 1 - _fillAmount;
     else
         to[axis] = _fillAmount;
-    painter.Quad({At(rect, from), At(rect, to)}, {At(uv, from), At(uv, to)}, DrawnColor());
+    painter.Quad({At(rect, from), At(rect, to)}, {At(uv, from), At(uv, to)}, DrawnColor(), _page);
 }
 
 void UiImage::PaintRadial(UiPainter& painter, const Rect& rect, const Rect& uv) {
@@ -147,7 +152,7 @@ void UiImage::PaintRadial(UiPainter& painter, const Rect& rect, const Rect& uv) 
         corners.push_back(At(rect, fraction));
         uvs.push_back(At(uv, fraction));
     }
-    painter.Fan(corners, uvs, DrawnColor());
+    painter.Fan(corners, uvs, DrawnColor(), _page);
 }
 
 } // namespace fortsack

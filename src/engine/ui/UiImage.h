@@ -9,6 +9,7 @@
 namespace fortsack {
 
 class Sprite;
+struct Texture;
 
 BOOST_DEFINE_ENUM_CLASS(ImageType, Simple, Sliced, Filled)
 BOOST_DEFINE_ENUM_CLASS(FillMethod, Horizontal, Vertical, Radial)
@@ -60,6 +61,8 @@ private:
     bool _fillClockwise = true;
     bool _preserveAspect = false;
     float _borderScale = 1;
+    // The atlas page of the sprite being painted; null for the shared atlas.
+    const Texture* _page = nullptr;
 };
 
 } // namespace fortsack

@@ -17,17 +17,20 @@ void UiPainter::SetClip(const Rect& clip) {
     _clip = clip;
 }
 
-// Opens a batch when the clip has changed since the last one, or when there is none yet.
-void UiPainter::Reserve(int) {
+// Opens a batch when the clip or the sprite page has changed since the last one, or when there is none
+// yet. Glyphs draw with any sprite page, so a null page keeps the open batch's.
+void UiPainter::Reserve(const Texture* page) {
     const Texture* glyphs = Font::IsOpen() ? &Font::Get().Atlas() : nullptr;
     if (_open && !_geometry.batches.empty()) {
         FlatGeometry::Batch& last = _geometry.batches.back();
-        if (!last.glyphs)
-            last.glyphs = glyphs;
-        return;
+        if (!page || last.sprites == page) {
+            if (!last.glyphs)
+                last.glyphs = glyphs;
+            return;
+        }
     }
     FlatGeometry::Batch batch;
-    batch.sprites = &SpriteAtlas::Get().Pixels();
+    batch.sprites = page ? page : &SpriteAtlas::Get().Pixels();
     batch.glyphs = glyphs;
     batch.clip = _clip;
     batch.firstIndex = static_cast<std::uint32_t>(_geometry.indices.size());
@@ -45,10 +48,10 @@ void UiPainter::Vertex(Vec2 local, Vec2 uv, std::uint32_t color, std::uint32_t o
     _geometry.vertices.push_back(vertex);
 }
 
-void UiPainter::Quad(const Rect& quad, const Rect& uv, const Color& color) {
+void UiPainter::Quad(const Rect& quad, const Rect& uv, const Color& color, const Texture* page) {
     const Vec2 corners[] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
     const Vec2 uvs[] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
-    Fan(corners, uvs, color);
+    Fan(corners, uvs, color, page);
 }
 
 void UiPainter::Quad(const Rect& quad, const Color& color) {
@@ -56,10 +59,11 @@ void UiPainter::Quad(const Rect& quad, const Color& color) {
     Quad(quad, {white, white}, color);
 }
 
-void UiPainter::Fan(std::span<const Vec2> corners, std::span<const Vec2> uvs, const Color& color) {
+void UiPainter::Fan(std::span<const Vec2> corners, std::span<const Vec2> uvs, const Color& color,
+                    const Texture* page) {
     if (corners.size() < 3 || color.a * alpha <= 0)
         return;
-    Reserve(static_cast<int>(corners.size()));
+    Reserve(page ? page : &SpriteAtlas::Get().Pixels());
     const auto first = static_cast<std::uint32_t>(_geometry.vertices.size());
     const std::uint32_t packed = Packed(color);
     for (std::size_t i = 0; i < corners.size(); ++i)
@@ -74,7 +78,7 @@ void UiPainter::Glyph(const Rect& quad, const Rect& uv, const Color& color, cons
                       Vec2 edges) {
     if (color.a * alpha <= 0 && outline.a * alpha <= 0)
         return;
-    Reserve(4);
+    Reserve(nullptr);
     const auto first = static_cast<std::uint32_t>(_geometry.vertices.size());
     const std::uint32_t face = Packed(color);
     const std::uint32_t rim = Packed(outline);

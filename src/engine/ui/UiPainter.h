@@ -8,8 +8,10 @@
 
 namespace fortsack {
 
+struct Texture;
+
 /// Writes triangles into flat geometry for one element at a time, in the element's own units, through the
-/// two atlases. A new batch begins only when the clip rectangle changes.
+/// two atlases. A new batch begins only when the clip rectangle or the sprite atlas's page changes.
 class UiPainter {
 public:
     explicit UiPainter(FlatGeometry& geometry);
@@ -24,12 +26,15 @@ public:
     /// Nothing outside this is drawn, in view pixels.
     void SetClip(const Rect& clip);
 
-    /// A quad of sprite atlas, where `uv.min` goes to `quad.min` and `uv.max` to `quad.max`.
-    void Quad(const Rect& quad, const Rect& uv, const Color& color);
+    /// A quad of a page of the sprite atlas (the shared one when null), where `uv.min` goes to `quad.min`
+    /// and `uv.max` to `quad.max`.
+    void Quad(const Rect& quad, const Rect& uv, const Color& color, const Texture* page = nullptr);
     /// A quad of plain colour.
     void Quad(const Rect& quad, const Color& color);
-    /// A convex polygon of sprite atlas, as a fan from its first corner.
-    void Fan(std::span<const Vec2> corners, std::span<const Vec2> uvs, const Color& color);
+    /// A convex polygon of a page of the sprite atlas (the shared one when null), as a fan from its first
+    /// corner.
+    void Fan(std::span<const Vec2> corners, std::span<const Vec2> uvs, const Color& color,
+             const Texture* page = nullptr);
     /// A glyph of the distance atlas. `edges` are the distances at which the face and the outline begin.
     void Glyph(const Rect& quad, const Rect& uv, const Color& color, const Color& outline, Vec2 edges);
 
@@ -38,7 +43,7 @@ public:
 
 private:
     void Vertex(Vec2 local, Vec2 uv, std::uint32_t color, std::uint32_t outline = 0, Vec2 edges = {});
-    void Reserve(int vertices);
+    void Reserve(const Texture* page);
     std::uint32_t Packed(const Color& color) const { return color.WithAlpha(color.a * alpha).Packed(); }
 
     FlatGeometry& _geometry;

@@ -2,9 +2,17 @@
 
 #include "engine/content/Codecs.h"
 
+#include <array>
 #include <charconv>
+#include <string_view>
 
 namespace fortsack {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> ModeNames = {"Default", "Grind", "Key"};
+
+} // namespace
 
 void LevelProgressionSettings::Describe(Fields& fields) {
     fields("levelProgressionEnabled", levelProgressionEnabled);
@@ -16,15 +24,13 @@ void LevelProgressionSettings::Describe(Fields& fields) {
 
 LevelProgressionMode LevelProgressionSettings::ParsedLevelProgressionMode() const {
     const std::string& text = levelProgressionMode;
-    if (text == "Default")
-        return LevelProgressionMode::Default;
-    if (text == "Grind")
-        return LevelProgressionMode::Grind;
-    if (text == "Key")
-        return LevelProgressionMode::Key;
+    for (std::size_t i = 0; i < ModeNames.size(); ++i)
+        if (text == ModeNames[i])
+            return static_cast<LevelProgressionMode>(i);
     int number = 0;
     const char* end = text.data() + text.size();
-    if (const auto [at, error] = std::from_chars(text.data(), end, number); error == std::errc() && at == end)
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    if (error == std::errc() && at == end)
         return static_cast<LevelProgressionMode>(number);
     return LevelProgressionMode::Default;
 }

@@ -3,26 +3,30 @@
 #include <string>
 
 namespace fortsack {
-class Fields;
-}
 
-namespace fortsack {
+class Fields;
 
 /// How enemy strength follows the level number once level progression is on.
 enum class LevelProgressionMode { Default = 0, Grind = 1, Key = 2 };
 
 /// The remote-configuration item of level progression.
 struct LevelProgressionSettings {
+    using LevelProgressionMode = fortsack::LevelProgressionMode;
+
+    /// Whether the modes apply at all.
     bool levelProgressionEnabled = false;
     std::string levelProgressionMode = "Default";
+    /// The modes apply only to level numbers above this.
     int startLevel = 3;
+    /// In `Grind`, the factor on enemy attack and health.
     float difficultyMultiplier = 0.65f;
+    /// In `Key`, every level number that is a multiple of this is a key level.
     float levelKeyInterval = 3;
 
     void Describe(Fields& fields);
 
-    /// The mode by its exact name or its number; `Default` when the text is neither. A number outside the
-    /// modes is kept as it is, for the caller to refuse.
+    /// The mode by its exact name or its decimal number; `Default` for any other text. A number outside the
+    /// modes is kept as it is, and the unit code refuses it.
     LevelProgressionMode ParsedLevelProgressionMode() const;
 };
 

@@ -16,4 +16,8 @@ void PowerManager::BattleInit(const std::vector<GuyController*>& /*enemies*/, fl
     // No power is current yet, and without one a battle starts as it stands.
 }
 
+void PowerManager::EnemyContact(GuyController& /*good*/, GuyController& /*bad*/) {
+    // No power is selected yet.
+}
+
 } // namespace fortsack

@@ -7,21 +7,29 @@
 namespace fortsack {
 
 class GuyController;
+class Power;
 
 /// What a power's unlock mission counts.
-enum class MissionType { Days = 2, Drowned = 3 };
+enum class MissionType { Grass = 0, Level = 1, Days = 2, Drowned = 3, Snowy = 4, Bosses = 5, Bonus = 6 };
 
-/// The element powers of the run. So far only the mission counting that services call: with no power
-/// authored yet, there is no mission to advance.
+/// The element powers of the run and the missions that unlock them. So far only what the sand, the units,
+/// the level and the analytics call: with no power authored yet, there is no power to act and no mission to
+/// advance.
 class PowerManager : public Component {
 public:
     /// The run's power manager, found in the scenes; null when none is loaded.
     static PowerManager* Instance();
 
     /// Adds to the unlock mission of every available power whose mission counts `type`.
-    void IncrementMissionProgress(MissionType type, int increment);
+    static void IncrementMissionProgress(MissionType type, int increment);
     /// Turns the current power against the final zone's enemies; there is none until powers are authored.
     void BattleInit(const std::vector<GuyController*>& enemies, float enemyCount);
+
+    /// Tells the current power that a good unit touched an enemy; without a power there is none to tell.
+    static void EnemyContact(GuyController& good, GuyController& bad);
+
+    /// The power of the level; none while no power is authored.
+    const Power* CurrentPower() const { return nullptr; }
 };
 
 } // namespace fortsack

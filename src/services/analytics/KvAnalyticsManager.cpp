@@ -120,8 +120,7 @@ void KvAnalyticsManager::DayBookkeeping() {
         return;
     Preferences::SetInt("lastDay", today);
     Log::Info("NewDay:{}", day);
-    if (PowerManager* powers = PowerManager::Instance())
-        powers->IncrementMissionProgress(MissionType::Days, 1);
+    PowerManager::IncrementMissionProgress(MissionType::Days, 1);
     LumoQuib::TrackCustomEvent("NewDay", {{"level", KvPlayerData::levelNumber()}, {"day", day}});
     LeaderboardCheck();
     if (LocalDB* database = LocalDB::instance)

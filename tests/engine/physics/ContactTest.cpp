@@ -191,3 +191,39 @@ TEST(Contacts, SwitchingATriggerToSolidTurnsItsContactsIntoCollisions) {
 
 } // namespace
 } // namespace fortsack
+
+namespace fortsack {
+namespace {
+
+TEST(Contacts, ACollidersCurrentContactsCanBeAskedForAndFiltered) {
+    // Touching on the left, overlapping a trigger above, and a ball on another layer below.
+    Node& centre = Ball("centre", {0, 0});
+    Node& left = Ball("left", {-0.9f, 0});
+    Node& trigger = Ball("trigger", {0, 0.9f});
+    trigger.Get<CircleCollider>().SetTrigger(true);
+    Node& other = Ball("other", {0, -0.9f});
+    other.SetLayer(3);
+    Physics::Step(0.02f);
+
+    std::vector<Collider*> touching;
+    const CircleCollider& collider = centre.Get<CircleCollider>();
+    collider.GetContacts(touching);
+    EXPECT_EQ(touching, (std::vector<Collider*>{&left.Get<CircleCollider>(), &other.Get<CircleCollider>()}));
+    collider.GetContacts(touching, {.layers = ~(1u << 3), .useTriggers = true});
+    EXPECT_EQ(touching,
+              (std::vector<Collider*>{&left.Get<CircleCollider>(), &trigger.Get<CircleCollider>()}));
+
+    std::vector<ContactPoint> points;
+    collider.GetContacts(points, {.layers = 1u << left.Layer()});
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].collider, &left.Get<CircleCollider>());
+    EXPECT_NEAR(points[0].normal.x, 1, 0.01f); // From the left ball towards this one.
+
+    left.SetActive(false);
+    Physics::Step(0.02f);
+    collider.GetContacts(touching, {.layers = 1u << left.Layer()});
+    EXPECT_TRUE(touching.empty());
+}
+
+} // namespace
+} // namespace fortsack

@@ -4,9 +4,13 @@
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
+#include "engine/render/FlatGeometry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiImage.h"
 #include "framework/ui/StarParty.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +104,137 @@ TEST_F(Stars, AnInactivePartyThrowsNothing) {
     stars.GetNode().SetActive(false);
     stars.Show(2);
     EXPECT_TRUE(Particles().empty());
+}
+
+// A rectangle of 200 x 100 laid out on a canvas, with its pivot where asked.
+UiRect& LaidRect(Vec2 pivot = {0.5f, 0.5f}) {
+    InstallUiDevice();
+    UiRect& rect = MakeRect(MakeCanvas().GetNode(), "Box", {0.5f, 0.5f}, {200, 100});
+    rect.SetPivot(pivot);
+    Ui::LayOut();
+    return rect;
+}
+
+TEST(UIRotate, TurnsClockwiseInTheRectanglesOwnShapeAboutItsPivotOrCentre) {
+    struct Case {
+        const char* name;
+        Rotation rotation;
+        bool usePivot;
+        Vec2 pivot;
+        Vec2 from, to;
+    };
+    // With the pivot in the middle, the rectangle's units run from (-100, -50) to (100, 50).
+    const Case cases[] = {
+        {"right middle to bottom middle", Rotation::Ninety, true, {0.5f, 0.5f}, {100, 0}, {0, -50}},
+        {"top right to bottom right", Rotation::Ninety, true, {0.5f, 0.5f}, {100, 50}, {100, -50}},
+        {"half a turn", Rotation::OneEighty, true, {0.5f, 0.5f}, {100, 0}, {-100, 0}},
+        {"three quarters", Rotation::TwoSeventy, true, {0.5f, 0.5f}, {100, 0}, {0, 50}},
+        {"no turn", Rotation::Zero, true, {0.5f, 0.5f}, {30, 20}, {30, 20}},
+        // Pivot at the bottom left: the units run from (0, 0) to (200, 100).
+        {"about the centre", Rotation::Ninety, false, {0, 0}, {200, 50}, {100, 0}},
+        {"about the pivot", Rotation::Ninety, true, {0, 0}, {200, 50}, {100, -100}},
+    };
+    for (const Case& each : cases) {
+        UiRect& rect = LaidRect(each.pivot);
+        UIRotate& rotate = rect.GetNode().Add<UIRotate>();
+        rotate.SetRotation(each.rotation);
+        rotate.SetUsePivot(each.usePivot);
+        FlatVertex vertex;
+        vertex.position = Vec3(each.from, 0.25f);
+        vertex.uv = {0.3f, 0.7f};
+        rotate.ModifyVertices(std::span(&vertex, 1), rect);
+        EXPECT_NEAR(vertex.position.x, each.to.x, 1e-4f) << each.name;
+        EXPECT_NEAR(vertex.position.y, each.to.y, 1e-4f) << each.name;
+        EXPECT_EQ(vertex.position.z, 0.25f) << each.name;
+        EXPECT_EQ(vertex.uv, Vec2(0.3f, 0.7f)) << each.name;
+        rect.GetNode().Parent()->Destroy();
+    }
+}
+
+TEST(UIFlip, MirrorsInsideItsOwnRectangle) {
+    struct Case {
+        bool x, y;
+        Vec2 to;
+    };
+    // Pivot at the bottom left: (50, 20) in a rectangle from (0, 0) to (200, 100).
+    const Case cases[] = {
+        {true, false, {150, 20}}, {false, true, {50, 80}}, {true, true, {150, 80}}, {false, false, {50, 20}}};
+    for (const Case& each : cases) {
+        UiRect& rect = LaidRect({0, 0});
+        UIFlip& flip = rect.GetNode().Add<UIFlip>();
+        flip.SetFlip(each.x, each.y);
+        FlatVertex vertex;
+        vertex.position = Vec3(50, 20, 0);
+        flip.ModifyVertices(std::span(&vertex, 1), rect);
+        EXPECT_NEAR(vertex.position.x, each.to.x, 1e-4f) << each.x << each.y;
+        EXPECT_NEAR(vertex.position.y, each.to.y, 1e-4f) << each.x << each.y;
+        rect.GetNode().Parent()->Destroy();
+    }
+}
+
+TEST(UIRotate, AuthoredOnAnImageTurnsWhatTheCanvasDraws) {
+    InstallUiDevice();
+    Canvas& canvas = MakeCanvas();
+    Content::AddFile("Test/Turned.json", R"({"name": "Turned", "UiRect": {"size": [200, 100]},
+        "UiImage": {}, "UIRotate": {"rotation": "Ninety"}, "UIFlip": {"flipX": true}})");
+    Content::LoadTemplate("Test/Turned").Clone(&canvas.GetNode());
+    FlatGeometry geometry;
+    Ui::Draw(geometry);
+    ASSERT_EQ(geometry.vertices.size(), 4u);
+    // The first corner, at the bottom left (-100, -50), turns to the top left (-100, 50), then the flip
+    // takes it to the top right: the middle of the canvas (540, 960) plus (100, 50).
+    EXPECT_NEAR(geometry.vertices[0].position.x, 640, 1e-3f);
+    EXPECT_NEAR(geometry.vertices[0].position.y, 1010, 1e-3f);
+}
+
+std::shared_ptr<Sprite> SpriteOf(Vec2 size) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->LoadFile("<svg viewBox='0 0 " + std::to_string(size.x) + " " + std::to_string(size.y) +
+                     "'></svg>");
+    return sprite;
+}
+
+template <class Fitter>
+Fitter& Fitted(Node& node) {
+    Fitter& fitter = node.Add<Fitter>();
+    fitter.horizontalFit = fitter.verticalFit = FitMode::PreferredSize;
+    return fitter;
+}
+
+TEST(ReverseSizeFitter, RefitsTheUnbrokenLineOfFittersAboveItOnce) {
+    InstallUiDevice();
+    Canvas& canvas = MakeCanvas();
+    // Outer (fitted) > Plain (not fitted) > Panel (fitted column) > Row (reversed, a row) > Icon (reversed).
+    UiRect& outer = MakeRect(canvas.GetNode(), "Outer", {0.5f, 0.5f}, {10, 10});
+    Fitted<ContentSizeFitter>(outer.GetNode());
+    outer.GetNode().Add<VerticalLayout>();
+    UiRect& plain = MakeRect(outer.GetNode(), "Plain", {0.5f, 0.5f}, {300, 300});
+    UiRect& panel = MakeRect(plain.GetNode(), "Panel", {0.5f, 0.5f}, {10, 10});
+    Fitted<ContentSizeFitter>(panel.GetNode());
+    panel.GetNode().Add<VerticalLayout>().padding = {5, 5, 5, 5};
+    UiRect& row = MakeRect(panel.GetNode(), "Row", {0.5f, 0.5f}, {10, 10});
+    Fitted<ReverseSizeFitter>(row.GetNode());
+    row.GetNode().Add<HorizontalLayout>();
+    UiRect& icon = MakeRect(row.GetNode(), "Icon", {0.5f, 0.5f}, {10, 10});
+    ReverseSizeFitter& iconFitter = Fitted<ReverseSizeFitter>(icon.GetNode());
+    UiImage& image = icon.GetNode().Add<UiImage>();
+    image.SetSprite(SpriteOf({64, 32}));
+    Ui::LayOut();
+    EXPECT_EQ(panel.SizeDelta(), Vec2(74, 42));
+    const Vec2 outerSize = outer.SizeDelta();
+
+    // The icon grows; refitting it alone carries the change up to the first node without a fitter.
+    image.SetSprite(SpriteOf({100, 80}));
+    for (int round = 0; round < 2; ++round) {
+        iconFitter.SetLayoutHorizontal();
+        iconFitter.SetLayoutVertical();
+        EXPECT_EQ(icon.SizeDelta(), Vec2(100, 80));
+        EXPECT_EQ(row.SizeDelta(), Vec2(100, 80));
+        EXPECT_EQ(panel.SizeDelta(), Vec2(110, 90));
+        EXPECT_EQ(outer.SizeDelta(), outerSize) << "beyond a node without a fitter";
+        // A second change is carried as well: the walk left nothing set behind it.
+        image.SetSprite(SpriteOf({100, 80}));
+    }
 }
 
 } // namespace

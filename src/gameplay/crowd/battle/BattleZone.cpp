@@ -1,6 +1,7 @@
 #include "gameplay/crowd/battle/BattleZone.h"
 
 #include "commons/random/KvRandom.h"
+#include "engine/content/Content.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -74,6 +75,9 @@ std::vector<Vec2> Slots(int formation, float topY, float spacing) {
 
 namespace {
 
+/// Enemy templates live in a folder for each theme.
+constexpr std::string_view BossFolder = "Units/";
+
 bool Alive(const GuyController* guy) {
     return guy && !guy->IsDead();
 }
@@ -109,8 +113,11 @@ void BattleZone::Start() {
         GetNode().SetParent(world->sectionParentNode.Get(), Keep::World);
 }
 
-void BattleZone::Init(ClippableTerrain& terrain, const BattleZoneInfo& info) {
-    Clip(terrain, 0);
+void BattleZone::Init(ClippableTerrain* terrain, const BattleZoneInfo& info) {
+    if (terrain)
+        Clip(*terrain, 0);
+    else if (auto* shape = dynamic_cast<IClipInitializable*>(_clip.Get()))
+        shape->Init(Vec2(0));
     Init(info);
 }
 
@@ -123,6 +130,7 @@ void BattleZone::Clip(ClippableTerrain& terrain, int fingerId) {
 }
 
 void BattleZone::Init(const BattleZoneInfo& info) {
+    _info = info;
     _enemiesCount = info.EnemyCount;
     _zoneBadGuys.clear();
     const AdminSettingsView* admin = AdminSettingsView::view;
@@ -193,7 +201,10 @@ void BattleZone::SpawnBadBoss(int count) {
     ThemeType theme = ThemeManager::theme;
     if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->bossButton.changed)
         theme = static_cast<ThemeType>(admin->bossButton.index);
-    const std::string path = std::string(LevelManager::UnitsFolder) + EnumName(theme) + "/BadBoss";
+    // A theme without a boss of its own borrows the meadow's, as its other enemies do.
+    std::string path = std::string(BossFolder) + EnumName(theme) + "/BadBoss";
+    if (!Content::Exists(path))
+        path = std::string(BossFolder) + EnumName(ThemeType::Basic) + "/BadBoss";
     GuyController* boss = GuyPoolManager::Instance().Get(path);
     if (!boss)
         return;

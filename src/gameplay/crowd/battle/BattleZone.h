@@ -82,8 +82,9 @@ public:
     void Start() override;
     void Update() override;
 
-    /// Digs the engage shape into the sand, then fields the enemies.
-    void Init(ClippableTerrain& terrain, const BattleZoneInfo& info);
+    /// Digs the engage shape into the sand, then fields the enemies; without a terrain the shape is laid
+    /// from the world's origin.
+    void Init(ClippableTerrain* terrain, const BattleZoneInfo& info);
     /// Hands the engage shape to the terrain.
     void Clip(ClippableTerrain& terrain, int fingerId);
     /// Fields the enemies of a new level and waits for our soldiers.
@@ -91,6 +92,8 @@ public:
     /// Whether the point lies in the engage rectangle, edges included.
     bool InBattleZone(Vec2 point) const;
 
+    /// What the level builder asked for last.
+    const BattleZoneInfo& Info() const { return _info; }
     bool Conquered() const { return _conquered; }
     /// Zone enemies not yet dead: as placed until the first engaged update, then as last counted.
     int RemainingBadGuys() const { return _remainingBadGuys; }
@@ -112,6 +115,7 @@ private:
     void Conquer();
     void PairUp();
 
+    BattleZoneInfo _info;
     int _enemiesCount = 0;
     float _distanceBetweenGuys = 0.3f;
     float _YOffset = 0;

@@ -80,6 +80,9 @@ void BattleZoneUI::Describe(Fields& fields) {
 }
 
 void BattleZoneUI::Wake() {
+    // A counter on the fort counts its own zone unless it is told another.
+    if (!_battleZone)
+        _battleZone = GetNode().FindInParents<BattleZone>();
     if (BattleZone* zone = _battleZone)
         zone->OnInit.Set(this, [this] { ZoneInit(); });
     const Vec3 scale = GetNode().LocalScale();

@@ -20,7 +20,7 @@ public:
     Vec3 lastTouchWorldPos{0};
     /// Where the level ends, handed over by the final zone.
     Ref<Node> endLevelMarker;
-    /// The crowd has engaged the final zone.
+    /// Switches to the final battle's framing; every build starts without it.
     bool finalBattleStarted = false;
 
     /// Turns to the finish once the final zone is conquered; the camera keeps following the crowd, which is

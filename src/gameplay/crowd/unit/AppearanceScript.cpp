@@ -22,6 +22,12 @@ constexpr float PopScale = 1.5f;
 constexpr int PopParticles = 10;
 /// The cohort "Counter187" wears each weapon in five colours before the next.
 constexpr int MaterialsPerWeapon = 5;
+/// Defence levels per tier: the crowd's gear changes every few levels, the enemies' far more slowly.
+constexpr int GoodTierStep = 3, BadTierStep = 15;
+/// The tiers at which the second, third and fourth piece of a kind take over.
+constexpr int SecondPiece = 6, ThirdPiece = 11, FourthPiece = 16;
+/// Which piece a defence upgrade pops, by the new level modulo 3.
+constexpr int PopArmour = 1, PopHelmet = 2, PopShield = 0;
 
 void Show(const Ref<MeshRenderer>& renderer, bool shown) {
     if (renderer)
@@ -65,7 +71,8 @@ AppearanceScript::WeaponChoice AppearanceScript::ChooseWeapon(int attackLevel, i
 
 AppearanceScript::Tiers AppearanceScript::ChooseTiers(int defenseLevel, bool isGood) {
     const int d = std::min(KvGameGlobals::upgradeMaxDefense, defenseLevel);
-    const int k = isGood ? 3 : 15;
+    const int k = isGood ? GoodTierStep : BadTierStep;
+    // Armour comes a little ahead of the helmet, and the helmet ahead of the shield.
     return {isGood ? (d + 2) / k : (d + 10) / k, isGood ? (d + 1) / k : (d + 5) / k, d / k};
 }
 
@@ -80,12 +87,12 @@ AppearanceScript::Piece AppearanceScript::TierPiece(int tier, const Ref<MeshRend
                                                     const Ref<MeshRenderer>& second,
                                                     const Ref<MeshRenderer>& third,
                                                     const Ref<MeshRenderer>& fourth) const {
-    if (tier >= 16)
-        return {fourth, tier - 16};
-    if (tier >= 11)
-        return {third, tier - 11};
-    if (tier >= 6)
-        return {second, tier - 6};
+    if (tier >= FourthPiece)
+        return {fourth, tier - FourthPiece};
+    if (tier >= ThirdPiece)
+        return {third, tier - ThirdPiece};
+    if (tier >= SecondPiece)
+        return {second, tier - SecondPiece};
     return {first, std::max(0, tier - 1)};
 }
 
@@ -126,11 +133,11 @@ void AppearanceScript::Setup(int attackLevel, int defenseLevel, bool isGood, boo
             Show(piece.renderer, tier > 0);
             if (tint && isGood && MaterialAt(piece.materialIndex))
                 piece.renderer->material = MaterialAt(piece.materialIndex);
-            if (tier > 0 && d % 3 == popRemainder && UpgradedDefense && live)
+            if (tier > 0 && d % GoodTierStep == popRemainder && UpgradedDefense && live)
                 Pop(*piece.renderer);
         };
         const Piece armour = TierPiece(tiers.armor, armor1, armor2, armor3, armor4);
-        dress(tiers.armor, armour, 1, false);
+        dress(tiers.armor, armour, PopArmour, false);
         if (isGood) {
             const std::shared_ptr<Material> armourMaterial = MaterialAt(armour.materialIndex);
             for (const auto& part : armorParts)
@@ -140,8 +147,8 @@ void AppearanceScript::Setup(int attackLevel, int defenseLevel, bool isGood, boo
                 if (part && weaponMaterial)
                     part->material = weaponMaterial;
         }
-        dress(tiers.helmet, TierPiece(tiers.helmet, helmet1, helmet2, helmet3, helmet4), 2, true);
-        dress(tiers.shield, TierPiece(tiers.shield, shield1, shield2, shield3, shield4), 0, true);
+        dress(tiers.helmet, TierPiece(tiers.helmet, helmet1, helmet2, helmet3, helmet4), PopHelmet, true);
+        dress(tiers.shield, TierPiece(tiers.shield, shield1, shield2, shield3, shield4), PopShield, true);
     }
     UpgradedDefense = false;
     UpgradedAttack = false;

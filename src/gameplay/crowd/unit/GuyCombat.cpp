@@ -1,7 +1,7 @@
 // How units fight, fall and die.
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
-#include "app/SoundManager.h"
+#include "app/audio/SoundManager.h"
 #include "app/feedback/HapticManager.h"
 #include "commons/math/KvLerp.h"
 #include "engine/core/Time.h"
@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
+#include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
 #include "framework/pools/PrefabManager.h"
 #include "framework/scene/LayerNumber.h"
@@ -24,8 +25,8 @@
 #include "gameplay/crowd/zones/Arrow.h"
 #include "gameplay/crowd/zones/MidBattleZone.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
 #include "gameplay/level/powers/BoulderScript.h"
-#include "gameplay/level/powers/PowerManager.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -43,7 +44,6 @@ constexpr float FallStep = 0.3f;
 constexpr float SinkSeconds = 3;
 constexpr float SplashHeight = 0.1f;
 constexpr float LargeKnightSplatScale = 2;
-/// Blood in each side's colour.
 constexpr Color GoodBlood = Color::Hex(0x2F8CFF);
 constexpr Color BadBlood = Color::Hex(0xF0443A);
 
@@ -60,7 +60,7 @@ void GuyController::CollisionEnter(const Collision& collision) {
     if (other.tag == "Obstacle") {
         const Vec2 n = collision.normal;
         const Vec2 v = _animator ? _animator->Velocity : Vec2(0);
-        if (SoundManager* sound = SoundManager::Instance; sound && _maxSpeed > 0)
+        if (SoundManager* sound = SoundManager::Instance(); sound && _maxSpeed > 0)
             sound->Bounce(*this, -(n.x * v.x + n.y * v.y) / _maxSpeed * BounceVolume);
         return;
     }
@@ -73,7 +73,7 @@ void GuyController::CollisionEnter(const Collision& collision) {
                 SetHealth(_currentHealth - KvGameGlobals::arrowStrength * scaledMaxHealth);
                 if (KvGameGlobals::arrowSplat)
                     MakeBloodSplat(GetNode().Position());
-                if (SoundManager* sound = SoundManager::Instance)
+                if (SoundManager* sound = SoundManager::Instance())
                     sound->Dead(*this);
             }
         }
@@ -186,7 +186,7 @@ void GuyController::FightingFeedback() {
 
 void GuyController::PlayCombatEffect() {
     if (IsGood() && !isArcher)
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Attack(*this);
     for (const Ref<ParticleSystem>& effect : _combatEffects)
         if (effect && !effect->IsPlaying())
@@ -216,7 +216,7 @@ void GuyController::Push() {
 
 void GuyController::Charge() {
     if (IsGood())
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Charge(*this);
 }
 
@@ -231,7 +231,7 @@ void GuyController::TriggerEnter(Collider& other) {
         CallAfter("FallDie", hole ? hole->DeathDelay() : 0, [this] { FallDie(); });
         RestartRoutine("Fall_CR", Fall());
     } else if (node.tag == "Goal" && IsGood()) {
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Win(*this);
     }
 }
@@ -270,7 +270,7 @@ Routine GuyController::Fall() {
         ParticleSystem* splash = hole->Splash();
         splash->GetNode().SetPosition({position.x, position.y, SplashHeight});
         splash->Play();
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Splash(*this);
         if (LumoQuib::GetPlayerCohort() != "Counter191")
             PowerManager::IncrementMissionProgress(MissionType::Drowned, 1);
@@ -298,7 +298,7 @@ void GuyController::Die(bool sound, bool forceDeath) {
     CancelCall("UnFreeze");
     CancelCall("FallDie");
     state = GuyState::Dead;
-    SoundManager* sounds = SoundManager::Instance;
+    SoundManager* sounds = SoundManager::Instance();
     if (sound && IsGood() && sounds)
         sounds->Dead(*this);
     if (!InHole)
@@ -324,7 +324,7 @@ void GuyController::RemoveGuy() {
     _isDead = true;
     if (MidBattleZone* zone = inMidBattleZone)
         zone->RemoveGuy(*this);
-    if (SoundManager* sound = SoundManager::Instance)
+    if (SoundManager* sound = SoundManager::Instance())
         sound->ResetGuy(*this);
     if (LevelManager* level = LevelManager::instance)
         level->RemoveGuy(*this);
@@ -344,7 +344,10 @@ void GuyController::MakeBloodSplat(Vec3 position) {
     if (!prefabs)
         return;
     const float scale = isLargeKnight ? LargeKnightSplatScale : 1.f;
-    const Color color = IsGood() ? GoodBlood : BadBlood;
+    // Blood in each side's colour, which the admin screen may change for recordings.
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    const Color color =
+        IsGood() ? (admin ? admin->guyColor : GoodBlood) : (admin ? admin->badGuyColor : BadBlood);
     if (Node* node = prefabs->GetPooledInstance(std::string(BloodSplat::PoolName))) {
         node->SetParent(nullptr);
         node->SetActive(true);

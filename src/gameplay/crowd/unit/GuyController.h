@@ -66,16 +66,20 @@ public:
     /// The pool's hook for its stripped copy of the template: removes both looks.
     void StripForPattern();
 
+    /// Current health.
     float Health() const { return _currentHealth; }
     /// Every change of health goes through here: an invincible unit ignores negative values.
     void SetHealth(float value);
+    /// Dead or out of play; health sets it first, `Die` follows.
     bool IsDead() const { return _isDead; }
     bool IsGood() const { return _guyFaction == Faction::Good; }
     Faction GuyFaction() const { return _guyFaction; }
     GoodGuyType GuyType() const { return _guyType; }
     bool IsInvincible() const { return _isInvincible; }
+    /// Also plays or stops the invincibility sparkle.
     void SetIsInvincible(bool invincible);
     Rigidbody* GetRigidbody() const { return _rigidbody.Get(); }
+    /// Where the look hangs.
     Node* AppearanceAnchor() const { return _appearanceAnchor.Get(); }
     /// Whether the head of the current look is in the camera's view.
     bool IsVisible() const;
@@ -87,19 +91,27 @@ public:
     void RunToTarget(Node* target, int nextFloorNumber, Vec3 offset);
     /// A large knight or hero has reached a pyramid base: climb onto it.
     void ClimbOnLargeKnight(Node* pyramidTarget);
+    /// Holds the body still, keeping its velocity for `Resume`.
     void Pause();
     void Resume();
+    /// The final battle is won: run faster to the end.
     void StartFinalSprint();
+    /// Turns the body and the node about z, in degrees.
     void SetRotation(float degrees);
+    /// The force the unit steers by.
     ConstantForce* Force() const { return _force.Get(); }
+    /// The enemy charged or aimed at, if any.
     GuyController* TargetGuy() const { return _targetGuy.Get(); }
 
     // Combat
+    /// Kills the unit once: blood, kill count, back to the pool. A hero shrugs off unforced deaths while it
+    /// has health to spare.
     void Die(bool sound, bool forceDeath);
     /// The lightning hit: kills an ordinary unit; a boss or hero loses that fraction of its health.
     void Damage(float fraction);
     /// The boss shove, once per boss attack.
     void Push();
+    /// The clash of weapons: sound and sparks.
     void PlayCombatEffect();
     /// A good unit shouts its charge.
     void Charge();
@@ -107,40 +119,65 @@ public:
     void RemoveGuy();
 
     // Power effects
+    /// Fire: a boss loses `damage` percent of its health, others that share of it.
     void Burn(float damage);
+    /// Fire's healing of allies, by a share of full health.
     void Heal(float fraction);
+    /// Ice: holds the unit; `DidFreeze` when the power's set-up is over starts the thaw clock.
     void Freeze();
     void DidFreeze();
     void UnFreeze();
+    /// Water: an enemy becomes a soldier of the crowd; a boss only loses a tenth of its health.
     void Convert();
     /// Invincible for that many seconds; 0 or less until something clears it.
     void SetInvincible(float duration);
+    /// Between `Convert` and the new soldier.
     bool IsConverting() const { return _converting; }
 
+    /// Raised at the end of `ResetGuy`; the spawn pop listens.
     Event<> OnReset;
 
+    /// Authored: shoots arrows instead of charging.
     bool isArcher = false;
+    /// Past the finish line: the unit counts as on screen wherever it is.
     bool allowedOutside = false;
+    /// The look worn now, one of the two below.
     Ref<AppearanceScript> currentAppearance;
+    /// Falling into a hole; steering and fixed steps stop.
     bool InHole = false;
+    /// The voice the sound service has lent the unit, if any.
     Ref<GuySoundScript> guySound;
+    /// Where the last reset found the unit.
     Vec3 birthPosition{0};
+    /// The bow animation of an archer's look.
     Ref<ArcherAnim> archerAnim;
+    /// Authored on boss templates: keeps its size, takes bossMultiplier times the health, wears a bar.
     bool IsBoss = false;
     bool isLargeKnight = false;
+    /// Reach of the boss's shove, in world units.
     float bossRadius = 1.25f;
+    /// The classic and the rounded look lent to this unit by its pool, or none.
     Ref<AppearanceScript> oldAppearance;
     Ref<AppearanceScript> cuteAppearance;
+    /// The mid-battle zone that owns the unit, if any.
     Ref<MidBattleZone> inMidBattleZone;
+    /// A boss's health factor, set by its zone before levelling.
     int bossMultiplier = 1;
     GuyState state = GuyState::Running;
+    /// The upgrade levels that set strength and dress the look.
     int defenseLevel = 1;
     int attackLevel = 1;
+    /// Damage dealt per second of contact.
     float attack = 1;
+    /// Maximum health from the stats alone.
     float maxHealth = 0.4f;
+    /// Maximum health after the side, boss, knight and hero factors: full health.
     float scaledMaxHealth = 0.4f;
+    /// The bar over a boss or hero; a unit has one at most.
     Ref<OverlayHealthScript> healthBar;
+    /// The swing of a rounded look that has one.
     Ref<CuteBossScript> cuteBoss;
+    /// Frozen by ice; `willFreeze` while the freeze is still being set up, which suspends nearly everything.
     bool isFrozen = false;
     bool willFreeze = false;
 
@@ -153,6 +190,8 @@ private:
     void CreateHealthBar();
     /// Sets the unit's scale, which a running spawn pop then ends on.
     void SetUnitScale(float scale);
+    /// The admin screen's size factor for this side, or 1.
+    float AdminSize() const;
     void DestroyHealthBar();
 
     // Movement

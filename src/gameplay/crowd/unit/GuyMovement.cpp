@@ -2,7 +2,7 @@
 // pauses and the visibility test.
 #include "ads/AdsManager.h"
 #include "app/KvGameGlobals.h"
-#include "app/SoundManager.h"
+#include "app/audio/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
@@ -108,7 +108,7 @@ void GuyController::Update() {
             const float side = std::sin(Radians(_stepAngle)) < 0 ? -1.f : 1.f;
             if (side != _stepSide) {
                 _stepSide = side;
-                if (SoundManager* sound = SoundManager::Instance)
+                if (SoundManager* sound = SoundManager::Instance())
                     sound->Step(*this);
             }
             return;
@@ -226,7 +226,7 @@ void GuyController::CheckClimbing() {
 void GuyController::CheckVisibility() {
     if (IsVisible())
         return;
-    if (SoundManager* sound = SoundManager::Instance)
+    if (SoundManager* sound = SoundManager::Instance())
         sound->ResetGuy(*this);
     if (_stopTime < 0)
         _stopTime = Time::Now();
@@ -299,7 +299,7 @@ void GuyController::SetTargetGuy(GuyController* target) {
     state = GuyState::RunningToTargetGuy;
     _giveUpRunningToTargetGuyTime = Time::Now() + GiveUpMin + Random::Value() * GiveUpRange;
     if (IsGood())
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Charge(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/content/Registered.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
+#include "flow/SettingsView.h"
 #include "gameplay/crowd/unit/GuyController.h"
 
 namespace fortsack {
@@ -12,6 +13,11 @@ namespace fortsack {
 namespace {
 /// The voice sits one unit above its unit.
 constexpr Vec3 VoiceOffset{0, 0, -1};
+bool SoundOn() {
+    const SettingsView* settings = SettingsView::view;
+    return !settings || settings->soundOn;
+}
+
 } // namespace
 
 void GuySoundScript::Describe(Fields& fields) {
@@ -44,12 +50,13 @@ void GuySoundScript::Step(std::shared_ptr<AudioClip> clip) {
     Follow();
     const bool wasLeft = left;
     left = !left;
-    PlayOn(wasLeft ? stepRSource.Get() : stepLSource.Get(), std::move(clip));
+    if (SoundOn())
+        PlayOn(wasLeft ? stepRSource.Get() : stepLSource.Get(), std::move(clip));
 }
 
 void GuySoundScript::Pushed(std::shared_ptr<AudioClip> clip) {
     Follow();
-    if (voiceSource && !voiceSource->IsPlaying())
+    if (voiceSource && !voiceSource->IsPlaying() && SoundOn())
         PlayOn(voiceSource.Get(), std::move(clip));
 }
 
@@ -59,18 +66,19 @@ void GuySoundScript::Dead(std::shared_ptr<AudioClip> clip) {
 
 void GuySoundScript::Win(std::shared_ptr<AudioClip> clip) {
     Follow();
-    PlayOn(voiceSource.Get(), std::move(clip));
+    if (SoundOn())
+        PlayOn(voiceSource.Get(), std::move(clip));
 }
 
 void GuySoundScript::Attack(std::shared_ptr<AudioClip> clip) {
     Follow();
-    if (weaponSource && !weaponSource->IsPlaying())
+    if (weaponSource && !weaponSource->IsPlaying() && SoundOn())
         PlayOn(weaponSource.Get(), std::move(clip));
 }
 
 void GuySoundScript::Charge() {
     Follow();
-    if (!voiceSource || voiceSource->IsPlaying() || chargeClips.empty())
+    if (!voiceSource || voiceSource->IsPlaying() || chargeClips.empty() || !SoundOn())
         return;
     // Draw among the clips other than the last one shouted, so the pick always ends; with a single clip
     // that one is shouted again.
@@ -83,6 +91,7 @@ void GuySoundScript::Charge() {
     PlayOn(voiceSource.Get(), others[Random::Range(0, static_cast<int>(others.size()))]);
 }
 
+// Unlike the other voices, the growing pop doesn't ask the sound setting.
 void GuySoundScript::Grow(std::shared_ptr<AudioClip> clip) {
     Follow();
     if (growSource && !growSource->IsPlaying())

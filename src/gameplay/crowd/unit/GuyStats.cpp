@@ -3,7 +3,7 @@
 #include "app/KvPlayerData.h"
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
-#include "app/SoundManager.h"
+#include "app/audio/SoundManager.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
 #include "gameplay/crowd/unit/AppearanceScript.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
@@ -71,8 +72,9 @@ void GuyController::Start() {
 }
 
 void GuyController::WhenDisabled() {
-    // Parked by its pool, a unit no longer counts as alive.
+    // Parked by its pool, a unit no longer counts as alive, and its bar must not hang where it was.
     _isDead = true;
+    DestroyHealthBar();
 }
 
 void GuyController::SetHealth(float value) {
@@ -133,6 +135,10 @@ void GuyController::SetLevels(const LevelProgressionSettings* progression) {
     SetHealth(scaledMaxHealth);
     _lastHealth = _currentHealth;
     InHole = false;
+    // Enemies are reset before their zone levels them; dressed then, they would wear the levels of their
+    // last life. They wear the new ones.
+    if (currentAppearance && GetNode().IsActiveInHierarchy())
+        currentAppearance->Setup(attackLevel, defenseLevel, IsGood(), cuteBoss != nullptr);
 }
 
 void GuyController::SetPlayerScaledStats() {
@@ -256,7 +262,7 @@ void GuyController::ResetGuy() {
     InHole = false;
 
     if (!IsBoss)
-        SetUnitScale(isLargeKnight ? LargeKnightSize : RegularKnightSize);
+        SetUnitScale(isLargeKnight ? LargeKnightSize : RegularKnightSize * AdminSize());
     if (_collider)
         _collider->SetTrigger(false);
 
@@ -278,10 +284,18 @@ void GuyController::ResetGuy() {
     if (currentAppearance)
         currentAppearance->Setup(attackLevel, defenseLevel, IsGood(), cuteBoss != nullptr);
     if (IsGood())
-        if (SoundManager* sound = SoundManager::Instance)
+        if (SoundManager* sound = SoundManager::Instance())
             sound->Grow(*this);
     if (isArcher && currentAppearance && currentAppearance->bow && currentAppearance->bow->GetNode().Parent())
         archerAnim = currentAppearance->bow->GetNode().Parent()->Find<ArcherAnim>();
+}
+
+float GuyController::AdminSize() const {
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    if (!admin)
+        return 1;
+    const AdminSettingsView::OverrideButton& size = IsGood() ? admin->guySizeButton : admin->badGuySizeButton;
+    return size.changed ? size.value : 1;
 }
 
 void GuyController::SetUnitScale(float scale) {

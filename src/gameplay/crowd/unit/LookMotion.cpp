@@ -1,13 +1,16 @@
 #include "gameplay/crowd/unit/LookMotion.h"
 
 #include "app/KvGameGlobals.h"
+#include "app/quality/OptimizeFPS.h"
 #include "commons/math/KvLerp.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/scene/Node.h"
 #include "gameplay/crowd/unit/GuyAnimator.h"
 #include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/level/LevelManager.h"
 
 #include <cmath>
 
@@ -20,6 +23,22 @@ constexpr float StandingDeltaPos = 0.0001f;
 constexpr float AimAngle = -30;
 constexpr float AimSeconds = 1.5f;
 constexpr float ShootSeconds = 0.5f;
+
+constexpr float HalfRate = 0.5f, QuarterRate = 0.25f;
+/// The lowest quality animates units made while this many are in play not at all, or without their sway.
+constexpr std::size_t MaxHoppingUnits = 180, MaxSwayingUnits = 120;
+constexpr int LowestQuality = 2;
+
+/// A generator of the looks' own, so that thinning out the animation can't change a game.
+RandomGenerator& LookRandom() {
+    static RandomGenerator random(0x5EED);
+    return random;
+}
+
+std::size_t LiveUnits() {
+    const LevelManager* level = LevelManager::instance;
+    return level ? level->goodGuys.size() + level->badGuys.size() : 0;
+}
 
 /// Folds a time into a rise from 0 to 1 and a fall back, each `half` long.
 float Fold(float time, float half) {
@@ -37,9 +56,37 @@ void RotateGuy::Describe(Fields& fields) {
     fields("restDir", _restDir);
 }
 
+namespace {
+
+/// The quality that the frame rate has set; the highest while the run scene has no quality manager.
+int CurrentQuality() {
+    const OptimizeFPS* optimizer = OptimizeFPS::instance.Get();
+    return optimizer ? static_cast<int>(optimizer->quality) : 0;
+}
+
+} // namespace
+
+float QualityUpdateRate() {
+    switch (CurrentQuality()) {
+    case 1: return HalfRate;
+    case 2: return QuarterRate;
+    default: return 1;
+    }
+}
+
+bool SkipsEvent(float rate) {
+    return rate < 1 && LookRandom().Value() > rate;
+}
+
 void RotateGuy::Bind(GuyController& guy) {
     if (_guyAnimator)
         _guyAnimator->OnAnimationUpdate.Remove(this);
+    _qualityUpdateRate = QualityUpdateRate();
+    // Taken when the look is first worn, as the crowd is then.
+    if (!_guyAnimator && CurrentQuality() == LowestQuality && LiveUnits() > MaxHoppingUnits)
+        _tooMany = true;
+    if (_tooMany)
+        return;
     _guy = &guy;
     _guyAnimator = guy.GetNode().Find<GuyAnimator>();
     if (!_guyAnimator)
@@ -57,7 +104,7 @@ void RotateGuy::Animate(float time) {
             TurnTowards(SignedAngle({0, 1}, force), KvGameGlobals::archerTurnSpeed);
         return;
     }
-    if (_guyAnimator->VelocityMagnitude <= MovingSpeed)
+    if (_guyAnimator->VelocityMagnitude <= MovingSpeed || SkipsEvent(_qualityUpdateRate))
         return;
     Hop(time);
     Face();
@@ -92,6 +139,12 @@ void Oscillator::Describe(Fields& fields) {
 void Oscillator::Bind(GuyController& guy) {
     if (_guy)
         _guy->OnAnimationUpdate.Remove(this);
+    _qualityUpdateRate = QualityUpdateRate();
+    // In a big crowd on the lowest quality the part keeps its own sway instead.
+    if (!_guy && CurrentQuality() == LowestQuality && LiveUnits() > MaxSwayingUnits)
+        _ownSway = true;
+    if (_ownSway)
+        return;
     _guy = guy.GetNode().Find<GuyAnimator>();
     if (!_guy)
         return;
@@ -100,7 +153,7 @@ void Oscillator::Bind(GuyController& guy) {
 }
 
 void Oscillator::Animate(float time) {
-    if (!IsLive() || _guy->VelocityMagnitude <= MovingSpeed)
+    if (!IsLive() || _guy->VelocityMagnitude <= MovingSpeed || SkipsEvent(_qualityUpdateRate))
         return;
     const float amplitude = _angle * std::min(_guy->VelocityMagnitude, 1.f);
     const float p = Fold(_duration * 0.5f + time, _duration);
@@ -123,13 +176,14 @@ void ArcherAnim::Bind(GuyController& guy) {
     if (_guyAnim)
         _guyAnim->OnAnimationUpdate.Remove(this);
     _guy = &guy;
+    _qualityUpdateRate = QualityUpdateRate();
     _guyAnim = guy.GetNode().Find<GuyAnimator>();
     if (_guyAnim)
         _guyAnim->OnAnimationUpdate.Add(this, &ArcherAnim::Animate);
 }
 
 void ArcherAnim::Animate(float) {
-    if (IsLive())
+    if (IsLive() && !SkipsEvent(_qualityUpdateRate))
         GetNode().SetLocalRotation(Euler(_axis * angle));
 }
 

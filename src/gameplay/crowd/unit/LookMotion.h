@@ -10,6 +10,11 @@ namespace fortsack {
 class GuyAnimator;
 class GuyController;
 
+/// On lower qualities the parts of a look apply only about this share of their unit's animation events.
+float QualityUpdateRate();
+/// Whether to skip this animation event at that rate.
+bool SkipsEvent(float rate);
+
 /// Which way a standing unit faces.
 BOOST_DEFINE_ENUM_CLASS(RestDirection, Up, Down)
 
@@ -32,6 +37,8 @@ private:
     Ref<GuyAnimator> _guyAnimator;
     Ref<GuyController> _guy;
     float _hopDuration = 0.2f;
+    float _qualityUpdateRate = 1;
+    bool _tooMany = false;
 };
 
 /// Sways a part of the look (an arm, a weapon) in step with its unit's run; without a unit, it sways by
@@ -50,6 +57,8 @@ private:
     float sinAngle = 0;
     Ref<GuyAnimator> _guy;
     float _duration = 1;
+    float _qualityUpdateRate = 1;
+    bool _ownSway = false;
 };
 
 /// Raises an archer's bow while it aims and snaps it back when it shoots.
@@ -74,6 +83,7 @@ private:
     Vec3 _axis{1, 0, 0};
     Ref<GuyAnimator> _guyAnim;
     Ref<GuyController> _guy;
+    float _qualityUpdateRate = 1;
 };
 
 } // namespace fortsack

@@ -1,6 +1,7 @@
 #include "commons/random/KvRandom.h"
 #include "engine/Frames.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/WorldText.h"
 #include "gameplay/crowd/battle/BattleWorld.h"
 #include "gameplay/crowd/battle/BattleZoneBridge.h"
@@ -118,7 +119,7 @@ TEST_F(FinalZone, EnemiesHoldTheirFormationAndOnlyASoldierInsideConquers) {
     EXPECT_EQ(zone.RemainingBadGuys(), 0);
     EXPECT_EQ(conquests, 1);
     EXPECT_TRUE(zone.GetNode().FindInChildren<BattleZoneBridge>()->Lowering());
-    EXPECT_TRUE(zone.GetNode().FindChild("Fort/Counter/Cleared")->IsActive())
+    EXPECT_TRUE(zone.GetNode().FindChild("Castle/Counter/Cleared")->IsActive())
         << "the count turned into the sign";
 }
 
@@ -142,7 +143,10 @@ TEST_F(FinalZone, AnEmptyZoneFallsAtOnceAndItsBridgeOpensAFifthOfASecondIn) {
     awake.Add<AwakeBattleZoneSpawner>();
     zone.Init(BattleZoneInfo{});
     EXPECT_EQ(zone.RemainingBadGuys(), 0);
-    Collider& gate = zone.GetNode().FindChild("Fort/Gate")->Get<Collider>();
+    const auto* plain = zone.GetNode().FindChild("Ending")->Find<MeshRenderer>();
+    EXPECT_TRUE(!plain || !plain->IsEnabled())
+        << "the real staircase stands in for the plain one of the base";
+    Collider& gate = zone.GetNode().FindChild("Castle/Gate")->Get<Collider>();
     EXPECT_TRUE(gate.IsEnabled());
 
     Good({0, 14, 0});
@@ -152,7 +156,7 @@ TEST_F(FinalZone, AnEmptyZoneFallsAtOnceAndItsBridgeOpensAFifthOfASecondIn) {
     EXPECT_TRUE(gate.IsEnabled()) << "still shut a tenth of a second in";
     RunFrames(8);
     EXPECT_FALSE(gate.IsEnabled());
-    EXPECT_FALSE(zone.GetNode().FindChild("Fort/Counter/Cleared")->IsActive())
+    EXPECT_FALSE(zone.GetNode().FindChild("Castle/Counter/Cleared")->IsActive())
         << "a count that was never more than 0 never changes";
     RunFrames(1);
     EXPECT_EQ(awake.Get<BattleZone>().TotalBadGuys(), 0) << "a zone that fields itself is empty";

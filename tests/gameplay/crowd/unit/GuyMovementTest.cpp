@@ -1,6 +1,8 @@
 #include "ads/AdsManager.h"
 #include "app/KvGameGlobals.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/ConstantForce.h"
+#include "framework/scene/LayerNumber.h"
 #include "gameplay/crowd/unit/GuyAnimator.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 
@@ -94,6 +96,32 @@ TEST_F(Movement, AnAdPauseStopsForcesAndTheStateMachine) {
     guy.Resume();
     EXPECT_EQ(guy.GetRigidbody()->Kind(), BodyKind::Dynamic);
     EXPECT_GT(guy.GetRigidbody()->Velocity().y, 0) << "the saved velocity is back";
+}
+
+TEST_F(Movement, AUnitClimbsOntoAPyramidTopAndStaysOnItsFloor) {
+    Node& top = Node::Create("Top");
+    top.tag = "PyramidTop";
+    top.SetLocalPosition({0, 2, -0.6f});
+    GuyController& guy = Good({0, 0, 0});
+    guy.RunToTarget(&top, 1, Vec3(0));
+    EXPECT_EQ(guy.state, GuyState::RunningToTargetPos);
+    for (int frame = 0; guy.state == GuyState::RunningToTargetPos && frame < 300; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(guy.state, GuyState::Climbing);
+    EXPECT_TRUE(guy.GetNode().Get<CircleCollider>().IsTrigger()) << "it climbs over the others";
+    for (int frame = 0; guy.state == GuyState::Climbing && frame < 300; ++frame)
+        RunFrames(1);
+    EXPECT_EQ(guy.state, GuyState::Running);
+    EXPECT_LE(guy.GetNode().Position().z, -0.6f) << "up on the top";
+    EXPECT_EQ(guy.GetNode().Layer(), LayerNumber::GuyFloor1);
+    EXPECT_FALSE(guy.GetNode().Get<CircleCollider>().IsTrigger());
+
+    Node& other = Node::Create("Other");
+    guy.RunToTarget(&other, 2, Vec3(0));
+    guy.ClimbOnLargeKnight(&top);
+    RunFrames(1);
+    EXPECT_LT(guy.Force()->force.y, -0.5f)
+        << "a unit that has been on a top ignores the call: it heads back down";
 }
 
 TEST_F(Movement, ABigUnitReportsAQuarterOfItsSpeed) {

@@ -28,8 +28,13 @@ TEST_F(Pools, UnitAndModelContentIsSound) {
         if (problem.starts_with("content/Units") || problem.starts_with("content/Models"))
             problems.push_back(problem);
     EXPECT_THAT(problems, IsEmpty());
-    for (const char* path : {"Units/GoodGuy", "Units/LargeKnight", "Units/GoodArcher", "Units/GoodHero",
-                             "Units/Basic/BadGuy", "Units/Basic/BadArcherGuy", "Units/Basic/BadBoss"}) {
+    std::vector<std::string> paths = {"Units/GoodGuy", "Units/LargeKnight", "Units/GoodArcher",
+                                      "Units/GoodHero"};
+    for (const std::string theme :
+         {"Basic", "Desert", "Viking", "Snowy", "Plastic", "Nice", "Pointy", "Golden"})
+        for (const char* enemy : {"/BadGuy", "/BadArcherGuy", "/BadBoss"})
+            paths.push_back("Units/" + theme + enemy);
+    for (const std::string& path : paths) {
         GuyController* guy = GuyPoolManager::Instance().Get(path);
         ASSERT_NE(guy, nullptr) << path;
         guy->SetLevels();

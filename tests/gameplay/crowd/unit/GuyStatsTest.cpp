@@ -1,5 +1,6 @@
 #include "app/KvPlayerData.h"
 #include "engine/scene/Scene.h"
+#include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/crowd/unit/OverlayHealthScript.h"
@@ -92,6 +93,11 @@ TEST_F(Stats, BossesKnightsAndTheHealthRule) {
     EXPECT_EQ(knight.GetNode().LocalScale(), Vec3(GuyController::LargeKnightSize));
     EXPECT_NEAR(knight.scaledMaxHealth, 4, 1e-4f);
     EXPECT_EQ(Good({1, 0, 0}).GetNode().LocalScale(), Vec3(GuyController::RegularKnightSize));
+    AdminSettingsView& admin = Node::Create("Admin").Add<AdminSettingsView>();
+    admin.badGuySizeButton = {true, 0, 2};
+    EXPECT_EQ(Bad({3, 5, 0}).GetNode().LocalScale(), Vec3(GuyController::RegularKnightSize * 2))
+        << "the admin screen's size for enemies";
+    EXPECT_EQ(Good({3, 0, 0}).GetNode().LocalScale(), Vec3(GuyController::RegularKnightSize));
 
     GuyController& guy = Good({2, 0, 0});
     guy.SetIsInvincible(true);
@@ -129,6 +135,11 @@ TEST_F(Stats, ANewLifeStartsCleanOfTheLastOne) {
     boss.Die(false, true);
     RunFrames(1);
     EXPECT_TRUE(Scenes::Active().Root().AllInChildren<OverlayHealthScript>().empty()) << "gone with its boss";
+    Boss({0, 10, 0});
+    level->ClearLevel();
+    RunFrames(1);
+    EXPECT_TRUE(Scenes::Active().Root().AllInChildren<OverlayHealthScript>().empty())
+        << "and with a boss that is cleared away alive";
 }
 
 TEST_F(Stats, APopEndsOnTheSizeTheUnitHasNow) {

@@ -1,3 +1,5 @@
+#include "app/KvPlayerData.h"
+#include "app/quality/OptimizeFPS.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -78,6 +80,13 @@ TEST_F(Looks, DressingShowsOnePieceOfEachTierAndClampsColours) {
     EXPECT_FALSE(Shown(look.weapons[1])) << "every dressing starts bare";
 }
 
+TEST_F(Looks, AnEnemyWearsTheLevelsItIsGivenAfterItsReset) {
+    KvPlayerData::defense(30);
+    GuyController& bad = Bad({0, 5, 0}); // reset first, levelled after, as zones do it
+    EXPECT_TRUE(Shown(bad.currentAppearance->helmet1));
+    KvPlayerData::defense(1);
+}
+
 TEST_F(Looks, AnUpgradedPiecePops) {
     GuyController& guy = Good({0, 0, 0});
     AppearanceScript& look = *guy.currentAppearance;
@@ -110,6 +119,31 @@ TEST_F(Looks, APooledLookFollowsTheUnitThatWearsItNow) {
     }
     GuyController& other = third.currentAppearance.Get() == look ? *fourth : third;
     EXPECT_FALSE(other.GetNode().Get<GuyAnimator>().OnAnimationUpdate.Has(rotate));
+}
+
+TEST_F(Looks, TheLowestQualityThinsOutTheAnimationOfABigCrowd) {
+    EXPECT_FLOAT_EQ(QualityUpdateRate(), 1);
+    // A quality manager that has measured a slow machine, before it starts applying anything.
+    Node& manager = Node::Create("quality");
+    manager.SetActive(false);
+    OptimizeFPS& optimizer = manager.Add<OptimizeFPS>();
+    OptimizeFPS::instance = &optimizer;
+    optimizer.quality = OptimizeFPS::Quality::Low;
+    EXPECT_FLOAT_EQ(QualityUpdateRate(), 0.25f);
+    int skipped = 0;
+    for (int i = 0; i < 1000; ++i)
+        skipped += SkipsEvent(QualityUpdateRate());
+    EXPECT_NEAR(skipped, 750, 60);
+
+    for (int i = 0; i < 150; ++i)
+        Good({-2.5f + 0.03f * i, 0, 0});
+    GuyController& late = Good({0, 1, 0});
+    const Oscillator* arm = late.currentAppearance->GetNode().FindInChildren<Oscillator>();
+    ASSERT_NE(arm, nullptr);
+    EXPECT_FALSE(late.GetNode().Get<GuyAnimator>().OnAnimationUpdate.Has(arm)) << "it sways on its own";
+    EXPECT_TRUE(late.GetNode().Get<GuyAnimator>().OnAnimationUpdate.Has(
+        late.currentAppearance->GetNode().Find<RotateGuy>()))
+        << "but still hops";
 }
 
 TEST_F(Looks, TheBossSwingsByThemeAndItsClipEndsTheSwing) {

@@ -1,0 +1,66 @@
+#include "app/home/NavBarButtonLock.h"
+
+#include "app/KvPlayerData.h"
+#include "app/home/NavBarButton.h"
+#include "engine/content/Registered.h"
+#include "engine/scene/Node.h"
+#include "flow/SurvivalScreen.h"
+#include "meta/city/CityManager.h"
+#include "services/LumoQuib.h"
+
+namespace fortsack {
+
+void NavBarButtonLock::Wake() {
+    _navBarButton = GetNode().Find<NavBarButton>();
+    OnAwake();
+}
+
+void NavBarButtonLock::Start() {
+    OnStart();
+}
+
+void NavBarButtonLock::WhenEnabled() {
+    RefreshLock();
+}
+
+void NavBarButtonLock::RefreshLock() {
+    NavBarButton* button = _navBarButton;
+    if (!button)
+        return;
+    const int requirement = GetLevelRequirement();
+    button->SetLocked(KvPlayerData::levelIndex() < requirement, requirement);
+}
+
+void NavBarButtonLockCity::OnAwake() {
+    _unlocksAfterLevel = LumoQuib::GetItemOrDefault<CityManagerRemote>().unlocksAfterLevel;
+}
+
+void NavBarButtonLockCity::OnStart() {
+    Ref<NavBarButtonLockCity> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent([self] {
+        if (NavBarButtonLockCity* live = self) {
+            live->OnAwake();
+            live->RefreshLock();
+        }
+    });
+}
+
+void NavBarButtonLockSurvival::OnAwake() {
+    _unlocksAtLevel = LumoQuib::GetItemOrDefault<SurvivalManagerRemote>().unlocksAtLevel;
+}
+
+void NavBarButtonLockSurvival::OnStart() {
+    Ref<NavBarButtonLockSurvival> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent([self] {
+        if (NavBarButtonLockSurvival* live = self) {
+            live->OnAwake();
+            live->RefreshLock();
+        }
+    });
+}
+
+template class Registered<NavBarButtonLock>;
+template class Registered<NavBarButtonLockCity>;
+template class Registered<NavBarButtonLockSurvival>;
+
+} // namespace fortsack

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace fortsack {
+
+/// The start sections of a theme, by template name; a database stores the number.
+BOOST_DEFINE_ENUM_CLASS(StartType, InitialSection1, InitialSection20, InitialSection5, i2x2)
+
+} // namespace fortsack

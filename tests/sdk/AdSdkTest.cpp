@@ -1,0 +1,76 @@
+#include "sdk/adsdk/AdSdk.h"
+
+#include <gmock/gmock.h>
+
+namespace fortsack {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Notes the names of the callbacks it receives.
+class RecordingProxy final : public JavaProxy {
+public:
+    RecordingProxy() : JavaProxy("test.Listener") {}
+    void Invoke(std::string_view method, const JavaArgs&) override { calls.emplace_back(method); }
+    std::vector<std::string> calls;
+};
+
+class AdSdkTest : public ::testing::Test {
+protected:
+    AdSdkTest() {
+        AdSdk::PumpOnFrames(false);
+        sdk.Call("initReward", {std::shared_ptr<JavaProxy>(listener)});
+        sdk.Pump(now);
+        listener->calls.clear();
+    }
+    void PumpFor(double seconds) {
+        for (double end = now + seconds; now < end; now += 0.1)
+            sdk.Pump(now);
+    }
+
+    AdSdk& sdk = AdSdk::Get();
+    std::shared_ptr<RecordingProxy> listener = std::make_shared<RecordingProxy>();
+    double now = 1;
+};
+
+TEST_F(AdSdkTest, ItAnswersOnlyWhenPumpedAndNeverInsideACall) {
+    sdk.Call("loadReward", {});
+    EXPECT_TRUE(listener->calls.empty());
+    EXPECT_EQ(sdk.Call("isRewardReady", {}), JavaValue(false));
+    PumpFor(1);
+    EXPECT_THAT(listener->calls, ElementsAre("onAdLoaded"));
+    EXPECT_EQ(sdk.Call("isRewardReady", {}), JavaValue(true));
+}
+
+TEST_F(AdSdkTest, AWatchedVideoPaysClosesAndLoadsTheNextOne) {
+    sdk.Call("loadReward", {});
+    PumpFor(1);
+    sdk.Call("showReward", {});
+    PumpFor(AdSdk::RewardedSeconds + 1);
+    EXPECT_THAT(listener->calls, ElementsAre("onAdLoaded", "onAdShow", "onVideoPlayStart", "onVideoPlayEnd",
+                                             "onAdReward", "onAdClosed", "onAdLoaded"));
+}
+
+TEST_F(AdSdkTest, EachShowEndsOnceWhateverHappens) {
+    sdk.Call("showReward", {});
+    sdk.Call("loadReward", {});
+    PumpFor(1);
+    sdk.Call("showReward", {});
+    sdk.Call("showReward", {});
+    sdk.SkipShowing();
+    sdk.SkipShowing();
+    PumpFor(AdSdk::RewardedSeconds + 1);
+    EXPECT_THAT(listener->calls, ElementsAre("onShowFailed", "onAdLoaded", "onAdShow", "onVideoPlayStart",
+                                             "onShowFailed", "onAdSkipped", "onAdClosed", "onAdLoaded"));
+}
+
+TEST_F(AdSdkTest, WithNothingFillingEveryLoadFails) {
+    sdk.SetOutcome(AdOutcome::None, {});
+    sdk.Call("loadReward", {});
+    PumpFor(1);
+    EXPECT_THAT(listener->calls, ElementsAre("onAdLoadedFailed"));
+    EXPECT_THROW(sdk.Call("fetchEverything", {}), JavaException);
+}
+
+} // namespace
+} // namespace fortsack
