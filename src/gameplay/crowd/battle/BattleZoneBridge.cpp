@@ -1,5 +1,6 @@
 #include "gameplay/crowd/battle/BattleZoneBridge.h"
 
+#include "app/audio/SoundManager.h"
 #include "commons/interpolation/Easing.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/WorldText.h"
+#include "flow/SettingsView.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 
 #include <algorithm>
@@ -56,8 +58,10 @@ void BattleZoneBridge::ResetBridge() {
 
 void BattleZoneBridge::LowerBridge() {
     _lowering = true;
-    if (AudioSource* sound = audioSource)
+    if (AudioSource* sound = audioSource; sound && SettingsView::SoundOn())
         sound->Play();
+    if (SoundManager* music = SoundManager::Instance())
+        music->PlayWinMusic();
 }
 
 void BattleZoneBridge::Update() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/WorldText.h"
 #include "flow/CoinManager.h"
+#include "flow/SettingsView.h"
 #include "framework/scene/SceneUtilities.h"
 #include "services/LumoQuib.h"
 
@@ -126,7 +127,7 @@ void CoinMultiplier::Touched(Collider& /*collider*/) {
     }
     if (HapticManager* haptics = HapticManager::instance)
         haptics->Vibrate(HapticTypes::MediumImpact);
-    if (AudioSource* sound = audioSource)
+    if (AudioSource* sound = audioSource; sound && SettingsView::SoundOn())
         sound->Play();
     _unlocked = true;
 }
