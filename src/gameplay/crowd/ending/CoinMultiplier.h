@@ -34,6 +34,7 @@ public:
     static float BalancingFactor(int multiplier, float authored);
 
     bool Unlocked() const { return _unlocked; }
+    int Multiplier() const { return _multiplier; }
     /// What touching the step pays outside the cohort that multiplies the coins instead.
     float newBalancingMultiplyer = 1;
     bool staircase = false;

@@ -1,17 +1,21 @@
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
 #include "engine/Frames.h"
+#include "engine/device/Device.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/WorldText.h"
 #include "gameplay/crowd/battle/BattleWorld.h"
 #include "gameplay/crowd/ending/CoinMultiplier.h"
 #include "gameplay/crowd/ending/LevelEndManager.h"
 #include "gameplay/crowd/ending/PyramidBaseScript.h"
 #include "gameplay/crowd/ending/PyramidTarget.h"
+#include "sdk/SdkSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 namespace fortsack {
 namespace {
@@ -60,6 +64,28 @@ TEST_F(Staircase, TheCrowdConquersTheFortAndFinishesOnTheStairs) {
                                                 KvPlayerData::levelNumber())))));
     EXPECT_GT(highest, 0) << "the crowd reached a step";
     EXPECT_EQ(KvPlayerData::collectedCoins(), highest);
+}
+
+TEST_F(Staircase, InTheMultiplyingCohortTheHighestStepSetsTheMultiplier) {
+    SdkSettings settings;
+    settings.cohort = "Counter187";
+    std::ofstream(Device::Get().DataDirectory() + SdkSettings::FileName) << settings.Write();
+    BattleZone& zone = Zone();
+    LevelEndManager::instance->Init();
+    zone.Init(BattleZoneInfo{});
+    Crowd(40, 12);
+    ASSERT_GT(RunUntilCompleted(60), 0);
+
+    int highest = 0;
+    for (const CoinMultiplier* step : zone.GetNode().AllInChildren<CoinMultiplier>())
+        if (step->Unlocked())
+            highest = std::max(highest, step->Multiplier());
+    EXPECT_GT(highest, 1) << "the crowd climbed past the first step";
+    EXPECT_EQ(CoinManager::instance->multiplier, highest);
+    EXPECT_EQ(KvPlayerData::collectedCoins(), 0) << "the steps multiply the coins instead of paying";
+    const auto* label =
+        zone.GetNode().FindChild("Ending/Stairs/Floor3/RewardAnchor/Reward")->Find<WorldText>();
+    EXPECT_EQ(label->GetText(), "x3");
 }
 
 TEST_F(Staircase, TheFirstUnitOverTheFinalLineWinsAtOnce) {
@@ -117,6 +143,24 @@ TEST_F(Staircase, AFloorFillsItsSpotsInOrderAndSharesTheLast) {
     }
     EXPECT_EQ(standing, 4);
     EXPECT_EQ(passed, 3);
+}
+
+TEST_F(Staircase, AKnightTakesTheFirstSpotAndTheFloorKeepsOnlyItsLast) {
+    Node& floor = Content::LoadTemplate("Level/Ending/Floor").Clone(nullptr, {0, 6, 0});
+    PyramidBaseScript& base = floor.Get<PyramidBaseScript>();
+    const PyramidTarget* last = base.targetList.back();
+    GuyController& knight = Good({0, 4.8f, 0}, GoodGuyType::LargeKnight);
+    for (int frame = 0; frame < 240 && base.targetList.size() > 1; ++frame)
+        RunFrames(1);
+    ASSERT_EQ(base.targetList.size(), 1u);
+    EXPECT_EQ(base.targetList.back().Get(), last);
+    float nearest = 100;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        nearest = std::min(
+            nearest, Length(Vec2(knight.GetNode().Position() - base.firstTarget->GetNode().Position())));
+    }
+    EXPECT_LT(nearest, 0.6f) << "the knight went to the first spot";
 }
 
 } // namespace
