@@ -5,6 +5,7 @@
 #include "app/CurrencyData.h"
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
+#include "app/audio/SoundManager.h"
 #include "engine/content/Codecs.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -130,6 +131,8 @@ void AdsManager::Pause() {
     _timeFrozen = !tune || tune->freezeTimeDuringAds;
     if (_timeFrozen)
         Time::SetScale(0);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->StartInterstitial();
 }
 
 void AdsManager::Resume() {
@@ -137,6 +140,8 @@ void AdsManager::Resume() {
         Time::SetScale(1);
     _timeFrozen = false;
     IsGamePausedForAds = false;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->EndInterstitial();
 }
 
 } // namespace fortsack

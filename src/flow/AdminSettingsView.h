@@ -37,6 +37,10 @@ public:
     /// The colours of each side's blood.
     Color guyColor = Color::Hex(0x2F8CFF);
     Color badGuyColor = Color::Hex(0xF0443A);
+    /// Puts the run camera low over the track, for recordings.
+    OverrideButton cameraAngleButton;
+    /// Sets the size of the starting crowd to its value.
+    OverrideButton guyArmyButton;
     /// Forces the theme of that index.
     OverrideButton themeButton;
 

@@ -59,6 +59,11 @@ void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
 }
 
+void KvGameManager::CheckpointFS() {
+    if (LumoQuib::GetPlayerCohort() == "Ads-45-45-3-CheckpointFS")
+        Log::Info("CheckpointFS – ShowInterstitial()");
+}
+
 void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {
     // Levels are not built yet, so there is nothing to build again.
 }

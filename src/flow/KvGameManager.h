@@ -47,6 +47,9 @@ public:
     /// the idle countdown stops and the camera learns that the battle is on.
     void FinalBattleStarts();
 
+    /// A checkpoint of the run was passed: the interstitial group would see an ad here. The game has no ad
+    /// network, so only the group's log line is written.
+    void CheckpointFS();
     /// Restarts the level, after an interstitial of that scenario.
     void RestartButtonTapped(std::string_view interstitialScenario);
 };

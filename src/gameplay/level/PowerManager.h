@@ -22,11 +22,13 @@ public:
 
     /// Adds to the unlock mission of every available power whose mission counts `type`.
     static void IncrementMissionProgress(MissionType type, int increment);
-    /// Turns the current power against the final zone's enemies; there is none until powers are authored.
-    void BattleInit(const std::vector<GuyController*>& enemies, float enemyCount);
 
     /// Tells the current power that a good unit touched an enemy; without a power there is none to tell.
     static void EnemyContact(GuyController& good, GuyController& bad);
+
+    /// A battle began against these enemies: the current power would be set on them; without a power
+    /// there is none to start.
+    void BattleInit(const std::vector<GuyController*>& /*enemies*/, float /*enemyCount*/) {}
 
     /// The power of the level; none while no power is authored.
     const Power* CurrentPower() const { return nullptr; }

@@ -139,7 +139,7 @@ void BattleZone::Init(const BattleZoneInfo& info) {
     else
         SpawnBadGuys(_enemiesCount, info.EnemyInfo);
     if (CrowdFollow* camera = CrowdFollow::instance)
-        camera->endLevelMarker = endLevelMarker;
+        camera->_endLevelMarker = endLevelMarker;
     _conquered = false;
     _onBattleInit = false;
     OnInit();

@@ -2,6 +2,11 @@
 
 #include "app/KvPlayerData.h"
 #include "engine/content/Registered.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Node.h"
+#include "flow/AdminSettingsView.h"
+#include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/level/LevelManager.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -15,10 +20,14 @@ constexpr int FirstLevelCrowd = 20;
 constexpr int LastShrinkingLevel = 10;
 constexpr int SteadyCrowd = 15;
 
+constexpr const char* SpawnRoutineName = "Spawn";
+
 } // namespace
 
 void AreaSpawner::Describe(Fields& fields) {
+    fields("radius", _radius);
     fields("count", _count);
+    fields("twoGroups", _twoGroups);
 }
 
 void AreaSpawner::Wake() {
@@ -34,6 +43,36 @@ void AreaSpawner::SetupIncremental() {
     count = base + KvPlayerData::addedGuys();
 }
 
+void AreaSpawner::Spawn() {
+    if (AdminSettingsView* admin = AdminSettingsView::view; admin && admin->guyArmyButton.changed)
+        count = static_cast<int>(admin->guyArmyButton.value);
+    RestartRoutine(SpawnRoutineName, SpawnRoutine());
+}
+
+Routine AreaSpawner::SpawnRoutine() {
+    co_await WaitSeconds(FirstDelay);
+    for (int i = 0; i < count; ++i) {
+        const Vec2 c = Random::InsideUnitCircle();
+        Vec3 position = GetNode().Position() + Vec3(c.x * _radius, c.y * _radius, 0);
+        if (_twoGroups)
+            position.x += i % 2 == 0 ? GroupOffset : -GroupOffset;
+        if (LevelManager* level = LevelManager::instance)
+            if (GuyController* guy = level->AddGoodGuy(position, GoodGuyType::GoodGuy))
+                guy->SetLevels();
+        co_await WaitSeconds(SpawnInterval);
+    }
+    // The power's hero would join here, once the run has powers with heroes.
+}
+
+void AwakeAreaSpawner::Update() {
+    if (_started)
+        return;
+    _started = true;
+    if (AreaSpawner* spawner = GetNode().Find<AreaSpawner>())
+        spawner->Spawn();
+}
+
 template class Registered<AreaSpawner>;
+template class Registered<AwakeAreaSpawner>;
 
 } // namespace fortsack

@@ -2,15 +2,24 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace fortsack {
 
-/// A group of unit pickups in a section. Only what sections call is here so far.
+class Spawner;
+
+/// A section's group of unit pickups, which the section counts and switches back on for a new level.
 class SpawnZone : public Component {
 public:
-    /// Switches the zone's pickups back on for a new level.
+    /// The pickups among the zone's children, found on first use.
+    const std::vector<Ref<Spawner>>& Spawns();
+    int SpawnsCount() { return static_cast<int>(Spawns().size()); }
+    /// Switches every pickup of the zone back on.
     void ResetSpawners();
-    /// How many pickups it holds.
-    int SpawnsCount() const;
+
+private:
+    std::vector<Ref<Spawner>> _spawns;
+    bool _found = false;
 };
 
 } // namespace fortsack

@@ -22,7 +22,7 @@
 #include "gameplay/crowd/unit/GuyAnimator.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
-#include "gameplay/crowd/zones/Arrow.h"
+#include "gameplay/crowd/zones/ArrowScript.h"
 #include "gameplay/crowd/zones/MidBattleZone.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/PowerManager.h"
@@ -66,7 +66,7 @@ void GuyController::CollisionEnter(const Collision& collision) {
     }
     if (other.tag == "Arrow") {
         // An arrow is marked with the side it was shot at.
-        if (Arrow* arrow = other.FindInParents<Arrow>(); arrow && arrow->faction == _guyFaction) {
+        if (ArrowScript* arrow = other.FindInParents<ArrowScript>(); arrow && arrow->faction == _guyFaction) {
             if (KvGameGlobals::arrowsDeadly) {
                 Die(true, false);
             } else {
@@ -323,7 +323,7 @@ void GuyController::RemoveGuy() {
     _currentHealth = 0;
     _isDead = true;
     if (MidBattleZone* zone = inMidBattleZone)
-        zone->RemoveGuy(*this);
+        zone->RemovedGuy(*this);
     if (SoundManager* sound = SoundManager::Instance())
         sound->ResetGuy(*this);
     if (LevelManager* level = LevelManager::instance)

@@ -23,7 +23,7 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/LookMotion.h"
 #include "gameplay/crowd/unit/OverlayHealthScript.h"
-#include "gameplay/crowd/zones/Arrow.h"
+#include "gameplay/crowd/zones/ArrowScript.h"
 
 #include <cmath>
 
@@ -316,7 +316,7 @@ void GuyController::Shoot() {
             const Node& bow = currentAppearance->bow->GetNode();
             arrow->SetPosition(bow.Position());
             arrow->SetRotation(bow.Rotation());
-            if (Arrow* flight = arrow->Find<Arrow>())
+            if (ArrowScript* flight = arrow->Find<ArrowScript>())
                 flight->Init(*target);
         }
     }

@@ -1,0 +1,104 @@
+#include "gameplay/crowd/spawners/Spawner.h"
+
+#include "app/KvGameGlobals.h"
+#include "app/KvPlayerData.h"
+#include "engine/content/Registered.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "flow/KvGameManager.h"
+#include "gameplay/crowd/spawners/SpawnZone.h"
+#include "gameplay/crowd/unit/AppearanceScript.h"
+#include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/crowd/unit/GuyPoolManager.h"
+#include "gameplay/level/LevelManager.h"
+
+namespace fortsack {
+
+namespace {
+
+bool IsGoodGuy(const Collider& collider) {
+    const GuyController* guy = GuyPoolManager::Instance().GetGuyForCollider(&collider);
+    return guy && guy->IsGood();
+}
+
+/// Past the checkpoint height the first pickup of each object makes the run's checkpoint call.
+bool PassesCheckpoint(const Node& node, bool& done) {
+    if (done || node.Position().y <= KvGameGlobals::checkpointFSLimit)
+        return false;
+    done = true;
+    if (KvGameManager* game = KvGameManager::instance)
+        game->CheckpointFS();
+    return true;
+}
+
+} // namespace
+
+void Spawner::Describe(Fields& fields) {
+    fields("type", type);
+}
+
+void Spawner::TriggerEnter(Collider& other) {
+    if (GetNode().IsActiveInHierarchy() && IsGoodGuy(other))
+        SpawnGuy();
+}
+
+void Spawner::SpawnGuy() {
+    OnSpawn();
+    if (LevelManager* level = LevelManager::instance)
+        if (GuyController* guy = level->AddGoodGuy(GetNode().Position(), type))
+            guy->SetLevels();
+    PassesCheckpoint(GetNode(), guyDidEnter);
+    GetNode().SetActive(false);
+}
+
+const std::vector<Ref<Spawner>>& SpawnZone::Spawns() {
+    if (!_found) {
+        _found = true;
+        for (Spawner* spawner : GetNode().AllInChildren<Spawner>(Search::All))
+            _spawns.emplace_back(spawner);
+    }
+    return _spawns;
+}
+
+void SpawnZone::ResetSpawners() {
+    for (const Ref<Spawner>& spawner : Spawns())
+        if (spawner)
+            spawner->GetNode().SetActive(true);
+}
+
+void LargeKnightSpawner::Describe(Fields& fields) {
+    fields("oldAppearance", oldAppearance);
+    fields("cuteAppearance", cuteAppearance);
+}
+
+void LargeKnightSpawner::Wake() {
+    const bool cute = KvGameGlobals::cuteBody;
+    if (oldAppearance)
+        oldAppearance->GetNode().SetActive(!cute);
+    if (cuteAppearance)
+        cuteAppearance->GetNode().SetActive(cute);
+    if (AppearanceScript* shown = cute ? cuteAppearance.Get() : oldAppearance.Get())
+        shown->Setup(KvPlayerData::attack(), KvPlayerData::defense(), true, cute);
+}
+
+void LargeKnightSpawner::TriggerEnter(Collider& other) {
+    if (guyDidEnter || !GetNode().IsActiveInHierarchy() || !IsGoodGuy(other))
+        return;
+    OnSpawn();
+    if (LevelManager* level = LevelManager::instance)
+        if (GuyController* knight = level->AddGoodGuy(GetNode().Position(), GoodGuyType::LargeKnight)) {
+            knight->SetLevels();
+            knight->SetRotation(EulerAngles(GetNode().Rotation()).z + 180);
+        }
+    if (PassesCheckpoint(GetNode(), guyDidEnter))
+        Log::Info("guyDidEnter");
+    GetNode().SetActive(false);
+    guyDidEnter = true;
+}
+
+template class Registered<Spawner>;
+template class Registered<SpawnZone>;
+template class Registered<LargeKnightSpawner>;
+
+} // namespace fortsack
