@@ -85,6 +85,17 @@ TEST_F(FinalZone, FieldsAsManyAsTheFormationAllows) {
     }
 }
 
+TEST_F(FinalZone, ADrawOfExactlyOneTakesTheLastFormation) {
+    // From this seed the level's generator draws exactly 1, which would index one past the last formation.
+    constexpr std::uint32_t TopDraw = 3307052493u;
+    KvRandom::SetSeed(TopDraw);
+    ASSERT_EQ(KvRandom::NextDouble(), 1.f);
+    KvRandom::SetSeed(TopDraw);
+    BattleZone& zone = Zone();
+    zone.Init(BattleZoneInfo{.EnemyCount = 57});
+    EXPECT_EQ(zone.TotalBadGuys(), 59) << "the whole of the last formation, which has 59 slots";
+}
+
 TEST_F(FinalZone, BossLevelFieldsOneStrongBossBelowTheCentre) {
     BattleZone& zone = Zone();
     zone.Init(BattleZoneInfo{.EnemyCount = 4, .IsBossLevel = true});

@@ -66,6 +66,15 @@ TEST_F(Staircase, TheCrowdConquersTheFortAndFinishesOnTheStairs) {
     EXPECT_EQ(KvPlayerData::collectedCoins(), highest);
 }
 
+TEST_F(Staircase, TheCrowdBeatsTheBossAndFinishes) {
+    BattleZone& zone = Zone();
+    LevelEndManager::instance->Init();
+    zone.Init(BattleZoneInfo{.EnemyCount = 20, .IsBossLevel = true});
+    Crowd(60, 12);
+    EXPECT_GT(RunUntilCompleted(60), 0);
+    EXPECT_TRUE(zone.Conquered());
+}
+
 TEST_F(Staircase, InTheMultiplyingCohortTheHighestStepSetsTheMultiplier) {
     SdkSettings settings;
     settings.cohort = "Counter187";
