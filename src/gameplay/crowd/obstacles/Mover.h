@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "gameplay/level/sections/IInitializable.h"
+
+namespace fortsack {
+
+class Trigger2DListener;
+
+/// A slider that runs to and fro along its local x, in step with the game clock, until a good unit enters
+/// its trigger.
+class Mover : public Component, public IInitializable {
+public:
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void Update() override;
+
+    /// Sets the slider going from its place for a new level.
+    void Init() override;
+    /// False once a good unit has stopped it, until the next `Init`.
+    bool IsMoving() const { return _moving; }
+
+private:
+    void OnTriggerEntered(Collider& other);
+
+    bool _froozeOnGuyEnterTrigger = true;
+    Ref<Trigger2DListener> _trigger;
+    float _length = 2;
+    float _seconds = 2;
+    bool _reverseInitialDirection = false;
+    Vec2 _startingPos{0};
+    float _startValue = 0;
+    float _endValue = 0;
+    bool _moving = true;
+};
+
+/// A platform that rises or sinks to a height, easing in, once anything enters its trigger.
+class Jumper : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    void Update() override;
+    void TriggerEnter(Collider& other) override;
+
+private:
+    float _maxHeight = -0.5f;
+    float _timeToMaxHeight = 0.5f;
+    float _timePassed = 0;
+    float _startingZ = 0;
+    bool _fall = false;
+};
+
+} // namespace fortsack

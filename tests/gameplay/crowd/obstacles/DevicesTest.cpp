@@ -1,0 +1,148 @@
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/obstacles/BullScript.h"
+#include "gameplay/crowd/obstacles/Gate.h"
+#include "gameplay/crowd/obstacles/Mover.h"
+#include "gameplay/crowd/obstacles/ObstacleWorld.h"
+#include "gameplay/crowd/obstacles/Portal.h"
+
+#include <gtest/gtest.h>
+
+namespace fortsack {
+namespace {
+
+using testing::RunFrames;
+
+class Devices : public testing::ObstacleWorld {};
+
+TEST_F(Devices, APortalCarriesAGoodUnitOnceKeepingItsOffsetAndSpeed) {
+    Node& pair = Place("Level/Obstacles/Portals", {0, 20, 0});
+    Portal& a = pair.FindChild("PortalA")->Get<Portal>();
+    Portal& b = pair.FindChild("PortalB")->Get<Portal>();
+    GuyController& guy = Good({-2, 0, 0});
+    GuyController& bad = Bad({2, 0, 0});
+    RunFrames(1);
+    guy.GetRigidbody()->SetPosition({0.2f, 20.1f});
+    guy.GetRigidbody()->SetVelocity({0.5f, 2});
+
+    a.TriggerEnter(ColliderOf(bad));
+    EXPECT_NEAR(bad.GetRigidbody()->Position().y, 0, 1e-4f) << "enemies stay";
+
+    a.TriggerEnter(ColliderOf(guy));
+    EXPECT_NEAR(guy.GetRigidbody()->Position().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(guy.GetRigidbody()->Position().y, 23.1f, 1e-4f);
+    EXPECT_EQ(guy.GetRigidbody()->Velocity(), Vec2(0.5f, 2));
+    EXPECT_NEAR(a.GetNode().LocalScale().x, Portal::PopScale, 1e-4f) << "both pop";
+    EXPECT_NEAR(b.GetNode().LocalScale().x, Portal::PopScale, 1e-4f);
+
+    // Landing in the other portal sends it nowhere.
+    b.TriggerEnter(ColliderOf(guy));
+    EXPECT_NEAR(guy.GetRigidbody()->Position().y, 23.1f, 1e-4f);
+    RunFrames(30);
+    EXPECT_NEAR(a.GetNode().LocalScale().x, 1, 1e-4f) << "the pop settles";
+}
+
+TEST_F(Devices, AGateOpensOnceAndInitClosesIt) {
+    Node& node = Place("Level/Obstacles/Gate", {0, 20, 0});
+    Gate& gate = node.Get<Gate>();
+    Node& wall = *node.FindChild("Wall");
+    GuyController& guy = Good({-2, 0, 0});
+    RunFrames(1);
+    gate.TriggerEnter(ColliderOf(guy));
+    EXPECT_TRUE(gate.IsOpen());
+    EXPECT_FALSE(wall.IsActive());
+    wall.SetActive(true);
+    gate.TriggerEnter(ColliderOf(guy));
+    EXPECT_TRUE(wall.IsActive()) << "an open gate ignores later entries";
+    gate.Init();
+    EXPECT_FALSE(gate.IsOpen());
+    EXPECT_TRUE(wall.IsActive());
+}
+
+TEST_F(Devices, CrossingALaterTimedGateRetiresTheEarlierOnes) {
+    Node& node = Place("Level/Obstacles/TimedGates", {0, 20, 0});
+    GateManager& manager = node.Get<GateManager>();
+    GateTimer& first = node.FindChild("Line0")->Get<GateTimer>();
+    GateTimer& second = node.FindChild("Line1")->Get<GateTimer>();
+    GateTimer& third = node.FindChild("Line2")->Get<GateTimer>();
+    GuyController& guy = Good({-2, 0, 0});
+    RunFrames(1);
+    third.TriggerEnter(ColliderOf(guy));
+    RunFrames(1);
+    EXPECT_FALSE(first.IsEnabled());
+    EXPECT_FALSE(second.IsEnabled());
+    EXPECT_TRUE(third.IsEnabled());
+    RunFrames(120);
+    third.TriggerEnter(ColliderOf(guy)); // every entry restarts the countdown
+    RunFrames(170);
+    EXPECT_FALSE(manager.HasTimedOut());
+    RunFrames(15);
+    EXPECT_TRUE(third.HasTimedOut());
+    EXPECT_TRUE(manager.HasTimedOut());
+    EXPECT_FALSE(first.HasTimedOut());
+
+    manager.Init();
+    EXPECT_TRUE(first.IsEnabled());
+    EXPECT_FALSE(third.Crossed());
+    EXPECT_FALSE(manager.HasTimedOut());
+}
+
+TEST_F(Devices, ASliderRunsOnTheGameClockUntilAGoodUnitEntersItsPath) {
+    Content::AddFile("Tests/Slider.json",
+                     R"({"extends": "Level/Obstacles/Slider", "with": {"reverse": true}})");
+    Node& node = Place("Tests/Slider", {0, 20, 0});
+    Mover& mover = node.Get<Mover>();
+    Trigger2DListener& sensor = node.FindChild("Sensor")->Get<Trigger2DListener>();
+    GuyController& good = Good({-2, 0, 0});
+    GuyController& bad = Bad({2, 0, 0});
+    RunFrames(1);
+    // Reversed, it stands at its higher end at the clock's start: 1/60 s into a 1.5 s run of length 2.
+    EXPECT_NEAR(node.LocalPosition().x, 1 - 2 * Time::Now() / 1.5f, 1e-4f);
+    EXPECT_GT(node.LocalPosition().x, 0.95f);
+
+    sensor.TriggerEnter(ColliderOf(bad));
+    EXPECT_TRUE(mover.IsMoving());
+    sensor.TriggerEnter(ColliderOf(good));
+    EXPECT_FALSE(mover.IsMoving());
+    const float stoppedAt = node.LocalPosition().x;
+    RunFrames(20);
+    EXPECT_EQ(node.LocalPosition().x, stoppedAt);
+    mover.Init();
+    EXPECT_TRUE(mover.IsMoving());
+    EXPECT_EQ(node.LocalPosition().x, 0);
+}
+
+TEST_F(Devices, AJumperEasesToItsHeightOnceCrossed) {
+    Node& node = Place("Level/Obstacles/Jumper", {0, 20, 0});
+    GuyController& guy = Good({-2, 0, 0});
+    RunFrames(10);
+    EXPECT_EQ(node.Position().z, 0);
+    node.Get<Jumper>().TriggerEnter(ColliderOf(guy));
+    RunFrames(12);
+    // Easing in: after half the time it has risen a quarter of the way.
+    EXPECT_NEAR(node.Position().z, -0.5f * 0.25f, 0.01f);
+    RunFrames(30);
+    EXPECT_NEAR(node.Position().z, -0.5f, 1e-5f);
+    EXPECT_NEAR(node.Position().y, 20, 1e-5f);
+}
+
+TEST_F(Devices, ABullWalksAlongItsFacingAtAboutItsWalkingSpeed) {
+    Node& node = Place("Level/Obstacles/Bull", {0, 30, 0});
+    node.SetLocalRotation(Euler(0, 0, 90)); // facing -x
+    BullScript& bull = node.Get<BullScript>();
+    Rigidbody& body = node.Get<Rigidbody>();
+    RunFrames(1);
+    EXPECT_NE(bull.state, BullScript::BullState::walking);
+    RunFrames(180);
+    EXPECT_EQ(bull.state, BullScript::BullState::walking);
+    EXPECT_LT(body.Position().x, -1);
+    EXPECT_NEAR(body.Position().y, 30, 0.05f);
+    // Pushed only while slower than its walking speed, it never runs away.
+    const float speed = Length(body.Velocity());
+    EXPECT_GT(speed, 0.8f);
+    EXPECT_LT(speed, BullScript::walkSpeed + 0.3f);
+}
+
+} // namespace
+} // namespace fortsack
