@@ -11,6 +11,7 @@
 #include "engine/ui/WorldText.h"
 #include "flow/SettingsView.h"
 #include "gameplay/crowd/battle/BattleZone.h"
+#include "gameplay/crowd/pickups/Coin.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ namespace fortsack {
 template class Registered<BattleZoneBridge>;
 template class Registered<BattleZoneUI>;
 template class Registered<BattleZoneTriggerEffect>;
+template class Registered<BonusEnding>;
 
 namespace {
 
@@ -142,6 +144,29 @@ void BattleZoneTriggerEffect::Wake() {
                 if (effect)
                     effect->Play();
         });
+}
+
+void BonusEnding::Describe(Fields& fields) {
+    fields("zone", _zone);
+}
+
+void BonusEnding::Start() {
+    _coins.clear();
+    for (Coin* coin : GetNode().AllInChildren<Coin>(Search::All))
+        _coins.emplace_back(coin);
+    if (BattleZone* zone = _zone)
+        zone->OnInit.Set(this, [this] { ZoneInit(); });
+    GetNode().SetActive(false);
+}
+
+void BonusEnding::ZoneInit() {
+    const BattleZone* zone = _zone;
+    const bool empty = zone && zone->RemainingBadGuys() <= 0;
+    if (empty)
+        for (const Ref<Coin>& coin : _coins)
+            if (coin)
+                coin->Init();
+    GetNode().SetActive(empty);
 }
 
 } // namespace fortsack

@@ -9,6 +9,7 @@ namespace fortsack {
 
 class AudioSource;
 class BattleZone;
+class Coin;
 class Collider;
 class ParticleSystem;
 class WorldText;
@@ -74,6 +75,19 @@ public:
 private:
     std::vector<Ref<ParticleSystem>> _onZoneConquered;
     Ref<BattleZone> _zone;
+};
+
+/// Gems laid out in a zone that starts without enemies, as a reward for simply arriving.
+class BonusEnding : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Start() override;
+
+private:
+    void ZoneInit();
+
+    Ref<BattleZone> _zone;
+    std::vector<Ref<Coin>> _coins;
 };
 
 } // namespace fortsack

@@ -96,6 +96,17 @@ TEST_F(FinalZone, ADrawOfExactlyOneTakesTheLastFormation) {
     EXPECT_EQ(zone.TotalBadGuys(), 59) << "the whole of the last formation, which has 59 slots";
 }
 
+TEST_F(FinalZone, BonusGemsShowOnlyForAZoneThatStartsEmpty) {
+    BattleZone& zone = Zone();
+    Node& bonus = *zone.GetNode().FindChild("Bonus");
+    RunFrames(1);
+    EXPECT_FALSE(bonus.IsActive()) << "hidden from the start";
+    zone.Init(BattleZoneInfo{});
+    EXPECT_TRUE(bonus.IsActive());
+    zone.Init(BattleZoneInfo{.EnemyCount = 10});
+    EXPECT_FALSE(bonus.IsActive());
+}
+
 TEST_F(FinalZone, BossLevelFieldsOneStrongBossBelowTheCentre) {
     BattleZone& zone = Zone();
     zone.Init(BattleZoneInfo{.EnemyCount = 4, .IsBossLevel = true});
