@@ -12,6 +12,7 @@
 #include "flow/CoinManager.h"
 #include "flow/SettingsView.h"
 #include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/gates/GrowthEffectorTheme.h"
 #include "services/LumoQuib.h"
 
 #include <fmt/format.h>
@@ -106,13 +107,35 @@ void CoinMultiplier::SetBackground(const Color& color) {
             renderer->color = color;
 }
 
-void CoinMultiplier::SetColoredStepList(const Color& color, std::vector<Ref<MeshRenderer>> renderers) {
+void CoinMultiplier::SetColoredStepList(const Color& color, std::vector<Ref<MeshRenderer>> renderers,
+                                        std::shared_ptr<GrowthEffectorTheme> theme) {
     _coloredStepList = std::move(renderers);
+    _theme = std::move(theme);
     _lockedColor = _unlockedColor = color;
     SetBackground(color);
     _flashSpeed = StaircaseFlashSpeed;
     staircase = true;
-    _toUnlockedSeconds = StaircaseFlashSeconds;
+    if (KvGameGlobals::colorCycleStaircase)
+        _flashSpeed = StaircaseCycleSpeed;
+    else
+        _toUnlockedSeconds = StaircaseFlashSeconds;
+}
+
+void CoinMultiplier::CycleColours() {
+    // Each step is a multiplier behind the one above it, so the colours run up the stairs.
+    const float s = Time::Now() * _flashSpeed;
+    const float f = s - std::floor(s);
+    const int a = static_cast<int>(std::floor(s)) - _multiplier;
+    _flashCycle = a + StaircaseSteps;
+    if (_flashCycle != _lastCycle && _theme) {
+        const auto wrap = [](int value) {
+            return ((value % StaircaseSteps) + StaircaseSteps) % StaircaseSteps;
+        };
+        _lockedColor = _theme->Get(GrowthOperation::Multiply, wrap(a + StaircaseSteps + 4) + 1);
+        flashLightColor = _theme->Get(GrowthOperation::Multiply, wrap(_flashCycle) + 1);
+        _lastCycle = _flashCycle;
+    }
+    SetBackground(Blend(_lockedColor, flashLightColor, 0.5f - 0.5f * std::cos(Pi * f)));
 }
 
 void CoinMultiplier::Touched(Collider& /*collider*/) {
@@ -135,7 +158,9 @@ void CoinMultiplier::Touched(Collider& /*collider*/) {
 void CoinMultiplier::Update() {
     if (!_unlocked)
         return;
-    if (_timePassed < _toUnlockedSeconds)
+    if (staircase && KvGameGlobals::colorCycleStaircase)
+        CycleColours();
+    else if (_timePassed < _toUnlockedSeconds)
         SetBackground(Blend(_lockedColor, flashLightColor, std::abs(std::sin(_timePassed * _flashSpeed))));
     else
         SetBackground(_unlockedColor);

@@ -4,11 +4,13 @@
 #include "engine/scene/Component.h"
 #include "gameplay/level/IInitializable.h"
 
+#include <memory>
 #include <vector>
 
 namespace fortsack {
 
 class AudioSource;
+class GrowthEffectorTheme;
 class Collider;
 class MeshRenderer;
 class Node;
@@ -22,14 +24,20 @@ public:
     /// The blink of a staircase step.
     static constexpr float StaircaseFlashSpeed = 16;
     static constexpr float StaircaseFlashSeconds = 1.1f;
+    /// How fast the colours run up a staircase when they cycle.
+    static constexpr float StaircaseCycleSpeed = 8;
+    /// The steps of a standard staircase, whose colours the cycle runs through.
+    static constexpr int StaircaseSteps = 5;
 
     void Describe(Fields& fields) override;
     void Wake() override;
     void Update() override;
     void Init() override;
 
-    /// The floor's renderers that follow the step's colour, and that colour.
-    void SetColoredStepList(const Color& color, std::vector<Ref<MeshRenderer>> renderers);
+    /// Makes the step a staircase step of that colour, with the floor's renderers that follow it and the
+    /// theme whose colours run up the stairs when they cycle.
+    void SetColoredStepList(const Color& color, std::vector<Ref<MeshRenderer>> renderers,
+                            std::shared_ptr<GrowthEffectorTheme> theme);
     /// The reward factor of a step's multiplier; other multipliers keep the authored factor.
     static float BalancingFactor(int multiplier, float authored);
 
@@ -43,6 +51,7 @@ public:
 private:
     void Touched(Collider& collider);
     void SetBackground(const Color& color);
+    void CycleColours();
     int Reward() const;
 
     Color _lockedColor = Color::Hex(0x9A9A9A);
@@ -57,6 +66,9 @@ private:
     Ref<Node> RightGem;
     Ref<AudioSource> audioSource;
     std::vector<Ref<MeshRenderer>> _coloredStepList;
+    std::shared_ptr<GrowthEffectorTheme> _theme;
+    int _flashCycle = 0;
+    int _lastCycle = -1;
     bool _unlocked = false;
     float _timePassed = 0;
 };

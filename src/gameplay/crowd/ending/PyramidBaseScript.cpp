@@ -6,8 +6,10 @@
 #include "engine/scene/Node.h"
 #include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/ending/CoinMultiplier.h"
 #include "gameplay/crowd/ending/Goal.h"
 #include "gameplay/crowd/ending/PyramidTarget.h"
+#include "gameplay/crowd/gates/GrowthEffectorTheme.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
 
@@ -26,6 +28,8 @@ void PyramidTarget::LeaveTarget(GuyController& /*guy*/) {
 }
 
 void PyramidBaseScript::Describe(Fields& fields) {
+    fields("theme", theme);
+    fields("multiplier", multiplier);
     fields("nextFloorNumber", nextFloorNumber);
 }
 
@@ -36,6 +40,13 @@ void PyramidBaseScript::Wake() {
         targetList.emplace_back(spot);
     }
     firstTarget = targetList.empty() ? nullptr : targetList.front().Get();
+    if (theme)
+        sourceColor = theme->Get(GrowthOperation::Multiply, multiplier);
+}
+
+void PyramidBaseScript::Start() {
+    if (CoinMultiplier* step = GetNode().Find<CoinMultiplier>())
+        step->SetColoredStepList(sourceColor, {}, theme);
 }
 
 void PyramidBaseScript::TriggerEnter(Collider& other) {

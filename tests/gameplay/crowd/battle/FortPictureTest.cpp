@@ -25,12 +25,13 @@ protected:
     static void Track() {
         auto ground = std::make_shared<Model>();
         Model::Part floor;
-        floor.position = {0, 25, 0.25f};
-        floor.scale = {6, 60, 0.5f};
+        // Up to the zone; the zone lays its own field and the meadow beyond it.
+        floor.position = {0, 5, 0.25f};
+        floor.scale = {6, 20, 0.5f};
         floor.color = Color::Hex(0xEBCB8B);
         Model::Part bank = floor;
-        bank.position = {-7, 25, -0.05f};
-        bank.scale = {8, 60, 0.7f};
+        bank.position = {-7, 5, -0.05f};
+        bank.scale = {8, 20, 0.7f};
         bank.color = Color::Hex(0x6FCF4B);
         Model::Part otherBank = bank;
         otherBank.position.x = 7;
@@ -65,7 +66,7 @@ TEST_F(FortPicture, TheCrowdClimbsTheRainbowStairsBehindTheFort) {
     camera->clearColor = Color::Hex(0x9ED8F5);
     camera->fieldOfView = 50;
     camera->GetNode().SetLocalPosition({0, 16, -10});
-    camera->GetNode().SetLocalRotation(Euler(-48, 0, 0));
+    camera->GetNode().SetLocalRotation(Euler(-42, 0, 0));
     Track();
     BattleZone& zone = Zone();
     LevelEndManager::instance->Init();
