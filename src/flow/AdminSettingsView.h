@@ -26,6 +26,8 @@ public:
     /// Shows a finger marker under the touch.
     static inline bool fingerButton = false;
 
+    /// Forces the level of that index.
+    OverrideButton levelButton;
     OverrideButton attackButton;
     OverrideButton defenseButton;
     OverrideButton addedGuysButton;

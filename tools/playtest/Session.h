@@ -40,6 +40,12 @@ public:
 
     /// The state that `state`, `expect` and `until` read.
     Json State() const;
+    /// The run's part of the state: its state, level, units, sections, screens and hash.
+    void AddRunState(Json& state) const;
+    /// Leaves the pre-level screens with a drag, as a player does, and checks that play began.
+    void Start(const Command& command);
+    /// Presses on through result screens, declining every offer, until a level waits to start.
+    void Continue(const Command& command);
 
 private:
     void Execute(const Command& command);

@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
-#include "flow/CoinManager.h"
+#include "flow/screens/CoinManager.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 
