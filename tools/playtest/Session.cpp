@@ -8,6 +8,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -203,6 +204,10 @@ void Session::Execute(const Command& command) {
     } else if (name == "tap") {
         Expect(command, 2);
         Tap(Number(command, 0), Number(command, 1));
+    } else if (name == "dig") {
+        Expect(command, 5);
+        Dig(command, {Number(command, 0), Number(command, 1)}, {Number(command, 2), Number(command, 3)},
+            Number(command, 4));
     } else if (name == "drag") {
         Expect(command, 5);
         Drag(Number(command, 0), Number(command, 1), Number(command, 2), Number(command, 3),
@@ -246,14 +251,31 @@ void Session::Tap(float x, float y) {
 
 void Session::Drag(float x1, float y1, float x2, float y2, float seconds) {
     const Vec2 from = Vec2(x1, y1) * View::Size(), to = Vec2(x2, y2) * View::Size();
+    Stroke([&](float t) { return Mix(from, to, t); }, seconds);
+}
+
+void Session::Dig(const Command& command, Vec2 from, Vec2 to, float seconds) {
+    // The camera may follow the crowd during the stroke: each frame the finger is where the track point
+    // shows now.
+    const auto onScreen = [&](float t) {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            throw ScriptError(command.line, "dig needs a camera that shows the track");
+        const Vec3 viewport = camera->WorldToViewportPoint(Vec3(Mix(from, to, t), 0));
+        return Vec2(viewport) * View::Size();
+    };
+    Stroke(onScreen, seconds);
+}
+
+void Session::Stroke(const std::function<Vec2(float)>& at, float seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / FrameSeconds)));
-    Input::QueueTouchDown(0, from);
+    Input::QueueTouchDown(0, at(0));
     RunFrame();
     for (int i = 1; i <= frames; ++i) {
-        Input::QueueTouchMove(0, Mix(from, to, static_cast<float>(i) / frames));
+        Input::QueueTouchMove(0, at(static_cast<float>(i) / frames));
         RunFrame();
     }
-    Input::QueueTouchUp(0, to);
+    Input::QueueTouchUp(0, at(1));
     RunFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Script.h"
+#include "engine/math/Math.h"
 #include "sdk/SdkSettings.h"
 
 #include <functional>
@@ -54,6 +55,10 @@ private:
     void Boot();
     void Tap(float x, float y);
     void Drag(float x1, float y1, float x2, float y2, float seconds);
+    /// A finger from one point of the track to another, in world units.
+    void Dig(const Command& command, Vec2 from, Vec2 to, float seconds);
+    /// A touch that moves along `at` from 0 to 1 over the seconds, a step a frame.
+    void Stroke(const std::function<Vec2(float)>& at, float seconds);
     void Press(const Command& command);
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
