@@ -131,6 +131,7 @@ void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
     fields.Inject(_gameInfo);
     fields.Inject(_signalHub);
+    fields.Inject(_adsManager);
     fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
     fields.Action("SettingsButtonTapped", this, &KvGameManager::SettingsButtonTapped);
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
