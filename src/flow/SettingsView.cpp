@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "flow/AdminSettingsView.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 #include "sdk/publisher/LumoSettings.h"
 #include "sdk/publisher/SdkHelpers.h"
@@ -52,6 +53,7 @@ void SettingsView::Describe(Fields& fields) {
     fields.Action("MusicButtonTapped", this, &SettingsView::MusicButtonTapped);
     fields.Action("VibrateButtonTapped", this, &SettingsView::VibrateButtonTapped);
     fields.Action("GDPRButtonTapped", this, &SettingsView::GDPRButtonTapped);
+    fields.Action("AdminButtonTapped", this, &SettingsView::AdminButtonTapped);
     fields.Action("RestoreButtonTapped", this, &SettingsView::RestoreButtonTapped);
     fields.Action("OnShowUserProtocol", this, &SettingsView::OnShowUserProtocol);
     fields.Action("OnShowPrivacy", this, &SettingsView::OnShowPrivacy);
@@ -142,6 +144,11 @@ void SettingsView::VibrateButtonTapped() {
 
 void SettingsView::GDPRButtonTapped() {
     LumoQuib::ShowGDPRSettings({});
+}
+
+void SettingsView::AdminButtonTapped() {
+    if (AdminSettingsView* admin = AdminSettingsView::view)
+        admin->Show();
 }
 
 void SettingsView::RestoreButtonTapped() {

@@ -58,6 +58,8 @@ public:
     /// Turning vibration on plays one success haptic as a sample.
     void VibrateButtonTapped();
     void GDPRButtonTapped();
+    /// Opens the admin screen over this one.
+    void AdminButtonTapped();
     void RestoreButtonTapped();
     void OnShowUserProtocol();
     void OnShowPrivacy();

@@ -79,8 +79,14 @@ TEST_F(RvMultiplierTest, TheFocusIsTheFirstTileHoldingTheArrowEdgesIncluded) {
         float x, y;
         const char* tile;
     };
-    for (const Case& c : {Case{0, 0, "Middle"}, {25, 0, "Middle"}, {-75, 20, "Left"}, {12, 0, "Middle"},
-                          {26, 0, "Right"}, {90, 0, "Right"}, {-75, 20.5f, nullptr}, {91, 0, nullptr}}) {
+    for (const Case& c : {Case{0, 0, "Middle"},
+                          {25, 0, "Middle"},
+                          {-75, 20, "Left"},
+                          {12, 0, "Middle"},
+                          {26, 0, "Right"},
+                          {90, 0, "Right"},
+                          {-75, 20.5f, nullptr},
+                          {91, 0, nullptr}}) {
         MultiplierItemController* focus = picker->FindFocus({c.x, c.y});
         if (c.tile)
             EXPECT_EQ(focus, &Tile(c.tile)) << c.x << "," << c.y;

@@ -11,9 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
-#include <cmath>
 #include <fmt/format.h>
 #include <glm/trigonometric.hpp>
+
+#include <cmath>
 
 namespace fortsack {
 
@@ -126,8 +127,8 @@ void RvMultiplierController::SetFocus(MultiplierItemController* focus) {
         _lastFocus = Ref<MultiplierItemController>(*focus);
         const int base = _getCurrentValue ? _getCurrentValue() : 0;
         if (_totalBonusText)
-            _totalBonusText->SetText(
-                fmt::format("+{}", static_cast<int>(std::ceil(focus->Multiplier() * static_cast<float>(base)))));
+            _totalBonusText->SetText(fmt::format(
+                "+{}", static_cast<int>(std::ceil(focus->Multiplier() * static_cast<float>(base)))));
     }
     _currentFocus = focus ? Ref<MultiplierItemController>(*focus) : Ref<MultiplierItemController>();
 }
