@@ -194,8 +194,9 @@ void SettingsView::Show() {
     const bool service = Util::isOppo(channel) || Util::isVivo(channel);
     if (service)
         Log::Error("{}", ChannelLogLine);
+    // The pages live on the ad maker's site; without one set, their links would lead nowhere.
     if (_serviceObj)
-        _serviceObj->SetActive(service);
+        _serviceObj->SetActive(service && !_serviceSite.empty());
     ads.showNativeAd(NativeTag, NativeScenario);
     if (AccessProcess::HasAccess())
         KvGameGlobals::creativesManagerOn = true;

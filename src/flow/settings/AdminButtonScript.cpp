@@ -101,7 +101,7 @@ void AdminButtonScript::SetColor(const std::string& text) {
     SetColor(GetColor());
 }
 
-void AdminButtonScript::SetColor(const Color& color) {
+void AdminButtonScript::SetColor(Color color) {
     SetColorString(fmt::format("{:02X}{:02X}{:02X}", Byte(color.r), Byte(color.g), Byte(color.b)));
     // The text has no alpha: the colour itself is kept, so that a text that didn't read stays transparent.
     if (_state)

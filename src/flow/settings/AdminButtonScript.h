@@ -42,7 +42,8 @@ public:
     /// The colour of the text, or transparent black when it isn't a colour.
     Color GetColor();
     void SetColor(const std::string& text);
-    void SetColor(const Color& color);
+    /// Takes the colour by value: callers pass the override's own colour, which the text rewrites.
+    void SetColor(Color color);
     void SetCaption(const std::string& text);
 
     void ButtonTapped();
