@@ -5,6 +5,7 @@
 #include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
 #include "app/feedback/HapticManager.h"
+#include "app/quality/OptimizeFPS.h"
 #include "commons/random/KvRandom.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
@@ -185,6 +186,8 @@ void KvGameManager::SetupLevel() {
     if (HapticManager* haptics = HapticManager::instance)
         haptics->SetEnabled(true);
     KvPlayerData::LevelStart();
+    if (OptimizeFPS* quality = OptimizeFPS::instance)
+        quality->StartLevel();
     const int index = isSurvival ? KvPlayerData::survivalLevel() - 1 : KvPlayerData::levelIndex();
     if (ThemeManager* themes = ThemeManager::instance)
         themes->SetTheme(index);
