@@ -2,7 +2,9 @@
 
 #include "app/SingletonBridge.h"
 #include "engine/content/Registered.h"
+#include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
+#include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelProgressionSettings.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
@@ -54,6 +56,26 @@ std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings(
 
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
+}
+
+namespace {
+
+void ForEachUnit(void (GuyController::*action)()) {
+    const WorldObject* world = WorldObject::instance;
+    if (!world || !world->guysParentNode)
+        return;
+    for (GuyController* guy : world->guysParentNode->AllInChildren<GuyController>())
+        (guy->*action)();
+}
+
+} // namespace
+
+void KvGameManager::PausePhysics() {
+    ForEachUnit(&GuyController::Pause);
+}
+
+void KvGameManager::ResumePhysics() {
+    ForEachUnit(&GuyController::Resume);
 }
 
 void KvGameManager::CheckpointFS() {

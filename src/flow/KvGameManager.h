@@ -43,6 +43,10 @@ public:
 
     GameState state = GameState::mainMenu;
 
+    /// Freezes and thaws every unit, keeping their velocities.
+    void PausePhysics();
+    void ResumePhysics();
+
     /// A checkpoint of the run was passed: the interstitial group would see an ad here. The game has no ad
     /// network, so only the group's log line is written.
     void CheckpointFS();
