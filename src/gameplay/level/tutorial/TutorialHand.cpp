@@ -1,10 +1,12 @@
 #include "gameplay/level/tutorial/TutorialHand.h"
 
 #include "commons/interpolation/Easing.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/level/tutorial/TutorialManager.h"
 
@@ -20,8 +22,8 @@ void TutorialHand::Describe(Fields& fields) {
     fields.Required("handTRN", handTRN);
     fields.Required("startPos", _startPos);
     fields.Required("endPos", _endPos);
-    fields.Required("canvasRect", _canvasRect);
     fields("speedSeconds", _speedSeconds);
+    fields("swipeSound", _swipeSound);
 }
 
 void TutorialHand::Check() const {
@@ -37,11 +39,17 @@ void TutorialHand::Start() {
     pos1 = _startPos->Position();
     pos2 = _endPos->Position();
     main = Camera::Main();
+    _canvas = GetNode().FindInParents<Canvas>();
     startTime = Time::Now();
 }
 
 void TutorialHand::Update() {
     handTRN->SetPosition(HandPosition());
+    const int swipe = static_cast<int>(std::max(0.0f, Time::Now() - startTime) / _speedSeconds);
+    if (swipe != _swipeHeard && hand->IsActiveInHierarchy() && _swipeSound) {
+        _swipeHeard = swipe;
+        _swipeSound->Play();
+    }
 }
 
 Vec2 TutorialHand::HandPosition() const {
@@ -54,7 +62,7 @@ void TutorialHand::StartTutorial() {
     hand->SetActive(true);
     if (TutorialManager* tutorial = TutorialManager::instance)
         tutorial->StartTutorial();
-    startTime = Time::Now();
+    RestartTutorialStep();
 }
 
 void TutorialHand::StopTutorial() {
@@ -69,6 +77,7 @@ void TutorialHand::ShowStep(Vec3 from, Vec3 to) {
 
 void TutorialHand::RestartTutorialStep() {
     startTime = Time::Now();
+    _swipeHeard = -1;
 }
 
 void TutorialHand::Close() {
@@ -81,10 +90,12 @@ Camera* TutorialHand::MainCamera() const {
 
 Vec2 TutorialHand::ToCanvas(Vec3 world) const {
     Camera* camera = MainCamera();
-    if (!camera)
+    if (!camera || !_canvas)
         return {0, 0};
+    // A screen canvas covers the view with its pivot at the centre; its size is known before any layout.
+    constexpr Vec2 CanvasPivot{0.5f};
     const Vec2 viewport(camera->WorldToViewportPoint(world));
-    return (viewport - _canvasRect->Pivot()) * _canvasRect->Size();
+    return (viewport - CanvasPivot) * _canvas->Size();
 }
 
 } // namespace fortsack

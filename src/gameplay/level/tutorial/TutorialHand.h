@@ -5,7 +5,9 @@
 
 namespace fortsack {
 
+class AudioSource;
 class Camera;
+class Canvas;
 class UiRect;
 
 /// A hand on the HUD that shows the digging stroke: it swipes again and again from one point to another,
@@ -42,14 +44,18 @@ private:
     Ref<UiRect> handTRN;
     Ref<UiRect> _startPos;
     Ref<UiRect> _endPos;
-    /// The HUD canvas's rectangle, which world points are placed on.
-    Ref<UiRect> _canvasRect;
+    /// The HUD canvas that world points are placed on: the nearest one above the hand.
+    Ref<Canvas> _canvas;
     /// Seconds for one swipe.
     float _speedSeconds = 1.2f;
     Ref<Camera> main;
     Vec2 pos1{0};
     Vec2 pos2{0};
     float startTime = 0;
+    /// Scrapes softly at the start of each swipe, so that the stroke is heard as well as seen.
+    Ref<AudioSource> _swipeSound;
+    /// Which swipe since `startTime` the sound was last played for.
+    int _swipeHeard = -1;
 
     Camera* MainCamera() const;
     Vec2 ToCanvas(Vec3 world) const;

@@ -8,6 +8,7 @@
 
 namespace fortsack {
 
+class AudioSource;
 class TutorialHand;
 class TutorialStep;
 
@@ -45,7 +46,7 @@ private:
     /// The hand that shows the stroke; the in-level one when not authored.
     Ref<TutorialHand> _hand;
     /// Played when a step begins, so the player hears that the path is waiting.
-    Ref<class AudioSource> _stepSound;
+    Ref<AudioSource> _stepSound;
 
     void NextStep();
     void StartCurrentStep();
