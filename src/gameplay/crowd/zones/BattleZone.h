@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace fortsack {
@@ -34,8 +35,16 @@ public:
 
     const BattleZoneInfo& Info() const { return _info; }
 
+    /// The level around the zone has been set up.
+    Event<> OnInit;
+    /// The crowd has reached the zone and the final battle engages.
+    Event<> OnBattleInit;
+    /// Whether the crowd has won the battle; nothing wins it until the battle is fought.
+    bool IsConquered() const { return _conquered; }
+
 private:
     BattleZoneInfo _info;
+    bool _conquered = false;
 };
 
 } // namespace fortsack
