@@ -26,6 +26,8 @@ public:
     /// Shows a finger marker under the touch.
     static inline bool fingerButton = false;
 
+    /// Forces the level of that index.
+    OverrideButton levelButton;
     OverrideButton attackButton;
     OverrideButton defenseButton;
     OverrideButton addedGuysButton;
@@ -55,6 +57,10 @@ public:
     ColorButton floorColorButton;
     ColorButton backGroundColorButton;
     ColorButton wallColorButton;
+    /// Puts the boss of the theme in `index` into every final zone.
+    OverrideButton bossButton;
+    /// Fields `value` enemies in every final zone.
+    OverrideButton badGuyArmyButton;
 };
 
 } // namespace fortsack

@@ -1,15 +1,88 @@
 #include "flow/KvGameManager.h"
 
+#include "ads/AdsManager.h"
+#include "ads/VexaAdManager.h"
+#include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
+#include "app/feedback/HapticManager.h"
+#include "commons/random/KvRandom.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Node.h"
+#include "flow/AdminSettingsView.h"
+#include "flow/GameInfo.h"
+#include "flow/screens/ClassicScreen.h"
+#include "flow/screens/CoinManager.h"
+#include "flow/screens/GameOverScreen.h"
+#include "flow/screens/GameScreen.h"
+#include "flow/screens/LevelCompletedScreen.h"
+#include "flow/screens/ReviveScreen.h"
 #include "framework/scene/SceneUtilities.h"
+#include "framework/signals/Signals.h"
+#include "gameplay/crowd/camera/CrowdFollow.h"
+#include "gameplay/crowd/camera/CrowdVisibilityManager.h"
+#include "gameplay/crowd/ending/LevelEndManager.h"
+#include "gameplay/crowd/spawners/AreaSpawner.h"
+#include "gameplay/crowd/spawners/ReviveManager.h"
 #include "gameplay/crowd/unit/CharacterStatData.h"
 #include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/ThemeManager.h"
+#include "gameplay/level/idle/IdleTimer.h"
+#include "gameplay/level/input/TouchManager.h"
+#include "gameplay/level/sand/RuntimeCircleClipper.h"
+#include "gameplay/level/tutorial/TutorialHand.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
+#include "services/analytics/KvAnalyticsManager.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
 
 namespace fortsack {
+
+template class Registered<KvGameManager>;
+
+namespace {
+
+constexpr const char* RestartRoutineName = "ClearAndSetupLevel";
+/// With no good unit left, a level is lost only after this long, so that the starting crowd can appear.
+constexpr float LossGraceSeconds = 1;
+constexpr const char* ReviveOfferScenario = "scenario_rv_show_2";
+constexpr const char* FinalBattleInterstitial = "scenario_inter_4";
+constexpr const char* BattleInterstitialCohort = "BattleFS";
+constexpr const char* CheckpointInterstitialCohort = "Ads-45-45-3-CheckpointFS";
+/// The self-playing bot acts on every this many frames, and starts a level or taps on multiples of these.
+constexpr int BotFrameStep = 10;
+constexpr int BotStartFrames = 240;
+constexpr int BotTapFrames = 120;
+constexpr float BotStrokeRadius = 0.6f;
+
+const char* StateName(GameState state) {
+    return boost::describe::enum_to_string(state, "unknown");
+}
+
+bool CohortIs(std::string_view cohort) {
+    const std::optional<std::string> player = LumoQuib::GetPlayerCohort();
+    return player && *player == cohort;
+}
+
+template <class Screen>
+void HideScreen() {
+    if (Screen* screen = Screen::view)
+        screen->Hide();
+}
+
+template <class Screen>
+void ShowScreen() {
+    if (Screen* screen = Screen::view)
+        screen->Show();
+}
+
+} // namespace
 
 void GameGlobalsRemote::Describe(Fields& fields) {
     fields("successRatioIncreaseOnWin", successRatioIncreaseOnWin);
@@ -56,35 +129,416 @@ std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings(
 
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
+    fields.Inject(_gameInfo);
+    fields.Inject(_signalHub);
+    fields.Inject(_adsManager);
+    fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
+    fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
 }
 
-namespace {
+void KvGameManager::Wake() {
+    instance = this;
+    KvPlayerData::Init();
+}
 
-void ForEachUnit(void (GuyController::*action)()) {
+void KvGameManager::Start() {
+    // Besides the start screen's drag, the first real stroke on the sand may start a waiting level; a touch
+    // that digs less than a stroke never does.
+    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
+        cutter->OnStroke.Add(this, [this] {
+            if (state == GameState::mainMenu)
+                ClickScreen();
+        });
+    if (LevelManager* level = LevelManager::instance) {
+        level->ClearLevel();
+        level->Init();
+    }
+    ShowStartScreen();
+}
+
+void KvGameManager::WhenDestroyed() {
+    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
+        cutter->OnStroke.Remove(this);
+    if (instance.Get() == this)
+        instance = nullptr;
+}
+
+// Level setup and play.
+
+void KvGameManager::ShowStartScreen() {
+    // The upgrade screen is not in this game yet, so the classic start screen is always the one due.
+    SetupLevel();
+    ShowScreen<ClassicScreen>();
+}
+
+void KvGameManager::SetupLevel() {
+    ReviveScreen::alreadyUse = false;
+    HideScreen<GameScreen>();
+    state = GameState::mainMenu;
+    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->levelButton.changed)
+        KvPlayerData::levelIndex(admin->levelButton.index);
+    // A classic level always plays the same; two survival runs differ.
+    KvRandom::SetSeed(isSurvival ? Time::Frame() : KvPlayerData::levelIndex());
+    if (TouchManager* input = TouchManager::instance)
+        input->SetEnabled(true);
+    if (HapticManager* haptics = HapticManager::instance)
+        haptics->SetEnabled(true);
+    KvPlayerData::LevelStart();
+    const int index = isSurvival ? KvPlayerData::survivalLevel() - 1 : KvPlayerData::levelIndex();
+    if (ThemeManager* themes = ThemeManager::instance)
+        themes->SetTheme(index);
+    LevelManager* level = LevelManager::instance;
+    if (level)
+        level->BuildLevel(index);
+    if (LevelEndManager* ending = LevelEndManager::instance)
+        ending->Init();
+    if (AreaSpawner* spawner = AreaSpawner::instance)
+        spawner->Spawn();
+    if (CrowdFollow* camera = CrowdFollow::instance)
+        camera->Init();
+    if (CoinManager* coins = CoinManager::instance)
+        coins->Init();
+    if (IdleTimer* idle = IdleTimer::instance)
+        idle->Init();
+    onLevelLoaded.RaiseGuarded();
+    // The hand keeps its visibility here: the start screen shows it. Outside a tutorial level it goes back
+    // to its own swipe.
+    if (TutorialHand* hand = TutorialHand::instance) {
+        if (level && level->tutorialLevel && state == GameState::mainMenu)
+            hand->StartTutorial();
+        else
+            hand->StopTutorial();
+    }
+}
+
+Routine KvGameManager::ClearAndSetupLevel() {
+    state = GameState::loading;
+    if (LevelManager* level = LevelManager::instance)
+        level->ClearLevel();
+    // Cleared objects go at the end of the frame; the new level is built after them.
+    co_await WaitEndOfFrame();
+    SetupLevel();
+}
+
+void KvGameManager::StartRestartRoutine() {
+    RestartRoutine(RestartRoutineName, ClearAndSetupLevel());
+}
+
+void KvGameManager::ResetLevel() {
+    KvPlayerData::ResetLevel();
+    StartRestartRoutine();
+    ShowMainScreen();
+    HideScreen<GameOverScreen>();
+    HideScreen<LevelCompletedScreen>();
+    // A reset ends a revive offer too, so that its countdown can't lose the new level.
+    HideScreen<ReviveScreen>();
+    state = GameState::mainMenu;
+}
+
+void KvGameManager::ShowMainScreen() {
+    ShowScreen<ClassicScreen>();
+}
+
+void KvGameManager::ShowUpgradeScreen() {
+    state = GameState::upgrade;
+    HideScreen<ClassicScreen>();
+    HideScreen<GameOverScreen>();
+    HideScreen<LevelCompletedScreen>();
+}
+
+void KvGameManager::HideUpgradeScreen() {
+    if (_gameInfo)
+        _gameInfo->RemainingUnitCount = 0;
+    state = GameState::mainMenu;
+    ShowScreen<ClassicScreen>();
+    ShowScreen<GameScreen>();
+    StartRestartRoutine();
+}
+
+void KvGameManager::StartLevel() {
+    state = GameState::game;
+    startTime = Time::Now();
+    HideScreen<ClassicScreen>();
+    ShowScreen<GameScreen>();
+    if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
+        analytics->LevelStart();
+    if (CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance)
+        watchdog->ResetTimer();
+    if (IdleTimer* idle = IdleTimer::instance)
+        idle->StartCountdown();
+    SetPlayInput(true);
+    if (ReviveManager* keeper = ReviveManager::Instance())
+        keeper->Clear();
+}
+
+void KvGameManager::ClearLevel() {
+    KvPlayerData::ResetLevel();
+    isSurvival = false;
+    HideScreen<GameScreen>();
+    if (LevelManager* level = LevelManager::instance)
+        level->ClearLevel();
+    state = GameState::mainMenu;
+}
+
+void KvGameManager::SetPlayInput(bool enabled) {
+    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
+        cutter->SetEnabled(enabled);
+    if (TouchManager* input = TouchManager::instance)
+        input->SetEnabled(enabled);
+}
+
+void KvGameManager::BroadcastToUnits(std::string_view message) {
     const WorldObject* world = WorldObject::instance;
     if (!world || !world->guysParentNode)
         return;
-    for (GuyController* guy : world->guysParentNode->AllInChildren<GuyController>())
-        (guy->*action)();
+    for (GuyController* guy : world->guysParentNode->AllInChildren<GuyController>()) {
+        if (message == "Pause")
+            guy->Pause();
+        else
+            guy->Resume();
+    }
 }
 
-} // namespace
-
 void KvGameManager::PausePhysics() {
-    ForEachUnit(&GuyController::Pause);
+    BroadcastToUnits("Pause");
 }
 
 void KvGameManager::ResumePhysics() {
-    ForEachUnit(&GuyController::Resume);
+    BroadcastToUnits("Resume");
+}
+
+void KvGameManager::FinalBattleStarts() {
+    if (CohortIs(BattleInterstitialCohort)) {
+        Log::Info("Final Battle Starts – ShowInterstitial()");
+        ShowInterstitial([this] { onFinalBattleStart.RaiseGuarded(); }, FinalBattleInterstitial);
+    } else {
+        onFinalBattleStart.RaiseGuarded();
+    }
+    if (IdleTimer* idle = IdleTimer::instance)
+        idle->StopCountdown();
+    if (CrowdFollow* camera = CrowdFollow::instance)
+        camera->finalBattleStarted = true;
 }
 
 void KvGameManager::CheckpointFS() {
-    if (LumoQuib::GetPlayerCohort() == "Ads-45-45-3-CheckpointFS")
-        Log::Info("CheckpointFS – ShowInterstitial()");
+    if (!CohortIs(CheckpointInterstitialCohort))
+        return;
+    Log::Info("CheckpointFS – ShowInterstitial()");
+    ShowInterstitial({}, FinalBattleInterstitial);
 }
 
-void KvGameManager::RestartButtonTapped(std::string_view /*interstitialScenario*/) {
-    // Levels are not built yet, so there is nothing to build again.
+void KvGameManager::SettingsButtonTapped() {
+    // The settings screen is not in this game yet; no control leads here until it is.
+}
+
+void KvGameManager::SetPlayerLevelCheat(int newLevel) {
+    KvPlayerData::levelIndex(newLevel);
+    if (KvGameManager* run = instance)
+        run->ResetLevel();
+}
+
+// Each frame.
+
+void KvGameManager::Update() {
+    bool lost = false;
+    if (state == GameState::game) {
+        const LevelManager* level = LevelManager::instance;
+        const bool noneLeft = !level || level->goodGuys.empty();
+        const CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance;
+        lost =
+            (noneLeft && Time::Now() - startTime > LossGraceSeconds) || (watchdog && watchdog->HasTimedOut());
+    }
+    const LevelEndManager* ending = LevelEndManager::instance;
+    const bool won = ending && ending->levelCompleted && state == GameState::game;
+    // One outcome a frame: a crowd that finished the level has won it, even if its last unit fell on the
+    // same frame, and a level is never both lost and won.
+    if (won)
+        LevelCompleted();
+    else if (lost)
+        GameOver();
+    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->selfPlayingButton.changed)
+        HandleSelfPlaying();
+}
+
+void KvGameManager::HandleSelfPlaying() {
+    const int frame = Time::Frame();
+    if (frame % BotFrameStep != 0)
+        return;
+    switch (state) {
+    case GameState::mainMenu:
+        if (frame % BotStartFrames == 0)
+            StartLevel();
+        break;
+    case GameState::game: {
+        cancelButtonTapped = false;
+        RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance;
+        if (!cutter)
+            break;
+        const float cameraY = CrowdFollow::instance ? CrowdFollow::instance->GetNode().Position().y : 0;
+        Vec2 from{0, cameraY + 4};
+        if (const LevelManager* level = LevelManager::instance; level && !level->goodGuys.empty()) {
+            const std::size_t pick =
+                static_cast<std::size_t>(Random::Range(0, static_cast<int>(level->goodGuys.size())));
+            if (const GuyController* guy = level->goodGuys[pick])
+                from = Vec2(guy->GetNode().Position());
+        }
+        const float r1 = Random::Value(), r2 = Random::Value();
+        cutter->CutRoundedLine(from, Vec2(from.x + 4 * r2 - 2, from.y + 3 * r1), BotStrokeRadius);
+        break;
+    }
+    case GameState::gameover:
+        if (frame % BotTapFrames == 0 && !(ReviveScreen::view && ReviveScreen::view->active))
+            ClickScreen();
+        break;
+    case GameState::levelCompleted:
+        if (frame % BotTapFrames == 0) {
+            if (LevelCompletedScreen* screen = LevelCompletedScreen::view;
+                screen && screen->active && !cancelButtonTapped) {
+                screen->CancelRV();
+                cancelButtonTapped = true;
+            }
+            ClickScreen();
+        }
+        break;
+    case GameState::upgrade: HideUpgradeScreen(); break;
+    default: Log::Info("unhandeled Selfplaying state:{}", StateName(state)); break;
+    }
+}
+
+// Results.
+
+void KvGameManager::ReportLevelResult(bool won) const {
+    VexaAdManager::reportCustomEvent(
+        "level_completed",
+        fmt::format(R"({{"level_result":"{}","level":"{}"}})", won ? 1 : 0, KvPlayerData::levelIndex() + 1));
+}
+
+void KvGameManager::AnnounceGameModeEnd() {
+    if (_signalHub)
+        _signalHub->Get<GameModeEndSignal>().Dispatch(isSurvival ? GameMode::Survival : GameMode::Main);
+}
+
+bool KvGameManager::RewardedVideoAvailable(std::string_view scenario) const {
+    AdsManager* ads = Ads();
+    return ads && ads->IsRewardedVideoAvailable(std::string(scenario));
+}
+
+void KvGameManager::ShowInterstitial(std::function<void()> done, std::string_view scenario) {
+    if (AdsManager* ads = Ads()) {
+        ads->ShowInterstitial(std::move(done), std::string(scenario));
+        return;
+    }
+    if (done)
+        done();
+}
+
+void KvGameManager::GameOver() {
+    state = GameState::gameover;
+    onGameOver.RaiseGuarded();
+    if (!isSurvival)
+        ReportLevelResult(false);
+    const ReviveScreen* revive = ReviveScreen::view;
+    // Only a revive that can bring someone back is offered: with no fallen unit recorded a paid video would
+    // return nobody and the level would be lost a second time.
+    const bool offer = revive && !ReviveScreen::alreadyUse && !isSurvival && ReviveScreen::CanRevive() &&
+                       RewardedVideoAvailable(ReviveOfferScenario);
+    if (offer) {
+        ReviveScreen::view->Show();
+        return;
+    }
+    SetPlayInput(false);
+    if (HapticManager* haptics = HapticManager::instance)
+        haptics->SetEnabled(false);
+    if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
+        analytics->LevelFailed();
+    KvPlayerData::LevelFailed();
+    if (!isSurvival) {
+        ShowScreen<GameOverScreen>();
+        Log::Info("Game Over – ShowInterstitial()");
+    }
+}
+
+void KvGameManager::LevelCompleted() {
+    Log::Info("LevelCompleted()");
+    state = GameState::levelCompleted;
+    onLevelCompleted.RaiseGuarded();
+    if (isSurvival) {
+        if (KvPlayerData::bestSurvivalLevel() < KvPlayerData::survivalLevel())
+            KvPlayerData::bestSurvivalLevel(KvPlayerData::survivalLevel());
+    } else {
+        ReportLevelResult(true);
+        if (_gameInfo && LevelManager::instance)
+            _gameInfo->RemainingUnitCount = static_cast<int>(LevelManager::instance->goodGuys.size());
+        ShowScreen<LevelCompletedScreen>();
+    }
+    SetPlayInput(false);
+    if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
+        analytics->LevelCompleted();
+    KvPlayerData::LevelWon();
+    if (const LevelManager* level = LevelManager::instance; level && level->bonusLevel) {
+        constexpr int LevelsPerCityLevel = 10;
+        KvPlayerData::cityLevel(
+            std::min(KvPlayerData::cityLevel() + 1, KvPlayerData::levelIndex() / LevelsPerCityLevel));
+    }
+}
+
+void KvGameManager::ClickScreen() {
+    Log::Error("{}", StateName(state));
+    switch (state) {
+    case GameState::mainMenu:
+        if (const ClassicScreen* start = ClassicScreen::view; start && start->TapLabelActive())
+            StartLevel();
+        break;
+    case GameState::gameover:
+        // While the revive is offered the loss isn't settled: a drag then must neither end the mode nor
+        // restart the level behind the offer.
+        if (ReviveScreen::view && ReviveScreen::view->active)
+            break;
+        AnnounceGameModeEnd();
+        if (const GameOverScreen* over = GameOverScreen::view; over && over->RetryShowing())
+            ResetLevel();
+        break;
+    case GameState::upgrade: ResetLevel(); break;
+    case GameState::levelCompleted:
+        if (const LevelCompletedScreen* done = LevelCompletedScreen::view; done && done->TapObjectActive()) {
+            HideScreen<LevelCompletedScreen>();
+            Log::Error("111111");
+            // Castle, heroes and survival unlocks and the end chest are not in this game yet.
+            Log::Error("6666");
+            OnEndChestViewDone();
+        }
+        break;
+    default: break;
+    }
+}
+
+void KvGameManager::RestartButtonTapped(std::string_view interstitialScenario) {
+    AnnounceGameModeEnd();
+    KvPlayerData::RestartLevel();
+    ShowInterstitial([this] { RestartAfterInterstitial(); }, interstitialScenario);
+}
+
+void KvGameManager::RestartAfterInterstitial() {
+    Log::Info("Interstitial done callback");
+    ResetLevel();
+}
+
+void KvGameManager::ContinueButtonTapped() {
+    KvPlayerData::LevelUp();
+    if (LevelManager* level = LevelManager::instance)
+        level->LevelUp();
+    ResetLevel();
+}
+
+void KvGameManager::OnEndChestViewDone() {
+    // The chest room is not in this game yet; with no keys to spend it closes at once.
+    OnChestRoomClosed();
+}
+
+void KvGameManager::OnChestRoomClosed() {
+    Log::Error("isSurvival{}", isSurvival ? "True" : "False");
+    AnnounceGameModeEnd();
+    ResetLevel();
 }
 
 } // namespace fortsack

@@ -1,28 +1,40 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "flow/GameGlobalsRemote.h"
 #include "gameplay/level/database/LevelDatabaseSettings.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace fortsack {
 
+class AdsManager;
 class CharacterStatData;
+class SignalHub;
 struct LevelProgressionSettings;
+namespace Game {
+struct GameInfo;
+}
 
-/// The states of a run.
-enum class GameState { mainMenu, game, gameover, levelCompleted, upgrade, loading };
+/// The states of a run: a built level waiting for its start, play, loss, win, the upgrade screen before the
+/// level, and the restart routine clearing and rebuilding.
+BOOST_DEFINE_ENUM_CLASS(GameState, mainMenu, game, gameover, levelCompleted, upgrade, loading)
 
-/// The run driver: the state machine of a run, from building a level to its result. So far only what the
-/// sand, the idle timeout, player data and services read of it; without it in the scene there is no run, so
-/// nothing is in play.
+/// The run driver: the state machine of a classic or survival run. It builds each level, starts play on the
+/// first drag on the start screen, tests for loss and win every frame, offers the revive, shows the result
+/// screens and moves on to the next level through one restart routine.
 class KvGameManager : public Component {
 public:
     using GameGlobalsRemote = fortsack::GameGlobalsRemote;
 
+    /// The one driver; set when it wakes.
     static inline Ref<KvGameManager> instance;
     /// True while survival is the running mode.
     static inline bool isSurvival = false;
@@ -38,20 +50,90 @@ public:
     static std::optional<fortsack::LevelProgressionSettings> LevelProgressionSettings();
 
     void Describe(Fields& fields) override;
+    void Wake() override;
+    void Start() override;
+    void Update() override;
+    void WhenDestroyed() override;
+
+    // Level setup and play.
+
+    /// Builds the level and shows the pre-level screen that is due.
+    void ShowStartScreen();
+    /// Builds the current level from its index and waits for the start.
+    void SetupLevel();
+    /// The one entry for every restart and next level: clears and rebuilds through the restart routine.
+    void ResetLevel();
+    /// Shows the survival lobby, the upgrade screen when due, or the classic start screen.
+    void ShowMainScreen();
+    void ShowUpgradeScreen();
+    void HideUpgradeScreen();
+    /// Starts play.
+    void StartLevel();
+    /// Drops the level and leaves survival, for a way out of the run.
+    void ClearLevel();
+    /// Freezes and thaws every unit, keeping their velocities.
+    void PausePhysics();
+    void ResumePhysics();
+    /// The final battle has engaged.
+    void FinalBattleStarts();
+    /// The crowd has passed a checkpoint of the track.
+    void CheckpointFS();
+    void SettingsButtonTapped();
+    /// Sets the level index and rebuilds, for the debug options.
+    static void SetPlayerLevelCheat(int newLevel);
+
+    // Results.
+
+    /// The loss: offers the one revive, else ends the level.
+    void GameOver();
+    /// The win.
+    void LevelCompleted();
+    /// The run's one tap entry, called by the start screen's drag catcher and the next-level controls.
+    void ClickScreen();
+    /// Restarts the level, after an interstitial of that scenario.
+    void RestartButtonTapped(std::string_view interstitialScenario);
+    void RestartAfterInterstitial();
+    /// Skips to the next level at once, for a control bound to it.
+    void ContinueButtonTapped();
+    /// After the end chest: the chest room, if its keys are held, then the next level.
+    void OnEndChestViewDone();
+    void OnChestRoomClosed();
+
     /// The growth rules of unit attack and health in the level-progression modes.
     std::shared_ptr<CharacterStatData> characterStatData;
 
     GameState state = GameState::mainMenu;
+    /// Scaled time at which the current level started.
+    float startTime = 0;
+    /// The self-playing bot already cancelled the bonus multiplier on this result screen.
+    bool cancelButtonTapped = false;
 
-    /// Freezes and thaws every unit, keeping their velocities.
-    void PausePhysics();
-    void ResumePhysics();
+    Event<> onFinalBattleStart;
+    /// Raised on every loss, before anything else of it.
+    Event<> onGameOver;
+    /// Raised on every win, before anything else of it.
+    Event<> onLevelCompleted;
+    /// Raised at the end of each level setup.
+    Event<> onLevelLoaded;
 
-    /// A checkpoint of the run was passed: the interstitial group would see an ad here. The game has no ad
-    /// network, so only the group's log line is written.
-    void CheckpointFS();
-    /// Restarts the level, after an interstitial of that scenario.
-    void RestartButtonTapped(std::string_view interstitialScenario);
+private:
+    Routine ClearAndSetupLevel();
+    void StartRestartRoutine();
+    void ReportLevelResult(bool won) const;
+    void AnnounceGameModeEnd();
+    void SetPlayInput(bool enabled);
+    bool RewardedVideoAvailable(std::string_view scenario) const;
+    void ShowInterstitial(std::function<void()> done, std::string_view scenario);
+    void HandleSelfPlaying();
+    void BroadcastToUnits(std::string_view message);
+
+    /// The ad service. Nothing binds it in the game yet, so it stays unset: no video is offered and every
+    /// interstitial is over at once.
+    AdsManager* Ads() const { return _adsManager; }
+
+    AdsManager* _adsManager = nullptr;
+    Game::GameInfo* _gameInfo = nullptr;
+    SignalHub* _signalHub = nullptr;
 };
 
 } // namespace fortsack

@@ -1,24 +1,36 @@
 #include "Session.h"
 
 #include "app/Game.h"
+#include "app/KvPlayerData.h"
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
+#include "flow/KvGameManager.h"
+#include "flow/screens/ViewScript.h"
+#include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/level/LevelManager.h"
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
 
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +204,10 @@ void Session::Execute(const Command& command) {
     } else if (name == "tap") {
         Expect(command, 2);
         Tap(Number(command, 0), Number(command, 1));
+    } else if (name == "dig") {
+        Expect(command, 5);
+        Dig(command, {Number(command, 0), Number(command, 1)}, {Number(command, 2), Number(command, 3)},
+            Number(command, 4));
     } else if (name == "drag") {
         Expect(command, 5);
         Drag(Number(command, 0), Number(command, 1), Number(command, 2), Number(command, 3),
@@ -206,6 +222,12 @@ void Session::Execute(const Command& command) {
     } else if (name == "type") {
         Input::QueueText(command.rest);
         RunFrame();
+    } else if (name == "start") {
+        Expect(command, 0);
+        Start(command);
+    } else if (name == "continue") {
+        Expect(command, 0);
+        Continue(command);
     } else if (name == "expect" || name == "until") {
         Check(command, name == "until");
     } else if (name == "state") {
@@ -229,14 +251,31 @@ void Session::Tap(float x, float y) {
 
 void Session::Drag(float x1, float y1, float x2, float y2, float seconds) {
     const Vec2 from = Vec2(x1, y1) * View::Size(), to = Vec2(x2, y2) * View::Size();
+    Stroke([&](float t) { return Mix(from, to, t); }, seconds);
+}
+
+void Session::Dig(const Command& command, Vec2 from, Vec2 to, float seconds) {
+    // The camera may follow the crowd during the stroke: each frame the finger is where the track point
+    // shows now.
+    const auto onScreen = [&](float t) {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            throw ScriptError(command.line, "dig needs a camera that shows the track");
+        const Vec3 viewport = camera->WorldToViewportPoint(Vec3(Mix(from, to, t), 0));
+        return Vec2(viewport) * View::Size();
+    };
+    Stroke(onScreen, seconds);
+}
+
+void Session::Stroke(const std::function<Vec2(float)>& at, float seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / FrameSeconds)));
-    Input::QueueTouchDown(0, from);
+    Input::QueueTouchDown(0, at(0));
     RunFrame();
     for (int i = 1; i <= frames; ++i) {
-        Input::QueueTouchMove(0, Mix(from, to, static_cast<float>(i) / frames));
+        Input::QueueTouchMove(0, at(static_cast<float>(i) / frames));
         RunFrame();
     }
-    Input::QueueTouchUp(0, to);
+    Input::QueueTouchUp(0, at(1));
     RunFrame();
 }
 
@@ -284,6 +323,7 @@ Json Session::State() const {
             std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
     state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
     state["faults"] = Faults::Count() - _faultsAtStart;
+    AddRunState(state);
     return state;
 }
 
@@ -375,6 +415,88 @@ void Session::Shot(const std::string& file) {
 } // namespace fortsack::playtest
 
 namespace fortsack::playtest {
+
+namespace {
+
+/// A built level waits for the player's drag.
+bool WaitsToStart() {
+    const KvGameManager* run = KvGameManager::instance;
+    return run && run->state == GameState::mainMenu;
+}
+
+/// Folds a number into a running FNV-1a hash, byte by byte.
+void Fold(std::uint64_t& hash, float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) {
+        hash ^= (bits >> (8 * i)) & 0xFF;
+        hash *= 1099511628211ull;
+    }
+}
+
+} // namespace
+
+void Session::AddRunState(Json& state) const {
+    const KvGameManager* run = KvGameManager::instance;
+    if (!run)
+        return;
+    state["state"] = boost::describe::enum_to_string(run->state, "unknown");
+    state["level"] = KvPlayerData::levelIndex();
+    const LevelManager* level = LevelManager::instance;
+    state["good"] = level ? level->goodGuys.size() : 0;
+    state["bad"] = level ? level->badGuys.size() : 0;
+    state["sections"] = level ? Json(level->sectionNames) : Json::array();
+    Json& screens = state["screens"] = Json::array();
+    for (Scene* scene : Scenes::All())
+        for (ViewScript* screen : scene->Root().AllInChildren<ViewScript>())
+            if (screen->active)
+                screens.push_back(TypeName(typeid(*screen)));
+    std::uint64_t hash = 14695981039346656037ull;
+    if (level)
+        for (const auto* units : {&level->goodGuys, &level->badGuys})
+            for (const Ref<GuyController>& unit : *units)
+                if (const GuyController* guy = unit) {
+                    const Vec3 at = guy->GetNode().Position();
+                    Fold(hash, at.x);
+                    Fold(hash, at.y);
+                    Fold(hash, guy->Health());
+                }
+    state["hash"] = fmt::format("{:016x}", hash);
+}
+
+void Session::Start(const Command& command) {
+    for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
+        if (waited >= PressPatience)
+            throw CheckFailed("line " + std::to_string(command.line) + ": start: no level waits to start");
+        RunFrame();
+    }
+    // The player's own gesture: a drag up the middle of the start screen.
+    Drag(0.5f, 0.35f, 0.5f, 0.55f, 0.2f);
+    if (KvGameManager::instance->state != GameState::game)
+        throw CheckFailed("line " + std::to_string(command.line) + ": start: the level didn't start");
+}
+
+void Session::Continue(const Command& command) {
+    static constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry"};
+    for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
+        if (waited >= DefaultUntil)
+            throw CheckFailed("line " + std::to_string(command.line) + ": continue: no level came to wait");
+        Ui::LayOut();
+        std::optional<std::string> id;
+        for (Button* button : Ui::VisibleButtons())
+            for (std::string_view onwards : Onwards)
+                if (!id && button->IsInteractable() && button->Id() == onwards)
+                    id = button->Id();
+        if (id) {
+            Command press = command;
+            press.name = "press";
+            press.words = {"\"" + *id + "\""};
+            Press(press);
+            continue;
+        }
+        RunFrame();
+    }
+}
 
 SdkSettings Session::PlaytestSdk() {
     SdkSettings settings;

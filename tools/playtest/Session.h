@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Script.h"
+#include "engine/math/Math.h"
 #include "sdk/SdkSettings.h"
 
 #include <functional>
@@ -40,6 +41,12 @@ public:
 
     /// The state that `state`, `expect` and `until` read.
     Json State() const;
+    /// The run's part of the state: its state, level, units, sections, screens and hash.
+    void AddRunState(Json& state) const;
+    /// Leaves the pre-level screens with a drag, as a player does, and checks that play began.
+    void Start(const Command& command);
+    /// Presses on through result screens, declining every offer, until a level waits to start.
+    void Continue(const Command& command);
 
 private:
     void Execute(const Command& command);
@@ -48,6 +55,10 @@ private:
     void Boot();
     void Tap(float x, float y);
     void Drag(float x1, float y1, float x2, float y2, float seconds);
+    /// A finger from one point of the track to another, in world units.
+    void Dig(const Command& command, Vec2 from, Vec2 to, float seconds);
+    /// A touch that moves along `at` from 0 to 1 over the seconds, a step a frame.
+    void Stroke(const std::function<Vec2(float)>& at, float seconds);
     void Press(const Command& command);
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);

@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/camera/CameraShaker.h"
-#include "gameplay/crowd/zones/BattleZone.h"
 #include "gameplay/level/input/TouchManager.h"
 
 #include <cmath>
@@ -99,7 +99,7 @@ void TapTapUI::Tap() {
 }
 
 void TapTapUI::Update() {
-    if (_finalBattleZone && _finalBattleZone->IsConquered()) {
+    if (_finalBattleZone && _finalBattleZone->Conquered()) {
         _window->SetEnabled(false);
         StopListening();
         return;

@@ -83,7 +83,10 @@ TEST_F(CrowdCamera, NeverTakesAnEndlessTarget) {
 }
 
 TEST_F(CrowdCamera, ClimbsWithTheCrowdOnlyWhileTheRunIsOn) {
-    KvGameManager& game = Node::Create("Game").Add<KvGameManager>();
+    // Only the run's state is wanted of the driver; asleep, it runs no level of its own.
+    Node& driver = Node::Create("Game");
+    driver.SetActive(false);
+    KvGameManager& game = driver.Add<KvGameManager>();
     KvGameManager::instance = &game;
     GuyController& guy = Good({0, 12, 0});
     RunFrames(1);

@@ -22,7 +22,10 @@ protected:
         auto stats = std::make_shared<CharacterStatData>();
         stats->attackPower = {2, 1.5f};
         stats->health = {1, 2};
-        KvGameManager& run = Node::Create("Run").Add<KvGameManager>();
+        // Only the growth rules are wanted of the run driver; asleep, it runs no level of its own.
+        Node& driver = Node::Create("Run");
+        driver.SetActive(false);
+        KvGameManager& run = driver.Add<KvGameManager>();
         run.characterStatData = stats;
         KvGameManager::instance = &run;
     }

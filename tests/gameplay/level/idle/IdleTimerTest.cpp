@@ -29,7 +29,10 @@ class IdleTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         View::SetSize({400, 800});
-        run = &Node::Create("Run").Add<KvGameManager>();
+        // Only the run's state is wanted of the driver; asleep, it runs no level of its own.
+        Node& driver = Node::Create("Run");
+        driver.SetActive(false);
+        run = &driver.Add<KvGameManager>();
         KvGameManager::instance = run;
         run->state = GameState::game;
         input = &Node::Create("Input").Add<TouchManager>();

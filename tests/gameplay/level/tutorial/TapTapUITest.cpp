@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiImage.h"
-#include "gameplay/crowd/zones/BattleZone.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/level/input/TouchManager.h"
 
 #include <gmock/gmock.h>

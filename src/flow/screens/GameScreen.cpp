@@ -1,0 +1,88 @@
+#include "flow/screens/GameScreen.h"
+
+#include "app/KvPlayerData.h"
+#include "engine/content/Registered.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "flow/KvGameManager.h"
+#include "framework/signals/Signals.h"
+#include "gameplay/level/idle/IdleTimer.h"
+
+#include <fmt/format.h>
+
+namespace fortsack {
+
+template class Registered<GameScreen>;
+
+namespace {
+constexpr const char* RestartScenario = "scenario_inter_1";
+}
+
+void GameScreen::Describe(Fields& fields) {
+    ViewScript::Describe(fields);
+    fields("overlay", _overlay);
+    fields("levelLabel", _levelLabel);
+    fields("tutHand", _tutHand);
+    fields("restartButton", _restartButton);
+    fields("quitButton", _quitButton);
+    fields.Inject(_signalHub);
+    fields.Action("RestartButtonTapped", this, &GameScreen::RestartButtonTapped);
+    fields.Action("QuitButtonTapped", this, &GameScreen::QuitButtonTapped);
+    fields.Action("ContinueButtonTapped", this, &GameScreen::ContinueButtonTapped);
+}
+
+void GameScreen::Wake() {
+    view = this;
+    ViewScript::Wake();
+}
+
+void GameScreen::SetButtons(bool restart, bool quit) {
+    if (_restartButton)
+        _restartButton->SetActive(restart);
+    if (_quitButton)
+        _quitButton->SetActive(quit);
+}
+
+void GameScreen::Show() {
+    ViewScript::Show();
+    if (_levelLabel)
+        _levelLabel->SetText(fmt::format("第{}关", KvPlayerData::levelNumber()));
+    SetButtons(!KvGameManager::isSurvival, KvGameManager::isSurvival);
+}
+
+void GameScreen::Hide() {
+    if (_overlay)
+        for (Node* marker : _overlay->Children())
+            marker->Destroy();
+    ViewScript::Hide();
+    SetButtons(false, false);
+}
+
+void GameScreen::SetTutorial(bool on) {
+    if (_tutHand)
+        _tutHand->SetActive(on);
+}
+
+void GameScreen::AnnounceGameModeEnd() {
+    if (_signalHub)
+        _signalHub->Get<GameModeEndSignal>().Dispatch(KvGameManager::isSurvival ? GameMode::Survival
+                                                                                : GameMode::Main);
+}
+
+void GameScreen::RestartButtonTapped() {
+    if (KvGameManager* run = KvGameManager::instance)
+        run->RestartButtonTapped(RestartScenario);
+    AnnounceGameModeEnd();
+}
+
+void GameScreen::QuitButtonTapped() {
+    // The survival lobby is not in this game yet; the quit button shows only in survival.
+    AnnounceGameModeEnd();
+}
+
+void GameScreen::ContinueButtonTapped() {
+    if (IdleTimer* idle = IdleTimer::instance)
+        idle->StartCountdown();
+}
+
+} // namespace fortsack
