@@ -38,10 +38,13 @@ void AdHand::WhenDestroyed() {
 
 void AdHand::Follow() {
     _hand->GetNode().SetActive(true);
-    // The hand's parent spans the canvas, so the pixel maps through it onto the hand's own position.
+    // The hand's position is its offset from its anchor point inside the parent's rectangle.
     if (const Node* parent = _hand->GetNode().Parent())
-        if (const UiRect* area = parent->Find<UiRect>())
-            _hand->SetPosition(area->PixelToLocal(_input->CurrentPixelPosition));
+        if (const UiRect* area = parent->Find<UiRect>()) {
+            const Rect local = area->LocalRect();
+            const Vec2 anchor = local.min + local.Size() * _hand->AnchorMin();
+            _hand->SetPosition(area->PixelToLocal(_input->CurrentPixelPosition) - anchor);
+        }
 }
 
 } // namespace fortsack
