@@ -43,6 +43,9 @@ void TapTapUI::Check() const {
 void TapTapUI::Wake() {
     if (!_input)
         _input = TouchManager::instance;
+    // A meter placed inside the final zone belongs to it.
+    if (!_finalBattleZone)
+        _finalBattleZone = GetNode().FindInParents<BattleZone>();
     if (BattleZone* zone = _finalBattleZone) {
         zone->OnBattleInit.Remove(this);
         zone->OnInit.Remove(this);
@@ -77,6 +80,9 @@ void TapTapUI::LevelSetUp() {
 }
 
 void TapTapUI::BattleEngaged() {
+    // The level may be built before the run's touch manager wakes, so it is looked up again here.
+    if (!_input)
+        _input = TouchManager::instance;
     // Taken off first, so that a battle told twice still counts each tap once.
     StopListening();
     if (TouchManager* input = _input)
