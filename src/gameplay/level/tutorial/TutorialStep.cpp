@@ -81,7 +81,6 @@ TutorialTouch TutorialStep::HandleTouch(Vec3 touch, TouchPhase phase) {
         result.completed = progressIndex >= count;
         Log::Info("stepCompleted:{} progressIndex:{} postList:{}", result.completed, progressIndex, count);
     }
-    prevDist = reach;
     prevPos = touch;
     return result;
 }

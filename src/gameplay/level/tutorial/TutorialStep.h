@@ -58,7 +58,6 @@ private:
     int progressIndex = 0;
     Ref<Node> curve;
     Template pointPrefab;
-    float prevDist = 0;
     Vec3 prevPos{0};
     std::vector<Vec3> posList;
     bool _markersPlaced = false;
