@@ -34,6 +34,7 @@
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
+#include "gameplay/level/tutorial/TutorialHand.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 #include "services/analytics/KvAnalyticsManager.h"
@@ -200,8 +201,14 @@ void KvGameManager::SetupLevel() {
     if (IdleTimer* idle = IdleTimer::instance)
         idle->Init();
     onLevelLoaded.RaiseGuarded();
-    if (GameScreen* screen = GameScreen::view)
-        screen->SetTutorial(level && level->tutorialLevel && state == GameState::mainMenu);
+    // The hand keeps its visibility here: the start screen shows it. Outside a tutorial level it goes back
+    // to its own swipe.
+    if (TutorialHand* hand = TutorialHand::instance) {
+        if (level && level->tutorialLevel && state == GameState::mainMenu)
+            hand->StartTutorial();
+        else
+            hand->StopTutorial();
+    }
 }
 
 Routine KvGameManager::ClearAndSetupLevel() {

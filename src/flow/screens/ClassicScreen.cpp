@@ -72,6 +72,9 @@ void ClassicScreen::Show() {
     if (_levelInfoBanner)
         _levelInfoBanner->SetActive(!info.empty());
     ViewScript::Show();
+    // The hand shows the digging stroke over the sand while the level waits for its first drag.
+    if (GameScreen* game = GameScreen::view)
+        game->SetTutorial(true);
     if (!info.empty() && _ribbon)
         _ribbon->Play("BigBounce");
 }
