@@ -180,11 +180,10 @@ Routine UpgradeScreen::LockClipper() {
 }
 
 void UpgradeScreen::Hide() {
-    if (active) {
-        if (UpgradeCamManager* preview = UpgradeCamManager::Instance())
-            preview->Hide();
-        ViewScript::Hide();
-    }
+    // Also when it never showed: the first hide, on waking, switches the authored container off.
+    if (UpgradeCamManager* preview = UpgradeCamManager::Instance())
+        preview->Hide();
+    ViewScript::Hide();
     StopRoutine(LockClipperRoutine);
     if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
         cutter->SetEnabled(true);
