@@ -19,6 +19,7 @@
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/LevelCompletedScreen.h"
 #include "flow/screens/ReviveScreen.h"
+#include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
@@ -166,9 +167,13 @@ void KvGameManager::WhenDestroyed() {
 // Level setup and play.
 
 void KvGameManager::ShowStartScreen() {
-    // The upgrade screen is not in this game yet, so the classic start screen is always the one due.
+    // Read before the setup: looking for an upgrade offer needs the levels and coins as they stand.
+    const bool upgradeDue = UpgradeScreen::showButton();
     SetupLevel();
-    ShowScreen<ClassicScreen>();
+    if (upgradeDue)
+        ShowUpgradeScreen();
+    else
+        ShowScreen<ClassicScreen>();
 }
 
 void KvGameManager::SetupLevel() {
@@ -236,7 +241,10 @@ void KvGameManager::ResetLevel() {
 }
 
 void KvGameManager::ShowMainScreen() {
-    ShowScreen<ClassicScreen>();
+    if (UpgradeScreen::showButton())
+        ShowUpgradeScreen();
+    else
+        ShowScreen<ClassicScreen>();
 }
 
 void KvGameManager::ShowUpgradeScreen() {
@@ -244,6 +252,7 @@ void KvGameManager::ShowUpgradeScreen() {
     HideScreen<ClassicScreen>();
     HideScreen<GameOverScreen>();
     HideScreen<LevelCompletedScreen>();
+    ShowScreen<UpgradeScreen>();
 }
 
 void KvGameManager::HideUpgradeScreen() {
@@ -252,6 +261,7 @@ void KvGameManager::HideUpgradeScreen() {
     state = GameState::mainMenu;
     ShowScreen<ClassicScreen>();
     ShowScreen<GameScreen>();
+    HideScreen<UpgradeScreen>();
     StartRestartRoutine();
 }
 
