@@ -1,6 +1,7 @@
 #include "flow/KvGameManager.h"
 
 #include "ads/AdsManager.h"
+#include "ads/ChestRoomKeysManager.h"
 #include "ads/VexaAdManager.h"
 #include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
@@ -547,8 +548,10 @@ void KvGameManager::ContinueButtonTapped() {
 }
 
 void KvGameManager::OnEndChestViewDone() {
-    // The chest room is not in this game yet; with no keys to spend it closes at once.
-    OnChestRoomClosed();
+    if (ChestRoomKeysManager* keys = ChestRoomKeysManager::Instance())
+        keys->TryOpenChestRoom([this] { OnChestRoomClosed(); });
+    else
+        OnChestRoomClosed();
 }
 
 void KvGameManager::OnChestRoomClosed() {
