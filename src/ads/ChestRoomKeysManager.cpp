@@ -50,10 +50,18 @@ void ChestRoomKeysManager::WhenDestroyed() {
         _instance = nullptr;
 }
 
-int ChestRoomKeysManager::LastCollectedKey() { return Preferences::GetInt(LAST_COLLECTED_KEY_LEVEL, 0); }
-void ChestRoomKeysManager::SetLastCollectedKey(int level) { Preferences::SetInt(LAST_COLLECTED_KEY_LEVEL, level); }
-int ChestRoomKeysManager::KeysCount() { return Preferences::GetInt(TOTAL_COLLECTED_KEY, 0); }
-void ChestRoomKeysManager::SetKeysCount(int count) { Preferences::SetInt(TOTAL_COLLECTED_KEY, count); }
+int ChestRoomKeysManager::LastCollectedKey() {
+    return Preferences::GetInt(LAST_COLLECTED_KEY_LEVEL, 0);
+}
+void ChestRoomKeysManager::SetLastCollectedKey(int level) {
+    Preferences::SetInt(LAST_COLLECTED_KEY_LEVEL, level);
+}
+int ChestRoomKeysManager::KeysCount() {
+    return Preferences::GetInt(TOTAL_COLLECTED_KEY, 0);
+}
+void ChestRoomKeysManager::SetKeysCount(int count) {
+    Preferences::SetInt(TOTAL_COLLECTED_KEY, count);
+}
 
 bool ChestRoomKeysManager::ShouldSpawnKey(int currentLevel) const {
     if (SelfPlaying())

@@ -39,7 +39,9 @@ void KeyCanvas::OnKeyCollected() {
             SetActive(_enableKeys[i], filled);
     }
     SetActive(_root, true);
-    Tweens::DelayedCall(ShowSeconds, [root = _root] { SetActive(root, false); }, true).SetTarget(*this);
+    Tweens::DelayedCall(
+        ShowSeconds, [root = _root] { SetActive(root, false); }, true)
+        .SetTarget(*this);
 }
 
 } // namespace fortsack

@@ -1,0 +1,219 @@
+#include "ads/rewards/ChestRoomAdapter.h"
+
+#include "ads/AdsManager.h"
+#include "ads/EventString.h"
+#include "ads/SkipitDisplay.h"
+#include "ads/rewards/ChestRoomView.h"
+#include "app/KvGameGlobals.h"
+#include "app/KvPlayerData.h"
+#include "engine/content/Registered.h"
+#include "engine/core/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+#include "flow/upgrades/UpgradeScreen.h"
+#include "services/LumoQuib.h"
+
+namespace fortsack {
+
+template class Registered<ChestRoomAdapter>;
+
+void ChestRoomAdapter::RewardInfo::Describe(Fields& fields) {
+    fields("Sprite", Sprite);
+    fields("Amount", Amount);
+    fields("UpgradeKind", UpgradeKind);
+}
+
+namespace {
+/// The cohort in which the added-units upgrade can be the best reward.
+constexpr std::string_view AddedUnitsCohort = "ThirdIncremental";
+
+// The room pays into the classic run's own upgrades, as stored, whatever survival or an admin override
+// shows at the moment.
+int StoredAttack() {
+    return Preferences::GetInt("attack");
+}
+int StoredDefense() {
+    return Preferences::GetInt("defense");
+}
+int StoredAddedGuys() {
+    return Preferences::GetInt("addedGuys");
+}
+
+void SetActive(const Ref<Node>& node, bool on) {
+    if (node)
+        node->SetActive(on);
+}
+} // namespace
+
+ChestRoomAdapter* ChestRoomAdapter::Instance() {
+    if (_instance)
+        return _instance.Get();
+    return Scenes::FindComponent<ChestRoomAdapter>(Search::All);
+}
+
+void ChestRoomAdapter::Describe(Fields& fields) {
+    fields("canvasGroup", _canvasGroup);
+    fields("chestRoomView", _chestRoomView);
+    fields("rvButton", _rvButton);
+    fields("noThanksButton", _noThanksButton);
+    fields("defaultRewards", _defaultRewards);
+    fields("defaultBestReward", _defaultBestReward);
+    fields("guysUpgradeIcon", _guysUpgradeIcon);
+    fields("skipitDisplay", _skipitDisplay);
+    fields.Inject(_adsManager);
+    fields.Action("OnNoThanksClicked", this, &ChestRoomAdapter::OnNoThanksClicked);
+    fields.Action("OnRVClicked", this, &ChestRoomAdapter::OnRVClicked);
+}
+
+void ChestRoomAdapter::Wake() {
+    if (!_instance)
+        _instance = this;
+    else if (_instance.Get() != this) {
+        Destroy();
+        return;
+    }
+    if (_canvasGroup) {
+        _canvasGroup->alpha = 0;
+        _canvasGroup->interactable = false;
+    }
+    GetNode().SetActive(false);
+}
+
+void ChestRoomAdapter::WhenDestroyed() {
+    _buttonTweens.Kill();
+    _fade.Kill();
+    if (_instance.Get() == this)
+        _instance = nullptr;
+}
+
+void ChestRoomAdapter::Show(std::function<void()> onClose) {
+    _callback = std::move(onClose);
+    InitRewards();
+    GetNode().SetActive(true);
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        group->interactable = true;
+        _fade.Kill();
+        _fade = Tweens::To<float>([group] { return group->alpha; },
+                                  [group](float alpha) { group->alpha = alpha; }, 1, FadeInSeconds)
+                    .SetTarget(*group);
+    }
+    SetActive(_rvButton, false);
+    SetActive(_noThanksButton, false);
+    if (_chestRoomView)
+        _chestRoomView->OnOpen();
+}
+
+void ChestRoomAdapter::Hide() {
+    _fade.Kill();
+    if (_canvasGroup)
+        _canvasGroup->alpha = 0;
+    GetNode().SetActive(false);
+    // The action is taken first: whatever it opens next may show the room again.
+    if (std::function<void()> callback = std::exchange(_callback, nullptr))
+        callback();
+}
+
+void ChestRoomAdapter::ShowButtons() {
+    SetActive(_rvButton, true);
+    SetActive(_noThanksButton, false);
+    _buttonTweens.Kill();
+    _buttonTweens = Tweens::DelayedCall(
+                        NoThanksDelay, [button = _noThanksButton] { SetActive(button, true); }, true)
+                        .SetTarget(*this);
+}
+
+void ChestRoomAdapter::HideButtons() {
+    _buttonTweens.Kill();
+    SetActive(_rvButton, false);
+    SetActive(_noThanksButton, false);
+}
+
+void ChestRoomAdapter::OnNoThanksClicked() {
+    Hide();
+}
+
+void ChestRoomAdapter::OnRVClicked() {
+    if (!_adsManager)
+        return;
+    const std::string scenario = EventString::scenario_rv_click_x(RefillScenario);
+    auto done = [self = Ref<ChestRoomAdapter>(this)](bool success) {
+        if (self)
+            self->OnComplete(success);
+    };
+    if (_adsManager->TryUseSkipit(done, scenario, _skipitDisplay.Get()))
+        return;
+    _adsManager->ShowRewardedVideo(done, scenario);
+}
+
+void ChestRoomAdapter::OnComplete(bool success) {
+    if (!success)
+        return;
+    HideButtons();
+    if (_chestRoomView)
+        _chestRoomView->FillUpKeys();
+}
+
+std::optional<ChestRoomAdapter::RewardInfo> ChestRoomAdapter::NextReward() const {
+    if (_rewardsLeft.empty())
+        return std::nullopt;
+    return _rewardsLeft.front();
+}
+
+void ChestRoomAdapter::CollectReward() {
+    if (_rewardsLeft.empty()) {
+        Log::Error("The chest room has no reward left to pay");
+    } else {
+        const RewardInfo reward = _rewardsLeft.front();
+        _rewardsLeft.erase(_rewardsLeft.begin());
+        switch (reward.UpgradeKind) {
+        case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
+        case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
+        case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
+        case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;
+        }
+    }
+    if (_chestRoomView)
+        _chestRoomView->OnChestOpened();
+}
+
+UpgradeEnum ChestRoomAdapter::GetNextUpgradeToUnlock() const {
+    const int attack = StoredAttack();
+    const int defense = StoredDefense();
+    if (attack < KvGameGlobals::upgradeMaxAttack && attack < defense)
+        return UpgradeEnum::Attack;
+    if (defense < KvGameGlobals::upgradeMaxDefense)
+        return UpgradeEnum::Defense;
+    if (LumoQuib::GetPlayerCohort() == AddedUnitsCohort &&
+        StoredAddedGuys() < KvGameGlobals::upgradeMaxAddedGuys)
+        return UpgradeEnum::Guys;
+    return UpgradeEnum::None;
+}
+
+void ChestRoomAdapter::InitRewards() {
+    if (_chestRoomView)
+        _chestRoomView->keysUsed = 0;
+    const UpgradeEnum best = GetNextUpgradeToUnlock();
+    if (best == UpgradeEnum::None) {
+        _bestReward = _defaultBestReward;
+    } else {
+        _bestReward = RewardInfo{nullptr, 1, best};
+        const UpgradeScreen* upgrades = UpgradeScreen::view.Get();
+        if (best == UpgradeEnum::Defense && upgrades)
+            _bestReward.Sprite = upgrades->DefenseSprite(StoredDefense() + 1);
+        else if (best == UpgradeEnum::Attack && upgrades)
+            _bestReward.Sprite = upgrades->AttackSprite(StoredAttack() + 1);
+        else if (best == UpgradeEnum::Guys)
+            _bestReward.Sprite = _guysUpgradeIcon;
+    }
+    _rewardsLeft = _defaultRewards;
+    _rewardsLeft.push_back(_bestReward);
+    for (int n = static_cast<int>(_rewardsLeft.size()); n >= 2; --n)
+        std::swap(_rewardsLeft[Random::Range(0, n)], _rewardsLeft[n - 1]);
+}
+
+} // namespace fortsack
