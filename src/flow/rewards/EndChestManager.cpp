@@ -1,8 +1,8 @@
 #include "flow/rewards/EndChestManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 
 #include <algorithm>

@@ -75,7 +75,8 @@ TEST_F(EndChest, RewardsComeFromTheLevelJustReachedClampedIntoTheTable) {
     const Rewarder& last = *datas.GetAllRewardAtLevel(datas.MaxLevel() - 1).front();
     ASSERT_EQ(first.QuantityMin(), 50);
     ASSERT_EQ(first.QuantityMax(), 51);
-    for (const Case c : {Case{0, 50, 51}, Case{1, 50, 51}, Case{99, last.QuantityMin(), last.QuantityMax()}}) {
+    for (const Case c :
+         {Case{0, 50, 51}, Case{1, 50, 51}, Case{99, last.QuantityMin(), last.QuantityMax()}}) {
         Preferences::SetInt(EndChestManager::LevelKey, c.chestLevel);
         for (int draw = 0; draw < 20; ++draw) {
             const int plain = EndChestManager::GetReward(false);
