@@ -8,9 +8,9 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "flow/GemUIAnimator.h"
 #include "flow/KvGameManager.h"
 #include "flow/rewards/EndChestManager.h"
+#include "flow/rewards/GemUIAnimator.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +53,8 @@ void EndChestView::Show() {
         if (_anim)
             _anim->Restart();
     });
-    GemUIAnimator::CleanUpLevel();
+    if (GemUIAnimator* gems = GemUIAnimator::instance)
+        gems->CleanUpLevel();
 }
 
 void EndChestView::OnRVClicked() {
@@ -111,7 +112,8 @@ void EndChestView::Open(Animator* chest, bool usedRV, int gems) {
                        [this, amount, gems] {
                            if (_rewardQuantity)
                                _rewardQuantity->GetNode().SetActive(true);
-                           GemUIAnimator::Blast(gems);
+                           if (GemUIAnimator* layer = GemUIAnimator::instance)
+                               layer->Blast(gems);
                            KvPlayerData::coins(KvPlayerData::coins() + amount);
                        },
                        true)
