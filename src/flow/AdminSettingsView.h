@@ -57,6 +57,10 @@ public:
     ColorButton floorColorButton;
     ColorButton backGroundColorButton;
     ColorButton wallColorButton;
+    /// Puts the boss of the theme in `index` into every final zone.
+    OverrideButton bossButton;
+    /// Fields `value` enemies in every final zone.
+    OverrideButton badGuyArmyButton;
 };
 
 } // namespace fortsack

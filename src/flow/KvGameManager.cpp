@@ -21,6 +21,7 @@
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/LevelCompletedScreen.h"
 #include "flow/screens/ReviveScreen.h"
+#include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
@@ -36,6 +37,7 @@
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
+#include "gameplay/level/tutorial/TutorialHand.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
 #include "services/analytics/KvAnalyticsManager.h"
@@ -132,6 +134,7 @@ void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
     fields.Inject(_gameInfo);
     fields.Inject(_signalHub);
+    fields.Inject(_adsManager);
     fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
 }
@@ -166,9 +169,13 @@ void KvGameManager::WhenDestroyed() {
 // Level setup and play.
 
 void KvGameManager::ShowStartScreen() {
-    // The upgrade screen is not in this game yet, so the classic start screen is always the one due.
+    // Read before the setup: looking for an upgrade offer needs the levels and coins as they stand.
+    const bool upgradeDue = UpgradeScreen::showButton();
     SetupLevel();
-    ShowScreen<ClassicScreen>();
+    if (upgradeDue)
+        ShowUpgradeScreen();
+    else
+        ShowScreen<ClassicScreen>();
 }
 
 void KvGameManager::SetupLevel() {
@@ -201,8 +208,14 @@ void KvGameManager::SetupLevel() {
     if (IdleTimer* idle = IdleTimer::instance)
         idle->Init();
     onLevelLoaded.RaiseGuarded();
-    if (GameScreen* screen = GameScreen::view)
-        screen->SetTutorial(level && level->tutorialLevel && state == GameState::mainMenu);
+    // The hand keeps its visibility here: the start screen shows it. Outside a tutorial level it goes back
+    // to its own swipe.
+    if (TutorialHand* hand = TutorialHand::instance) {
+        if (level && level->tutorialLevel && state == GameState::mainMenu)
+            hand->StartTutorial();
+        else
+            hand->StopTutorial();
+    }
 }
 
 Routine KvGameManager::ClearAndSetupLevel() {
@@ -230,7 +243,10 @@ void KvGameManager::ResetLevel() {
 }
 
 void KvGameManager::ShowMainScreen() {
-    ShowScreen<ClassicScreen>();
+    if (UpgradeScreen::showButton())
+        ShowUpgradeScreen();
+    else
+        ShowScreen<ClassicScreen>();
 }
 
 void KvGameManager::ShowUpgradeScreen() {
@@ -238,6 +254,7 @@ void KvGameManager::ShowUpgradeScreen() {
     HideScreen<ClassicScreen>();
     HideScreen<GameOverScreen>();
     HideScreen<LevelCompletedScreen>();
+    ShowScreen<UpgradeScreen>();
 }
 
 void KvGameManager::HideUpgradeScreen() {
@@ -246,6 +263,7 @@ void KvGameManager::HideUpgradeScreen() {
     state = GameState::mainMenu;
     ShowScreen<ClassicScreen>();
     ShowScreen<GameScreen>();
+    HideScreen<UpgradeScreen>();
     StartRestartRoutine();
 }
 

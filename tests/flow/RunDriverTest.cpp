@@ -148,7 +148,7 @@ TEST_F(RunDriverTest, AFinishedLevelIsWonEvenIfItsLastUnitFellOnTheSameFrame) {
     ASSERT_EQ(run->state, GameState::game);
     // The last unit falls as the crowd finishes: both tests hold on the next frame.
     level->RemoveGuy(*level->goodGuys.front());
-    ending->levelCompleted = true;
+    LevelEndManager::instance->levelCompleted = true; // the built level brings its own ending
     RunFrames(1);
     EXPECT_EQ(run->state, GameState::levelCompleted);
     EXPECT_EQ(wins, 1);
@@ -162,7 +162,7 @@ TEST_F(RunDriverTest, AFinishedLevelIsWonEvenIfItsLastUnitFellOnTheSameFrame) {
 TEST_F(RunDriverTest, AWonLevelBanksItsCoinsAndAdvancesOnceWhateverRoadTheScreenTakes) {
     Play(3);
     KvPlayerData::collectedCoins(7);
-    ending->levelCompleted = true;
+    LevelEndManager::instance->levelCompleted = true; // the built level brings its own ending
     RunFrames(1);
     ASSERT_EQ(run->state, GameState::levelCompleted);
     EXPECT_EQ(KvPlayerData::levelIndex(), 0) << "the level moves on when the screen's content shows";

@@ -18,6 +18,7 @@
 #include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
 #include "flow/screens/ViewScript.h"
+#include "flow/upgrades/UpgradeScreen.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 #include "host/VirtualDevice.h"
@@ -465,9 +466,21 @@ void Session::AddRunState(Json& state) const {
 }
 
 void Session::Start(const Command& command) {
-    for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
+    const auto upgrading = [] {
+        const UpgradeScreen* upgrades = UpgradeScreen::view;
+        return upgrades && upgrades->active;
+    };
+    for (float waited = 0; !WaitsToStart() || upgrading(); waited += FrameSeconds) {
         if (waited >= PressPatience)
             throw CheckFailed("line " + std::to_string(command.line) + ": start: no level waits to start");
+        // The upgrade screen before a level is left by its start button, as a player would.
+        if (upgrading()) {
+            Command close = command;
+            close.name = "press";
+            close.words = {"\"close\""};
+            Press(close);
+            continue;
+        }
         RunFrame();
     }
     // The player's own gesture: a drag up the middle of the start screen.

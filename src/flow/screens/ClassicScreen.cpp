@@ -9,6 +9,7 @@
 #include "flow/KvGameManager.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/RunTexts.h"
+#include "flow/upgrades/UpgradeScreen.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 
@@ -45,8 +46,8 @@ void ClassicScreen::Wake() {
 }
 
 void ClassicScreen::Start() {
-    // The upgrade screen is not in this game yet, so the start screen is always the one due.
-    Show();
+    if (!UpgradeScreen::showButton())
+        Show();
 }
 
 std::string ClassicScreen::LevelInfo(int levelIndex) {
@@ -72,6 +73,9 @@ void ClassicScreen::Show() {
     if (_levelInfoBanner)
         _levelInfoBanner->SetActive(!info.empty());
     ViewScript::Show();
+    // The hand shows the digging stroke over the sand while the level waits for its first drag.
+    if (GameScreen* game = GameScreen::view)
+        game->SetTutorial(true);
     if (!info.empty() && _ribbon)
         _ribbon->Play("BigBounce");
 }

@@ -27,6 +27,7 @@ void ReviveScreen::Describe(Fields& fields) {
     fields("reviveButton", _reviveButton);
     fields("fillImage", _fillImage);
     fields("fillText", _fillText);
+    fields.Inject(_adsManager);
     fields.Action("OnReviveClicked", this, &ReviveScreen::OnReviveClicked);
 }
 

@@ -1,7 +1,7 @@
 #include "gameplay/level/LevelManager.h"
 
 #include "engine/content/Registered.h"
-#include "gameplay/crowd/zones/BattleZone.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/level/database/LevelData.h"
 #include "gameplay/level/database/LevelDataSet.h"
 #include "gameplay/level/database/RandomLevelList.h"

@@ -4,8 +4,8 @@
 #include "flow/KvGameManager.h"
 #include "framework/LogCapture.h"
 #include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/spawners/AreaSpawner.h"
-#include "gameplay/crowd/zones/BattleZone.h"
 #include "gameplay/level/LevelFixture.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/sections/Section.h"
@@ -149,7 +149,8 @@ TEST_F(LevelBuild, AMissingSectionIsLoggedAndSkipped) {
     EXPECT_THAT(log.lines, Contains("error: object Test/NoSection has no Section component"));
     EXPECT_EQ(manager.Sections().size(), 1u);
     RunFrames(1);
-    EXPECT_EQ(WorldObject::instance->sectionParentNode->ChildCount(), 1) << "the stray object is removed";
+    EXPECT_EQ(WorldObject::instance->sectionParentNode->FindChild("Rock"), nullptr)
+        << "the stray object is removed";
 }
 
 TEST_F(LevelBuild, AThemeWithoutItsOwnZoneBorrowsTheBasicOne) {

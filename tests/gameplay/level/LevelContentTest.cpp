@@ -3,8 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/spawners/AreaSpawner.h"
-#include "gameplay/crowd/zones/BattleZone.h"
 #include "gameplay/level/LevelFixture.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/database/LevelData.h"
@@ -102,7 +102,8 @@ TEST_F(FirstLevel, BuildsFromTheShippedContent) {
     EXPECT_NE(zone.GetNode().FindChild("Ending"), nullptr);
     const Vec3 start = AreaSpawner::instance->GetNode().Position();
     EXPECT_TRUE(start.y > -2 && start.y < 0) << "the crowd starts at the foot of the sand, at " << start.y;
-    EXPECT_EQ(manager.zoneEnemies, 20);
+    // The start crowd times the section's richest gate (x3).
+    EXPECT_EQ(manager.zoneEnemies, 60);
     EXPECT_FALSE(IsSand({start.x, start.y})) << "the start area is dug";
     EXPECT_TRUE(IsSand({0, 20})) << "the main section waits for the finger";
     EXPECT_FALSE(IsSand({0, zone.GetNode().Position().y})) << "the battle field is dug";

@@ -1,5 +1,6 @@
 #include "engine/Frames.h"
 #include "engine/core/Faults.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -7,6 +8,7 @@
 #include "gameplay/level/LevelFixture.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/sand/Poly.h"
+#include "host/VirtualDevice.h"
 #include "host/Window.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +39,8 @@ TEST_F(LevelPicture, TheFirstLevelShowsItsStartAndItsEnd) {
         GTEST_SKIP() << "no GL ES 3 here";
     }
     Content::AddRootsBesideProgram();
+    // The fort's labels are set in the device's fonts.
+    Device::Install(std::make_unique<VirtualDevice>(::testing::TempDir()));
     Scenes::LoadNow("LevelTest");
     View::SetSize({Width, Height});
     Node& rig = Content::LoadTemplate("Level/LevelRig").Clone();

@@ -7,9 +7,9 @@
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/camera/SmoothDamp.h"
 #include "gameplay/crowd/unit/GuyController.h"
-#include "gameplay/crowd/zones/BattleZone.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/input/TouchManager.h"
 
@@ -124,10 +124,9 @@ std::vector<CrowdFollow::ZoneMark> CrowdFollow::LevelZones() const {
     std::vector<ZoneMark> zones;
     if (!_levelManager)
         return zones;
-    // The zones don't tell their conquest yet: until they do, none is won.
     for (const Ref<BattleZone>& zone : _levelManager->BattleZones())
         if (zone)
-            zones.push_back({zone->GetNode().Position().y, false});
+            zones.push_back({zone->GetNode().Position().y, zone->Conquered()});
     return zones;
 }
 

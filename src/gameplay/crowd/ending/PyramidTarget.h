@@ -6,11 +6,17 @@ namespace fortsack {
 
 class GuyController;
 
-/// A place on a pyramid of units at the level end. Only what units call is here so far.
+/// A standing spot on a floor of the staircase; the floor hands spots out front to back.
 class PyramidTarget : public Component {
 public:
-    /// The unit has reached the top and leaves the place.
-    virtual void LeaveTarget(GuyController& guy) = 0;
+    /// Marks the spot taken by the unit.
+    void RunToTarget(GuyController& guy);
+    /// The unit moves on from the spot, which is free again.
+    void LeaveTarget(GuyController& guy);
+
+    /// The spot's place in its floor's list.
+    int index = 0;
+    bool taken = false;
 };
 
 } // namespace fortsack

@@ -73,7 +73,8 @@ TEST_F(Picture, BlueAndRedUnitsFight) {
     for (int i = 0; i < 30; ++i)
         Bad({Random::Range(-2.4f, 2.4f), Random::Range(3.5f, 6.f), 0});
     Boss({0, 7, 0});
-    RunFrames(110);
+    // Enemies hold their ground, so our soldiers need the time to reach them.
+    RunFrames(200);
 
     EXPECT_FALSE(Scenes::Active().Root().AllInChildren<BloodSplat>().empty()) << "the fight has begun";
     const std::string file = "units-fighting.png";

@@ -1,0 +1,93 @@
+#include "gameplay/crowd/ending/PyramidBaseScript.h"
+
+#include "engine/content/Registered.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "framework/scene/LayerNumber.h"
+#include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/ending/CoinMultiplier.h"
+#include "gameplay/crowd/ending/Goal.h"
+#include "gameplay/crowd/ending/PyramidTarget.h"
+#include "gameplay/crowd/gates/GrowthEffectorTheme.h"
+#include "gameplay/crowd/unit/GuyController.h"
+#include "gameplay/crowd/unit/GuyPoolManager.h"
+
+namespace fortsack {
+
+template class Registered<PyramidTarget>;
+template class Registered<PyramidBaseScript>;
+template class Registered<Goal>;
+
+void PyramidTarget::RunToTarget(GuyController& /*guy*/) {
+    taken = true;
+}
+
+void PyramidTarget::LeaveTarget(GuyController& /*guy*/) {
+    taken = false;
+}
+
+void PyramidBaseScript::Describe(Fields& fields) {
+    fields("theme", theme);
+    fields("multiplier", multiplier);
+    fields("nextFloorNumber", nextFloorNumber);
+}
+
+void PyramidBaseScript::Wake() {
+    targetList.clear();
+    for (PyramidTarget* spot : GetNode().AllInChildren<PyramidTarget>(Search::All)) {
+        spot->index = static_cast<int>(targetList.size());
+        targetList.emplace_back(spot);
+    }
+    firstTarget = targetList.empty() ? nullptr : targetList.front().Get();
+    if (theme)
+        sourceColor = theme->Get(GrowthOperation::Multiply, multiplier);
+}
+
+void PyramidBaseScript::Start() {
+    if (CoinMultiplier* step = GetNode().Find<CoinMultiplier>())
+        step->SetColoredStepList(sourceColor, {}, theme);
+}
+
+void PyramidBaseScript::TriggerEnter(Collider& other) {
+    GuyController* guy = GuyPoolManager::Instance().GetGuyForCollider(&other);
+    if (!guy || targetList.empty())
+        return;
+    if (guy->isLargeKnight || guy->GuyType() == GoodGuyType::GoodHero) {
+        // The big one stands at the front and the crowd climbs onto it.
+        if (PyramidTarget* first = firstTarget)
+            guy->RunToTarget(&first->GetNode(), nextFloorNumber, Vec3(0));
+        targetList.erase(targetList.begin(), targetList.end() - 1);
+        Node* remaining = targetList.back() ? &targetList.back()->GetNode() : nullptr;
+        if (WorldObject* world = WorldObject::instance; world && world->guysParentNode)
+            for (GuyController* each : world->guysParentNode->AllInChildren<GuyController>())
+                each->ClimbOnLargeKnight(remaining);
+        return;
+    }
+    if (!guy->IsGood() || guy->state != GuyState::Running)
+        return;
+    PyramidTarget* spot = targetList.front();
+    if (!spot)
+        return;
+    spot->taken = true;
+    if (targetList.size() > 1) {
+        guy->RunToTarget(&spot->GetNode(), nextFloorNumber, Vec3(0));
+        targetList.erase(targetList.begin());
+    } else {
+        const float scatter = Random::Range(-LastSpotScatter, LastSpotScatter);
+        guy->RunToTarget(&targetList.back()->GetNode(), nextFloorNumber, Vec3(scatter, 0, 0));
+    }
+}
+
+void Goal::Wake() {
+    _layer = LayerNumber::Guy;
+}
+
+void Goal::TriggerEnter(Collider& other) {
+    if (Reached || other.GetNode().Layer() != _layer)
+        return;
+    if (const GuyController* guy = GuyPoolManager::Instance().GetGuyForCollider(&other); guy && guy->IsGood())
+        Reached = true;
+}
+
+} // namespace fortsack

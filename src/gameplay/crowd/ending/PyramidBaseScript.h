@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace fortsack {
+
+class GrowthEffectorTheme;
+class PyramidTarget;
+
+/// One floor of the staircase: it hands its standing spots to the soldiers that arrive, and sends the whole
+/// crowd climbing onto a large knight or hero that reaches it.
+class PyramidBaseScript : public Component {
+public:
+    /// Arriving units share the last spot with this much sideways scatter either way.
+    static constexpr float LastSpotScatter = 0.15f;
+
+    void Describe(Fields& fields) override;
+    void Wake() override;
+    void Start() override;
+    void TriggerEnter(Collider& other) override;
+
+    /// The floor's colours, by its multiplier.
+    std::shared_ptr<GrowthEffectorTheme> theme;
+    int multiplier = 1;
+    Color sourceColor = Color::Hex(0xFFFFFF);
+    /// The floor a unit sent to a spot of this one stands on.
+    int nextFloorNumber = 0;
+    /// The free spots, in child order; the last one stays and takes every later unit.
+    std::vector<Ref<PyramidTarget>> targetList;
+    Ref<PyramidTarget> firstTarget;
+};
+
+} // namespace fortsack
