@@ -5,6 +5,7 @@
 #include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
 #include "app/feedback/HapticManager.h"
+#include "app/quality/OptimizeFPS.h"
 #include "commons/random/KvRandom.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
+#include "flow/SettingsView.h"
 #include "flow/rewards/EndChestManager.h"
 #include "flow/rewards/EndChestView.h"
 #include "flow/screens/ClassicScreen.h"
@@ -136,6 +138,7 @@ void KvGameManager::Describe(Fields& fields) {
     fields.Inject(_signalHub);
     fields.Inject(_adsManager);
     fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
+    fields.Action("SettingsButtonTapped", this, &KvGameManager::SettingsButtonTapped);
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
 }
 
@@ -191,6 +194,8 @@ void KvGameManager::SetupLevel() {
     if (HapticManager* haptics = HapticManager::instance)
         haptics->SetEnabled(true);
     KvPlayerData::LevelStart();
+    if (OptimizeFPS* quality = OptimizeFPS::instance)
+        quality->StartLevel();
     const int index = isSurvival ? KvPlayerData::survivalLevel() - 1 : KvPlayerData::levelIndex();
     if (ThemeManager* themes = ThemeManager::instance)
         themes->SetTheme(index);
@@ -340,7 +345,8 @@ void KvGameManager::CheckpointFS() {
 }
 
 void KvGameManager::SettingsButtonTapped() {
-    // The settings screen is not in this game yet; no control leads here until it is.
+    if (SettingsView* settings = SettingsView::view)
+        settings->Show();
 }
 
 void KvGameManager::SetPlayerLevelCheat(int newLevel) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "flow/AdminSettingsView.h"
 
 #include <fmt/format.h>
 
@@ -90,6 +91,8 @@ void OptimizeFPS::Update() {
 
 void OptimizeFPS::StartLevel() {
     Log::Info("OptimizeFPS.StartLevel()");
+    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->fpsButton.changed)
+        ShowFPS(true);
     if (counter < MeasuredFrames || KvGameGlobals::creativesManagerOn)
         return;
     if (!Device::Get().IsGraphicsCapable()) {

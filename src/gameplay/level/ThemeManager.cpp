@@ -91,6 +91,13 @@ void ThemeManager::Paint(const Theme& chosen) {
     SetColor(_wall, Overridden(&AdminSettingsView::wallColorButton, chosen.Wall()));
 }
 
+std::string ThemeManager::ThemeName(int id) const {
+    if (_themes.empty())
+        return {};
+    const std::string& path = _themes[static_cast<std::size_t>(id) % _themes.size()]->Path();
+    return path.substr(path.rfind('/') + 1);
+}
+
 bool ThemeManager::ThemeHasBushTexture() {
     const ThemeManager* manager = instance;
     return !manager || !manager->themeData || manager->themeData->BushTexture() != nullptr;

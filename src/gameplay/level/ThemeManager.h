@@ -41,6 +41,10 @@ public:
     /// The theme's index before it is reduced to a type, which the admin screen shows and steps.
     int themeID = 0;
 
+    /// How many themes there are, and the name of the theme of that id (ids wrap around them).
+    int ThemeCount() const { return static_cast<int>(_themes.size()); }
+    std::string ThemeName(int id) const;
+
 private:
     int SurvivalThemeId(int levelIndex) const;
     void Paint(const Theme& chosen);

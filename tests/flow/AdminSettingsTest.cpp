@@ -1,0 +1,76 @@
+#include "engine/Frames.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "flow/AdminSettingsView.h"
+#include "flow/settings/AdminButtonScript.h"
+#include "services/DataDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace fortsack {
+namespace {
+
+/// An admin screen with the crowd's colour row and the army stepper, the crowd's colour authored as `colour`.
+AdminSettingsView& MakeAdmin(const std::string& colour) {
+    // Templates are loaded once by path, so each colour gets a file of its own.
+    const std::string path = "Test/Admin" + colour.substr(1);
+    Content::AddFile(path + ".json", R"({"AdminSettingsView": {"guyColor": ")" + colour + R"("},
+      "children": [
+        {"name": "Colour", "AdminButtonScript": {"override": "guyColorButton", "settingName": "TestColour",
+                                                 "fieldImage": "Swatch"}},
+        {"name": "Swatch", "UiImage": {}},
+        {"name": "Army", "AdminButtonScript": {"override": "guyArmyButton", "settingName": "TestArmy"}}]})");
+    AdminSettingsView& admin = Content::LoadTemplate(path).Clone().Get<AdminSettingsView>();
+    ::fortsack::testing::RunFrames(1);
+    return admin;
+}
+
+AdminButtonScript& Row(AdminSettingsView& admin, std::string_view name) {
+    return admin.GetNode().FindChild(name)->Get<AdminButtonScript>();
+}
+
+using AdminSettings = testing::DataDirectoryTest;
+
+bool Same(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+TEST_F(AdminSettings, ATypedColourComesIntoForceOnlyWhenItChangesTheColour) {
+    struct Case {
+        const char* authored;
+        const char* typed;
+        Color expected;
+        bool changed;
+    };
+    for (const Case& c : {Case{"#2F8CFF", "FF0000", Color{1, 0, 0, 1}, true},
+                          {"#2F8CFF", "not a colour", Color{0, 0, 0, 0}, true},
+                          {"#00000000", "zz", Color{0, 0, 0, 0}, false}}) {
+        AdminSettingsView& admin = MakeAdmin(c.authored);
+        ASSERT_FALSE(admin.guyColorButton.changed);
+        admin.InputFieldChanged(Row(admin, "Colour"), c.typed);
+        EXPECT_TRUE(Same(admin.guyColorButton.color, c.expected)) << c.typed;
+        EXPECT_EQ(admin.guyColorButton.changed, c.changed) << c.typed;
+        EXPECT_EQ(Preferences::GetInt("TestColourChanged"), c.changed ? 1 : 0) << c.typed;
+        admin.GetNode().Destroy();
+        ::fortsack::testing::RunFrames(1);
+    }
+}
+
+TEST_F(AdminSettings, TheArmyStepsFromTwentyAndWrapsAroundItsList) {
+    AdminSettingsView& admin = MakeAdmin("#2F8CFF");
+    EXPECT_EQ(admin.guyArmyButton.index, AdminSettingsView::DefaultArmyIndex);
+    admin.NextGuyArmy();
+    EXPECT_TRUE(admin.guyArmyButton.changed);
+    EXPECT_EQ(admin.guyArmyButton.value, 40);
+    EXPECT_EQ(Preferences::GetInt("TestArmyIndex"), 5);
+    for (int tap = 0; tap < 10; ++tap)
+        admin.NextGuyArmy();
+    EXPECT_EQ(admin.guyArmyButton.index, 5);
+    for (int tap = 0; tap < 6; ++tap)
+        admin.PreviousGuyArmy();
+    EXPECT_EQ(admin.guyArmyButton.value, 200);
+}
+
+} // namespace
+} // namespace fortsack
