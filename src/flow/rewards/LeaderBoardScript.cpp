@@ -240,6 +240,10 @@ Routine LeaderBoardScript::ShowRoutine() {
         }
     }
     _parent->SetLocalPosition(end);
+    // A show too short for a frame still ends on the new score and rank.
+    if (Text* score = _myCell->ScoreLabel())
+        score->SetText(MyExtensions::ToScore(toScore));
+    _myCell->ranking(toRank);
     if (_cellAnim)
         _cellAnim->Play("Bounce");
     if (fromRank != toRank && _starParty)
