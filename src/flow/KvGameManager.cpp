@@ -16,6 +16,8 @@
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
 #include "flow/SettingsView.h"
+#include "flow/rewards/EndChestManager.h"
+#include "flow/rewards/EndChestView.h"
 #include "flow/screens/ClassicScreen.h"
 #include "flow/screens/CoinManager.h"
 #include "flow/screens/GameOverScreen.h"
@@ -520,9 +522,12 @@ void KvGameManager::ClickScreen() {
         if (const LevelCompletedScreen* done = LevelCompletedScreen::view; done && done->TapObjectActive()) {
             HideScreen<LevelCompletedScreen>();
             Log::Error("111111");
-            // Castle, heroes and survival unlocks and the end chest are not in this game yet.
+            // Castle, heroes and survival unlocks are not in this game yet.
             Log::Error("6666");
-            OnEndChestViewDone();
+            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp())
+                chest->Show();
+            else
+                OnEndChestViewDone();
         }
         break;
     default: break;

@@ -25,7 +25,8 @@ protected:
     }
     void TearDown() override {
         Preferences::Flush();
-        std::filesystem::remove_all(directory);
+        std::error_code ignored;
+        std::filesystem::remove_all(directory, ignored);
     }
 
     std::string directory;

@@ -19,8 +19,11 @@
 #include "flow/KvGameManager.h"
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/sections/Section.h"
+#include "gameplay/level/sections/SectionRoute.h"
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
@@ -43,6 +46,16 @@ namespace {
 constexpr float FrameSeconds = 1 / 60.f;
 constexpr float PressPatience = 10;
 constexpr float DefaultUntil = 60;
+/// A solve that has neither won nor lost by then fails.
+constexpr float SolvePatience = 120;
+/// Routes are dug in strokes no longer than this (world units), so that each comes into view soon after
+/// the channel below it lets the crowd and the camera move up.
+constexpr float SolveStrokeLength = 3;
+/// A finger's pace along a route, in seconds per world unit.
+constexpr float SolveSecondsPerUnit = 0.1f;
+/// A stroke starts only when both its ends show this far inside the view's edges, clear of the bars at
+/// the top and bottom of the screen.
+constexpr float SolveViewMargin = 0.1f;
 
 float Number(const Command& command, std::size_t index) {
     if (index >= command.words.size())
@@ -229,6 +242,9 @@ void Session::Execute(const Command& command) {
     } else if (name == "continue") {
         Expect(command, 0);
         Continue(command);
+    } else if (name == "solve") {
+        Expect(command, 0);
+        Solve(command);
     } else if (name == "expect" || name == "until") {
         Check(command, name == "until");
     } else if (name == "state") {
@@ -509,6 +525,109 @@ void Session::Continue(const Command& command) {
         }
         RunFrame();
     }
+}
+
+namespace {
+
+/// A section's route in world units, cut into strokes of at most `SolveStrokeLength`.
+struct SolveLeg {
+    std::string section;
+    /// Where the section begins and ends up the track.
+    float foot = 0, top = 0;
+    std::vector<std::pair<Vec2, Vec2>> strokes;
+};
+
+std::vector<std::pair<Vec2, Vec2>> RouteStrokes(const Node& section, const std::vector<Vec2>& points) {
+    std::vector<std::pair<Vec2, Vec2>> strokes;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 from = Vec2(section.ToWorld(Vec3(points[i - 1], 0)));
+        const Vec2 to = Vec2(section.ToWorld(Vec3(points[i], 0)));
+        const int pieces = std::max(1, static_cast<int>(std::ceil(Length(to - from) / SolveStrokeLength)));
+        for (int piece = 0; piece < pieces; ++piece)
+            strokes.emplace_back(Mix(from, to, static_cast<float>(piece) / pieces),
+                                 Mix(from, to, static_cast<float>(piece + 1) / pieces));
+    }
+    return strokes;
+}
+
+/// The level's routes from the foot of the track up: its sections in build order, then its final zone.
+std::vector<SolveLeg> LevelRoutes(const LevelManager& level) {
+    std::vector<SolveLeg> legs;
+    const auto add = [&legs](const Node& node, std::string name, float height) {
+        const SectionRoute* route = node.Find<SectionRoute>();
+        const float middle = node.Position().y;
+        legs.push_back({std::move(name), middle - height / 2, middle + height / 2,
+                        route ? RouteStrokes(node, route->Points()) : std::vector<std::pair<Vec2, Vec2>>{}});
+    };
+    const std::vector<Ref<Section>>& sections = level.Sections();
+    // The paths name the sections, unless a missing template left a gap between the two lists.
+    const bool named = level.sectionNames.size() == sections.size();
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        if (const Section* section = sections[i])
+            add(section->GetNode(), named ? level.sectionNames[i] : section->GetNode().name,
+                section->Height());
+    for (const Ref<BattleZone>& zone : level.BattleZones())
+        if (const BattleZone* finalZone = zone)
+            add(finalZone->GetNode(), finalZone->GetNode().name, BattleZone::Height);
+    return legs;
+}
+
+/// The section that the crowd's leading soldier stands in: where a stuck solve is stuck.
+std::optional<std::string> LeadSection(const LevelManager& level, const std::vector<SolveLeg>& legs) {
+    std::optional<float> lead;
+    for (const Ref<GuyController>& unit : level.goodGuys)
+        if (const GuyController* guy = unit)
+            lead = std::max(lead.value_or(guy->GetNode().Position().y), guy->GetNode().Position().y);
+    if (lead)
+        for (const SolveLeg& leg : legs)
+            if (*lead >= leg.foot && *lead < leg.top)
+                return leg.section;
+    return std::nullopt;
+}
+
+bool RunIsOver() {
+    const KvGameManager* run = KvGameManager::instance;
+    return run && (run->state == GameState::levelCompleted || run->state == GameState::gameover);
+}
+
+} // namespace
+
+void Session::Solve(const Command& command) {
+    const KvGameManager* run = KvGameManager::instance;
+    const LevelManager* level = LevelManager::instance;
+    if (!run || !level || run->state != GameState::game)
+        throw CheckFailed("line " + std::to_string(command.line) + ": solve: no level is being played");
+    const std::vector<SolveLeg> legs = LevelRoutes(*level);
+    const int startFrame = Time::Frame();
+    std::string current = legs.empty() ? std::string("the level") : legs.front().section;
+    const auto runFrame = [&] {
+        if ((Time::Frame() - startFrame) * FrameSeconds >= SolvePatience)
+            throw CheckFailed("line " + std::to_string(command.line) +
+                              ": solve: neither won nor lost within " +
+                              std::to_string(static_cast<int>(SolvePatience)) + " s, stuck in " +
+                              LeadSection(*level, legs).value_or(current));
+        RunFrame();
+    };
+    const auto shows = [&command](Vec2 point) {
+        const Camera* camera = Camera::Main();
+        if (!camera)
+            throw ScriptError(command.line, "solve needs a camera that shows the track");
+        const Vec3 viewport = camera->WorldToViewportPoint(Vec3(point, 0));
+        return viewport.z > 0 && viewport.x >= SolveViewMargin && viewport.x <= 1 - SolveViewMargin &&
+               viewport.y >= SolveViewMargin && viewport.y <= 1 - SolveViewMargin;
+    };
+    for (const SolveLeg& leg : legs) {
+        current = leg.section;
+        for (const auto& [from, to] : leg.strokes) {
+            while (!RunIsOver() && !(shows(from) && shows(to)))
+                runFrame();
+            if (RunIsOver())
+                return;
+            Dig(command, from, to, Length(to - from) * SolveSecondsPerUnit);
+        }
+    }
+    while (!RunIsOver())
+        runFrame();
 }
 
 SdkSettings Session::PlaytestSdk() {

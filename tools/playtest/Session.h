@@ -47,6 +47,9 @@ public:
     void Start(const Command& command);
     /// Presses on through result screens, declining every offer, until a level waits to start.
     void Continue(const Command& command);
+    /// Digs the stored routes of the level's sections, from the foot up, each stroke once the camera shows
+    /// it, until the level is won or lost.
+    void Solve(const Command& command);
 
 private:
     void Execute(const Command& command);

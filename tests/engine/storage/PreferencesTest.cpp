@@ -22,7 +22,11 @@ protected:
         directory = std::string(pattern) + "/";
         Device::Install(std::make_unique<VirtualDevice>(directory));
     }
-    void TearDown() override { fs::remove_all(directory); }
+    void TearDown() override {
+        Preferences::Flush();
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
 
     PreferenceStore::Values OnDisk() const { return PreferenceStore(directory).All(); }
 

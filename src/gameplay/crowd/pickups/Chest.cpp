@@ -13,8 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
-#include "flow/GemUIAnimator.h"
 #include "flow/KvGameManager.h"
+#include "flow/rewards/GemUIAnimator.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
@@ -84,7 +84,8 @@ void Chest::Open(Collider& collider) {
                             KvGameGlobals::GetNewBalancingEndReward(KvPlayerData::levelNumber()));
     else
         KvPlayerData::collectedLateCoins(KvPlayerData::collectedLateCoins() + LateCoins);
-    GemUIAnimator::Blast(BlastCount);
+    if (GemUIAnimator* gems = GemUIAnimator::instance)
+        gems->Blast(BlastCount);
     if (audioSource && SoundOn())
         audioSource->Play();
     Vibrate(HapticTypes::MediumImpact);

@@ -5,8 +5,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/EnumNames.h"
 #include "flow/AdminSettingsView.h"
-#include "flow/GemUIAnimator.h"
 #include "flow/KvGameManager.h"
+#include "flow/rewards/GemUIAnimator.h"
 #include "framework/log/GameLog.h"
 #include "framework/pools/PrefabManager.h"
 #include "framework/scene/SceneUtilities.h"
@@ -211,7 +211,8 @@ void LevelManager::ClearLevel() {
         TransformUtils::RemoveAllChildren(*world->bushParentNode);
     if (DiggableSand* sand = DiggableSand::instance)
         sand->CleanUp();
-    GemUIAnimator::CleanUpLevel();
+    if (GemUIAnimator* gems = GemUIAnimator::instance)
+        gems->CleanUpLevel();
     if (ClippableTerrain* terrain = ClippableTerrain::instance)
         terrain->ResetBlocks();
     _battleZones.clear();

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "gameplay/PictureTrack.h"
 #include "gameplay/crowd/gates/GrowthEffector.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 #include "host/Window.h"
@@ -19,42 +20,6 @@ using testing::RunFrames;
 constexpr int Width = 540, Height = 960;
 constexpr float GateY = 2.5f;
 
-/// A strip of sand between grass, as the track looks from the run's camera.
-void Track() {
-    auto ground = std::make_shared<Model>();
-    Model::Part sand;
-    sand.position = {0, 20, 0.25f};
-    sand.scale = {7, 50, 0.5f};
-    sand.color = Color::Hex(0xEBCB8B);
-    Model::Part bank = sand;
-    bank.position = {-7.5f, 20, -0.05f};
-    bank.scale = {8, 50, 0.7f};
-    bank.color = Color::Hex(0x6FCF4B);
-    Model::Part otherBank = bank;
-    otherBank.position.x = 7.5f;
-    ground->parts = {sand, bank, otherBank};
-    ground->Bake();
-    Node::Create("Ground").Add<MeshRenderer>().mesh = ground;
-    Node& sun = Node::Create("Sun");
-    sun.SetLocalRotation(Euler(-15, 45, 0));
-    sun.Add<Light>();
-}
-
-/// Pixels close to the colour.
-int Count(SDL_Surface& image, Color color) {
-    int count = 0;
-    const auto* pixels = static_cast<const std::uint8_t*>(image.pixels);
-    for (int y = 0; y < image.h; ++y)
-        for (int x = 0; x < image.w; ++x) {
-            Uint8 r, g, b;
-            SDL_GetRGB(*reinterpret_cast<const Uint32*>(pixels + y * image.pitch + x * 4), image.format, &r,
-                       &g, &b);
-            if (std::abs(r - color.r * 255) + std::abs(g - color.g * 255) + std::abs(b - color.b * 255) < 90)
-                ++count;
-        }
-    return count;
-}
-
 class GatePicture : public testing::UnitWorld {};
 
 TEST_F(GatePicture, ACrowdPoursThroughAMultiplyGate) {
@@ -62,7 +27,7 @@ TEST_F(GatePicture, ACrowdPoursThroughAMultiplyGate) {
     camera->clearColor = Color::Hex(0x9ED8F5);
     camera->fieldOfView = 50;
     camera->GetNode().SetLocalPosition({0, -4.5f, -10});
-    Track();
+    testing::BuildPictureTrack(20, 50, 7);
     Content::AddFile("Test/Gate.json",
                      R"({"extends": "Level/Gates/Gate", "with": {"width": 6, "half": 3, "value": 3}})");
     Content::LoadTemplate("Test/Gate").Clone(nullptr, {0, GateY, 0});
@@ -82,8 +47,9 @@ TEST_F(GatePicture, ACrowdPoursThroughAMultiplyGate) {
     SDL_Surface* image = IMG_Load(file.c_str());
     ASSERT_NE(image, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_GT(Count(*rgba, Color::Hex(0x2F8CFF)), 1000) << "the soldiers show";
-    EXPECT_GT(Count(*rgba, Color::Hex(0xFFFFFF)), 2000) << "and so does the gate's number";
+    EXPECT_GT(testing::CountPixelsNear(*rgba, Color::Hex(0x2F8CFF), 90), 1000) << "the soldiers show";
+    EXPECT_GT(testing::CountPixelsNear(*rgba, Color::Hex(0xFFFFFF), 90), 2000)
+        << "and so does the gate's number";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(image);
 }

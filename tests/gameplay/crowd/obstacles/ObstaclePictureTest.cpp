@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "gameplay/PictureTrack.h"
 #include "gameplay/crowd/obstacles/ObstacleWorld.h"
 #include "host/Window.h"
 
@@ -18,41 +19,6 @@ constexpr int Width = 540, Height = 960;
 
 class ObstaclePicture : public testing::ObstacleWorld {
 protected:
-    /// A sand floor between grass banks; the test builds it, since the track is another part of the game.
-    static void Track() {
-        auto ground = std::make_shared<Model>();
-        Model::Part floor;
-        floor.position = {0, 20, 0.25f};
-        floor.scale = {6, 50, 0.5f};
-        floor.color = Color::Hex(0xEBCB8B);
-        Model::Part bank = floor;
-        bank.position = {-7, 20, -0.05f};
-        bank.scale = {8, 50, 0.7f};
-        bank.color = Color::Hex(0x6FCF4B);
-        Model::Part otherBank = bank;
-        otherBank.position.x = 7;
-        ground->parts = {floor, bank, otherBank};
-        ground->Bake();
-        Node::Create("Ground").Add<MeshRenderer>().mesh = ground;
-        Node& sun = Node::Create("Sun");
-        sun.SetLocalRotation(Euler(-15, 45, 0));
-        sun.Add<Light>();
-    }
-
-    /// How many pixels are close to the colour.
-    static int Count(SDL_Surface& image, Color color) {
-        int count = 0;
-        const auto* pixels = static_cast<const std::uint8_t*>(image.pixels);
-        for (int y = 0; y < image.h; ++y)
-            for (int x = 0; x < image.w; ++x) {
-                const std::uint8_t* p = pixels + y * image.pitch + x * 4;
-                if (std::abs(p[0] - color.r * 255) + std::abs(p[1] - color.g * 255) +
-                        std::abs(p[2] - color.b * 255) <
-                    60)
-                    ++count;
-            }
-        return count;
-    }
 };
 
 // Draws the devices on a stretch of track with the crowd running into them, into "obstacles.png" beside
@@ -62,7 +28,7 @@ TEST_F(ObstaclePicture, TheDevicesStandOnTheTrack) {
     camera->clearColor = Color::Hex(0x9ED8F5);
     camera->fieldOfView = 50;
     camera->GetNode().SetLocalPosition({0, -3.5f, -9});
-    Track();
+    testing::BuildPictureTrack();
     Place("Level/Obstacles/Lava", {1.6f, 1.6f, 0});
     Place("Level/Obstacles/Saw", {-1.6f, 2.2f, 0});
     Place("Level/Obstacles/SlidingSaw", {0.2f, 3.8f, 0});
@@ -94,8 +60,8 @@ TEST_F(ObstaclePicture, TheDevicesStandOnTheTrack) {
     SDL_Surface* image = IMG_Load(file.c_str());
     ASSERT_NE(image, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_GT(Count(*rgba, Color::Hex(0xFF5A1F)), 300) << "the lava glows";
-    EXPECT_GT(Count(*rgba, Color::Hex(0x8E5CF7)), 100) << "the portals show";
+    EXPECT_GT(testing::CountPixelsNear(*rgba, Color::Hex(0xFF5A1F), 60), 300) << "the lava glows";
+    EXPECT_GT(testing::CountPixelsNear(*rgba, Color::Hex(0x8E5CF7), 60), 100) << "the portals show";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(image);
 }

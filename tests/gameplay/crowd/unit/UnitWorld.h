@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "framework/pools/PrefabManager.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/unit/GuyController.h"
@@ -68,7 +69,12 @@ protected:
         return *guy;
     }
 
-    ~UnitWorld() override { std::filesystem::remove_all(_directory); }
+    ~UnitWorld() override {
+        // The preference writer may still be finishing a file in there.
+        Preferences::Flush();
+        std::error_code ignored;
+        std::filesystem::remove_all(_directory, ignored);
+    }
 
     WorldObject* world;
     LevelManager* level;

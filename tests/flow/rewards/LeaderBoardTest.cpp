@@ -1,0 +1,93 @@
+#include "engine/Frames.h"
+#include "engine/content/Content.h"
+#include "engine/content/Template.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "flow/rewards/LeaderBoardScript.h"
+#include "flow/rewards/LeaderboardCell.h"
+#include "services/DataDirectory.h"
+#include "services/database/LocalDB.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace fortsack {
+namespace {
+
+using testing::RunFrames;
+
+TEST(LeaderBoard, TheShowLastsByRanksOrScoreGainedUpToNineSeconds) {
+    struct Case {
+        int steps, from, to;
+        float seconds;
+    };
+    for (const Case& c : {Case{0, 100, 100, 0}, Case{0, 0, 1000, (std::log(1001.f) - 1) * 0.7f},
+                          Case{20, 100, 101, std::log(21.f)}, Case{0, 0, 2000000000, 9},
+                          Case{50, 0, 0, std::log(51.f)}, Case{3, 500, 400, std::log(4.f)}})
+        EXPECT_NEAR(LeaderBoardScript::Duration(c.steps, c.from, c.to), c.seconds, 1e-4)
+            << c.steps << " ranks, " << c.from << " to " << c.to;
+}
+
+TEST(LeaderBoard, NicknamesNeverRepeatAndTheLastIsAsLikelyAsAny) {
+    Random::Seed(7);
+    EXPECT_EQ(LeaderBoardScript::GetNames(80).size(), 51u);
+    EXPECT_TRUE(LeaderBoardScript::GetNames(0).empty());
+    int lastDrawnFirst = 0;
+    constexpr int Draws = 5100;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const std::vector<std::string> names = LeaderBoardScript::GetNames(51);
+        ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+        lastDrawnFirst += names.front() == "埃门" ? 1 : 0;
+    }
+    // Evenly drawn, the last nickname leads about once in 51 boards.
+    EXPECT_NEAR(lastDrawnFirst, Draws / 51, 35);
+}
+
+// The authored board over the game's own seeded players.
+class LeaderBoardShow : public testing::DataDirectoryTest {
+protected:
+    void SetUp() override {
+        DataDirectoryTest::SetUp();
+        Node::Create("LocalDB").Add<LocalDB>();
+        Content::AddFile("Test/Board.json", R"({"Canvas": {}, "UiRect": {}, "children": [
+            {"name": "Board", "extends": "UI/Rewards/LeaderBoard"}]})");
+        Node& root = Template("Test/Board").Instantiate();
+        board = &root.FindChild("Board")->Get<LeaderBoardScript>();
+        RunFrames(1);
+    }
+
+    std::string MyScore() const { return board->MyCell()->ScoreLabel()->GetText(); }
+
+    LeaderBoardScript* board = nullptr;
+};
+
+TEST_F(LeaderBoardShow, AGainWithoutANewRankStillEndsOnTheNewScore) {
+    board->Show(3000, 3001, nullptr, nullptr);
+    ASSERT_EQ(board->steps, 0) << "no seeded player sits between the two scores";
+    RunFrames(60);
+    EXPECT_EQ(MyScore(), "3,001");
+    EXPECT_EQ(board->MyCell()->ranking(), board->toRank);
+}
+
+TEST_F(LeaderBoardShow, TheRowClimbsPastThePlayersItBeats) {
+    board->Show(3000, 3900, nullptr, nullptr);
+    EXPECT_GT(board->steps, 0);
+    EXPECT_EQ(board->steps, board->fromRank - board->toRank);
+    RunFrames(60 * 10);
+    EXPECT_EQ(MyScore(), "3,900");
+    EXPECT_EQ(board->MyCell()->ranking(), board->toRank);
+    EXPECT_FLOAT_EQ(board->Parent()->LocalPosition().y, -28.f * static_cast<float>(board->steps));
+}
+
+TEST_F(LeaderBoardShow, OfflineTheBoardShowsNoRows) {
+    device->SetReachable(false);
+    board->Show(3000, 3900, nullptr, nullptr);
+    EXPECT_TRUE(board->Parent()->Children().empty());
+    EXPECT_FALSE(board->MyCell()->GetNode().IsActive());
+}
+
+} // namespace
+} // namespace fortsack
