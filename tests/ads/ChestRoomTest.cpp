@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "framework/LogCapture.h"
 #include "sdk/SdkSettings.h"
 
 #include <gmock/gmock.h>
@@ -201,6 +202,20 @@ TEST_F(ChestRoomTest, ReopeningClosesEveryChestAndGivesTheKeysBack) {
     EXPECT_EQ(Chests()[0]->GetNode().FindChild("RevealItem"), nullptr);
     EXPECT_EQ(room->RewardsLeft().size(), 9u);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ChestRoomTest, WithNoRewardLeftNothingIsPaidAndItIsLogged) {
+    Open();
+    while (!room->RewardsLeft().empty())
+        room->CollectReward();
+    const int coins = KvPlayerData::coins();
+    const int attack = Preferences::GetInt("attack");
+    ::fortsack::testing::LogCapture log;
+    room->CollectReward();
+    EXPECT_FALSE(room->NextReward().has_value());
+    EXPECT_EQ(KvPlayerData::coins(), coins);
+    EXPECT_EQ(Preferences::GetInt("attack"), attack);
+    EXPECT_THAT(log.lines, ::testing::Contains("error: The chest room has no reward left to pay"));
 }
 
 TEST_F(ChestRoomTest, EnoughKeysAreSpentOnTheRoomAndTheRunGoesOnWhenItCloses) {
