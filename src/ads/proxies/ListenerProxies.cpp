@@ -143,7 +143,7 @@ void SetInterstitialListener::Invoke(std::string_view method, [[maybe_unused]] c
     }
 }
 
-void SetNativeListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
+bool NativeAdEvents::Raise(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
     if (method == "onAdLoaded") {
         vexa::Log::DFor("quillon---------------infor vexa native onAdLoaded", method);
         OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
@@ -181,51 +181,21 @@ void SetNativeListener::Invoke(std::string_view method, [[maybe_unused]] const J
         vexa::Log::DFor("quillon---------------infor vexa native onAdRenderFailed", method);
         OnAdRenderFailed.Raise(JavaArg<std::string>(args, 0));
     } else {
-        NoSuchMethod(*this, method);
+        return false;
     }
+    return true;
 }
 
-void QnMiniNativeListener::Invoke(std::string_view method, [[maybe_unused]] const JavaArgs& args) {
+void SetNativeListener::Invoke(std::string_view method, const JavaArgs& args) {
+    if (!Raise(method, args))
+        NoSuchMethod(*this, method);
+}
+
+void QnMiniNativeListener::Invoke(std::string_view method, const JavaArgs& args) {
     if (method == "initSuccess") {
         vexa::Log::DFor("kkbw ---------------infor vexa rv initSuccess", method);
         InitSuccess.Raise();
-    } else if (method == "onAdLoaded") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdLoaded", method);
-        OnAdLoaded.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onAdLoadedFailed") {
-        vexa::Log::DFor(std::string("quillon---------------infor vexa native onAdLoadedFailed ") +
-                            JavaArg<std::string>(args, 2),
-                        method);
-        OnAdLoadedFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
-                               JavaArg<std::string>(args, 2));
-    } else if (method == "onAdShowFailed") {
-        vexa::Log::DFor(std::string("quillon---------------infor vexa native onAdShowFailed ") +
-                            JavaArg<std::string>(args, 2),
-                        method);
-        OnAdShowFailed.Raise(JavaArg<std::string>(args, 0), JavaArg<int>(args, 1),
-                             JavaArg<std::string>(args, 2));
-    } else if (method == "onAdShow") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdShowSuccess", method);
-        OnAdShow.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onAdClosed") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdClosed", method);
-        OnAdClosed.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onAdClicked") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdClicked", method);
-        OnAdClicked.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onAdVideoStart") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdVideoStart", method);
-        OnAdVideoStart.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onAdVideoEnd") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdVideoEnd", method);
-        OnAdVideoEnd.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onRenderSuccess") {
-        vexa::Log::DFor("quillon---------------infor vexa native onRenderSuccess", method);
-        OnRenderSuccess.Raise(JavaArg<std::string>(args, 0));
-    } else if (method == "onAdRenderFailed") {
-        vexa::Log::DFor("quillon---------------infor vexa native onAdRenderFailed", method);
-        OnAdRenderFailed.Raise(JavaArg<std::string>(args, 0));
-    } else {
+    } else if (!Raise(method, args)) {
         NoSuchMethod(*this, method);
     }
 }

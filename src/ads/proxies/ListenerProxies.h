@@ -75,13 +75,8 @@ public:
     ProxyEvent<int, std::string, std::string> onVideoError;
 };
 
-/// The game's side of the ad SDK's Java interface "com.quillon.impl.listener.QnNativeListener": each callback
-/// writes its debug line and raises its event, on the calling thread.
-class SetNativeListener final : public JavaProxy {
-public:
-    SetNativeListener() : JavaProxy("com.quillon.impl.listener.QnNativeListener") {}
-    void Invoke(std::string_view method, const JavaArgs& args) override;
-
+/// The callbacks that the two native-ad listeners share, with the same debug lines.
+struct NativeAdEvents {
     ProxyEvent<std::string> OnAdLoaded;
     ProxyEvent<std::string, int, std::string> OnAdLoadedFailed;
     ProxyEvent<std::string, int, std::string> OnAdShowFailed;
@@ -92,26 +87,27 @@ public:
     ProxyEvent<std::string> OnAdVideoEnd;
     ProxyEvent<std::string> OnRenderSuccess;
     ProxyEvent<std::string> OnAdRenderFailed;
+
+    /// Writes the callback's debug line and raises its event; false for a method that isn't one of these.
+    bool Raise(std::string_view method, const JavaArgs& args);
+};
+
+/// The game's side of the ad SDK's Java interface "com.quillon.impl.listener.QnNativeListener": each callback
+/// writes its debug line and raises its event, on the calling thread.
+class SetNativeListener final : public JavaProxy, public NativeAdEvents {
+public:
+    SetNativeListener() : JavaProxy("com.quillon.impl.listener.QnNativeListener") {}
+    void Invoke(std::string_view method, const JavaArgs& args) override;
 };
 
 /// The game's side of the ad SDK's Java interface "com.quillon.impl.listener.QnMiniNativeListener": each
 /// callback writes its debug line and raises its event, on the calling thread.
-class QnMiniNativeListener final : public JavaProxy {
+class QnMiniNativeListener final : public JavaProxy, public NativeAdEvents {
 public:
     QnMiniNativeListener() : JavaProxy("com.quillon.impl.listener.QnMiniNativeListener") {}
     void Invoke(std::string_view method, const JavaArgs& args) override;
 
     ProxyEvent<> InitSuccess;
-    ProxyEvent<std::string> OnAdLoaded;
-    ProxyEvent<std::string, int, std::string> OnAdLoadedFailed;
-    ProxyEvent<std::string, int, std::string> OnAdShowFailed;
-    ProxyEvent<std::string> OnAdShow;
-    ProxyEvent<std::string> OnAdClosed;
-    ProxyEvent<std::string> OnAdClicked;
-    ProxyEvent<std::string> OnAdVideoStart;
-    ProxyEvent<std::string> OnAdVideoEnd;
-    ProxyEvent<std::string> OnRenderSuccess;
-    ProxyEvent<std::string> OnAdRenderFailed;
 };
 
 /// The game's side of the ad SDK's Java interface "com.quillon.impl.listener.QnNativeBannerListener": each
