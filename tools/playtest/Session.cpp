@@ -22,6 +22,7 @@
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/sand/Poly.h"
 #include "gameplay/level/sections/Section.h"
 #include "gameplay/level/sections/SectionRoute.h"
 #include "host/VirtualDevice.h"
@@ -56,6 +57,8 @@ constexpr float SolveSecondsPerUnit = 0.1f;
 /// A stroke starts only when both its ends show this far inside the view's edges, clear of the bars at
 /// the top and bottom of the screen.
 constexpr float SolveViewMargin = 0.1f;
+/// How finely a stroke that begins below the view is shortened to its visible part.
+constexpr int SolveClipSteps = 20;
 
 float Number(const Command& command, std::size_t index) {
     if (index >= command.words.size())
@@ -166,6 +169,7 @@ void Session::Run(const std::vector<Command>& commands) {
 
 void Session::RunFrame() {
     Engine::RunFrame(FrameSeconds);
+    CountArrivals();
     if (Faults::Count() > _faultsAtStart)
         throw CheckFailed("line " + std::to_string(_currentLine) + ": a fault: " + Faults::Last());
 }
@@ -243,8 +247,12 @@ void Session::Execute(const Command& command) {
         Expect(command, 0);
         Continue(command);
     } else if (name == "solve") {
-        Expect(command, 0);
-        Solve(command);
+        if (command.words.size() > 1 || (command.words.size() == 1 && command.words[0] != "straight"))
+            throw ScriptError(command.line, "solve takes nothing, or straight");
+        Solve(command, command.words.size() == 1 ? SolveWay::Straight : SolveWay::Route);
+    } else if (name == "section") {
+        Expect(command, 1);
+        TrySection(command, ParseWord(command.words[0]).get<std::string>());
     } else if (name == "expect" || name == "until") {
         Check(command, name == "until");
     } else if (name == "state") {
@@ -278,7 +286,8 @@ void Session::Dig(const Command& command, Vec2 from, Vec2 to, float seconds) {
         const Camera* camera = Camera::Main();
         if (!camera)
             throw ScriptError(command.line, "dig needs a camera that shows the track");
-        const Vec3 viewport = camera->WorldToViewportPoint(Vec3(Mix(from, to, t), 0));
+        // The finger is aimed at the top of the sand, which is where the game meets its ray.
+        const Vec3 viewport = camera->WorldToViewportPoint(Vec3(Mix(from, to, t), Poly::topZ));
         return Vec2(viewport) * View::Size();
     };
     Stroke(onScreen, seconds);
@@ -461,6 +470,7 @@ void Session::AddRunState(Json& state) const {
     state["level"] = KvPlayerData::levelIndex();
     const LevelManager* level = LevelManager::instance;
     state["good"] = level ? level->goodGuys.size() : 0;
+    state["arrived"] = _arrived.size();
     state["bad"] = level ? level->badGuys.size() : 0;
     state["sections"] = level ? Json(level->sectionNames) : Json::array();
     Json& screens = state["screens"] = Json::array();
@@ -551,13 +561,18 @@ std::vector<std::pair<Vec2, Vec2>> RouteStrokes(const Node& section, const std::
 }
 
 /// The level's routes from the foot of the track up: its sections in build order, then its final zone.
-std::vector<SolveLeg> LevelRoutes(const LevelManager& level) {
+/// Straight, each section's route is a line up the middle of the track instead; the final zone keeps its
+/// own.
+std::vector<SolveLeg> LevelRoutes(const LevelManager& level, Session::SolveWay way) {
     std::vector<SolveLeg> legs;
-    const auto add = [&legs](const Node& node, std::string name, float height) {
+    const auto add = [&legs, way](const Node& node, std::string name, float height, bool zone) {
         const SectionRoute* route = node.Find<SectionRoute>();
         const float middle = node.Position().y;
-        legs.push_back({std::move(name), middle - height / 2, middle + height / 2,
-                        route ? RouteStrokes(node, route->Points()) : std::vector<std::pair<Vec2, Vec2>>{}});
+        std::vector<Vec2> points = route ? route->Points() : std::vector<Vec2>{};
+        if (way == Session::SolveWay::Straight && !zone)
+            points = {{0, -height / 2}, {0, height / 2}};
+        legs.push_back(
+            {std::move(name), middle - height / 2, middle + height / 2, RouteStrokes(node, points)});
     };
     const std::vector<Ref<Section>>& sections = level.Sections();
     // The paths name the sections, unless a missing template left a gap between the two lists.
@@ -565,10 +580,10 @@ std::vector<SolveLeg> LevelRoutes(const LevelManager& level) {
     for (std::size_t i = 0; i < sections.size(); ++i)
         if (const Section* section = sections[i])
             add(section->GetNode(), named ? level.sectionNames[i] : section->GetNode().name,
-                section->Height());
+                section->Height(), false);
     for (const Ref<BattleZone>& zone : level.BattleZones())
         if (const BattleZone* finalZone = zone)
-            add(finalZone->GetNode(), finalZone->GetNode().name, BattleZone::Height);
+            add(finalZone->GetNode(), finalZone->GetNode().name, BattleZone::Height, true);
     return legs;
 }
 
@@ -592,12 +607,12 @@ bool RunIsOver() {
 
 } // namespace
 
-void Session::Solve(const Command& command) {
+void Session::Solve(const Command& command, SolveWay way) {
     const KvGameManager* run = KvGameManager::instance;
     const LevelManager* level = LevelManager::instance;
     if (!run || !level || run->state != GameState::game)
         throw CheckFailed("line " + std::to_string(command.line) + ": solve: no level is being played");
-    const std::vector<SolveLeg> legs = LevelRoutes(*level);
+    const std::vector<SolveLeg> legs = LevelRoutes(*level, way);
     const int startFrame = Time::Frame();
     std::string current = legs.empty() ? std::string("the level") : legs.front().section;
     const auto runFrame = [&] {
@@ -608,26 +623,71 @@ void Session::Solve(const Command& command) {
                               LeadSection(*level, legs).value_or(current));
         RunFrame();
     };
-    const auto shows = [&command](Vec2 point) {
+    const auto viewport = [&command](Vec2 point) {
         const Camera* camera = Camera::Main();
         if (!camera)
             throw ScriptError(command.line, "solve needs a camera that shows the track");
-        const Vec3 viewport = camera->WorldToViewportPoint(Vec3(point, 0));
-        return viewport.z > 0 && viewport.x >= SolveViewMargin && viewport.x <= 1 - SolveViewMargin &&
-               viewport.y >= SolveViewMargin && viewport.y <= 1 - SolveViewMargin;
+        return camera->WorldToViewportPoint(Vec3(point, Poly::topZ));
     };
+    const auto shows = [&viewport](Vec2 point) {
+        const Vec3 at = viewport(point);
+        return at.z > 0 && at.x >= SolveViewMargin && at.x <= 1 - SolveViewMargin &&
+               at.y >= SolveViewMargin && at.y <= 1 - SolveViewMargin;
+    };
+    // The camera has moved on past it: the crowd stands beyond, so that stretch needs no digging.
+    const auto passed = [&viewport](Vec2 point) { return viewport(point).y < SolveViewMargin; };
     for (const SolveLeg& leg : legs) {
         current = leg.section;
-        for (const auto& [from, to] : leg.strokes) {
-            while (!RunIsOver() && !(shows(from) && shows(to)))
+        for (auto [from, to] : leg.strokes) {
+            while (!RunIsOver() && !shows(to) && !passed(to))
                 runFrame();
             if (RunIsOver())
                 return;
+            if (passed(to))
+                continue;
+            // A stroke whose foot has slipped below the view starts where the track first shows, as a
+            // finger would.
+            const Vec2 foot = from;
+            for (int step = 1; !shows(from) && step < SolveClipSteps; ++step)
+                from = Mix(foot, to, static_cast<float>(step) / SolveClipSteps);
             Dig(command, from, to, Length(to - from) * SolveSecondsPerUnit);
         }
     }
     while (!RunIsOver())
         runFrame();
+}
+
+void Session::TrySection(const Command& command, const std::string& path) {
+    KvGameManager* run = KvGameManager::instance;
+    LevelManager* level = LevelManager::instance;
+    if (!run || !level || run->state != GameState::mainMenu)
+        throw CheckFailed("line " + std::to_string(command.line) + ": section: no level waits to start");
+    level->trialSection = path;
+    run->ResetLevel();
+    for (float waited = 0; run->state != GameState::mainMenu || waited == 0; waited += FrameSeconds) {
+        if (waited > PressPatience)
+            throw CheckFailed("line " + std::to_string(command.line) +
+                              ": section: the level was never rebuilt");
+        RunFrame();
+    }
+    if (level->sectionNames.size() < 2 || level->sectionNames.back() != path || level->Sections().size() < 2)
+        throw CheckFailed("line " + std::to_string(command.line) + ": section: " + path + " was not built");
+}
+
+void Session::CountArrivals() {
+    const LevelManager* level = LevelManager::instance;
+    const Ref<BattleZone> zone =
+        level && !level->BattleZones().empty() ? level->BattleZones().back() : nullptr;
+    if (zone.Get() != _arrivalZone.Get()) {
+        _arrivalZone = zone;
+        _arrived.clear();
+    }
+    if (!zone)
+        return;
+    const float foot = zone->GetNode().Position().y - BattleZone::Height / 2;
+    for (const Ref<GuyController>& unit : level->goodGuys)
+        if (const GuyController* guy = unit; guy && guy->GetNode().Position().y >= foot)
+            _arrived.insert({guy, guy->GetNode().Life()});
 }
 
 SdkSettings Session::PlaytestSdk() {

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "Script.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "sdk/SdkSettings.h"
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace fortsack {
 class VirtualDevice;
+}
+
+namespace fortsack {
+class BattleZone;
 }
 
 namespace fortsack::playtest {
@@ -47,13 +53,19 @@ public:
     void Start(const Command& command);
     /// Presses on through result screens, declining every offer, until a level waits to start.
     void Continue(const Command& command);
+    /// The way `solve` goes up each section: its stored route, or a straight line up the middle.
+    enum class SolveWay { Route, Straight };
     /// Digs the stored routes of the level's sections, from the foot up, each stroke once the camera shows
     /// it, until the level is won or lost.
-    void Solve(const Command& command);
+    void Solve(const Command& command, SolveWay way);
+    /// Rebuilds the level that waits to start with the section in place of its own.
+    void TrySection(const Command& command, const std::string& path);
 
 private:
     void Execute(const Command& command);
     void RunFrame();
+    /// Notes each soldier that has stepped into the final zone of the level being played.
+    void CountArrivals();
     void RunSeconds(float seconds);
     void Boot();
     void Tap(float x, float y);
@@ -80,6 +92,9 @@ private:
     VirtualDevice* _device = nullptr;
     /// The temporary data directory that the session made, and removes at the end.
     std::string _madeDirectory;
+    /// The soldiers, each in one life, that have reached the final zone of the level being played.
+    std::set<std::pair<const void*, unsigned>> _arrived;
+    Ref<BattleZone> _arrivalZone;
 };
 
 /// Compares the state at a pointer with a value. Throws `ScriptError` for an unknown operator.

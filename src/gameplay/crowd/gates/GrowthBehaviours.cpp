@@ -77,10 +77,12 @@ bool GrowthMultiplier::HasMultiplied(const GuyController& guy) const {
 }
 
 Vec3 GrowthMultiplier::CopyPosition(const GuyController& original) const {
+    // Copies appear on the gate's line where the soldier crossed it: a wide gate's centre may lie in sand
+    // that the channel never opened, and a copy born there would be buried.
     const Vec2 c = Random::InsideUnitCircle();
-    Vec3 position = GetNode().Position() + Vec3(c.x * _spawnAreaRadius, c.y * _spawnAreaRadius, 0);
-    position.z = original.GetNode().Position().z;
-    return position;
+    const Vec3 crossing(original.GetNode().Position().x, GetNode().Position().y,
+                        original.GetNode().Position().z);
+    return crossing + Vec3(c.x * _spawnAreaRadius, c.y * _spawnAreaRadius, 0);
 }
 
 bool GrowthMultiplier::OnGuyInteraction(GuyController& guy) {

@@ -76,6 +76,10 @@ const std::vector<std::string>& LevelManager::BuildSections(int levelIndex) {
 }
 
 void LevelManager::StandardLevelsCohort(int levelIndex) {
+    if (trialSection) {
+        sectionNames.push_back(*trialSection);
+        return;
+    }
     LevelResourceInfo entry;
     if (!_levelData->TryGetLevel(levelIndex, entry)) {
         GenerateRandomLevel(levelIndex);

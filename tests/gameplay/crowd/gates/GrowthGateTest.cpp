@@ -104,6 +104,17 @@ TEST_F(Gates, OnlyAGatePastTheCheckpointHeightMarksItsCheckpoint) {
     EXPECT_TRUE(static_cast<GrowthMultiplier&>(*high.CurrentBehaviour()).guyDidEnter);
 }
 
+TEST_F(Gates, CopiesAppearWhereTheUnitCrossedAWideGate) {
+    // A channel that crosses a six-wide gate near its right post: copies born at the gate's centre would
+    // be buried in the sand between.
+    Gate(1, GrowthOperation::Multiply, 4);
+    Good({2.4f, 0.6f, 0}).birthPosition.y -= 10;
+    RunFrames(30);
+    ASSERT_EQ(level->goodGuys.size(), 4u);
+    for (const auto& guy : level->goodGuys)
+        EXPECT_NEAR(guy->GetNode().Position().x, 2.4f, 0.5f);
+}
+
 TEST_F(Gates, AMultiplyGateKnowsALifeFromTheNext) {
     GrowthEffector& gate = Gate(1, GrowthOperation::Multiply, 2);
     auto& multiplier = static_cast<GrowthMultiplier&>(*gate.CurrentBehaviour());
