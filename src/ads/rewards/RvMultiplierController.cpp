@@ -22,12 +22,6 @@ namespace {
 
 constexpr const char* CancelDelay = "CancelDelay";
 
-/// A tile's size: the laid-out one, or before the first layout its authored one.
-Vec2 TileSize(const UiRect& rect) {
-    const Vec2 size = rect.Size();
-    return size == Vec2(0) ? rect.SizeDelta() : size;
-}
-
 void ShowButton(Button* button, bool on) {
     if (button)
         button->GetNode().SetActive(on);
@@ -108,7 +102,7 @@ MultiplierItemController* RvMultiplierController::FindFocus(Vec2 arrowPosition) 
         const UiRect* rect = item ? item->RectTransform() : nullptr;
         if (!rect)
             continue;
-        const Vec2 half = TileSize(*rect) * 0.5f;
+        const Vec2 half = rect->KnownSize() * 0.5f;
         const Vec2 centre = rect->Position();
         if (std::abs(arrowPosition.x - centre.x) <= half.x && std::abs(arrowPosition.y - centre.y) <= half.y)
             return item;

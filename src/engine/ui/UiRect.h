@@ -42,6 +42,9 @@ public:
     Rect LocalRect() const { return _local; }
     /// The size that the last layout gave it.
     Vec2 Size() const { return _local.Size(); }
+    /// The laid-out size, or before the first layout the authored one: for a rectangle whose anchors meet,
+    /// what it will be.
+    Vec2 KnownSize() const { return Size() == Vec2(0) ? _size : Size(); }
     /// The smallest upright rectangle around it, in canvas units from the canvas's bottom left.
     Rect CanvasRect() const;
     /// The same in view pixels from the bottom left.

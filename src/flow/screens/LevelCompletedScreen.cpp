@@ -1,17 +1,29 @@
 #include "flow/screens/LevelCompletedScreen.h"
 
+#include "ads/AdsManager.h"
+#include "ads/QNAdInnerCore.h"
+#include "ads/SkipitDisplay.h"
 #include "ads/VexaAdManager.h"
+#include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "app/audio/SoundManager.h"
+#include "app/feedback/HapticManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "flow/GameGlobalsRemote.h"
 #include "flow/KvGameManager.h"
+#include "flow/rewards/LeaderBoardScript.h"
+#include "flow/screens/BonusRVScript.h"
 #include "flow/screens/CoinManager.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/RunTexts.h"
 #include "gameplay/level/LevelManager.h"
+#include "services/analytics/KvCohorts.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +37,14 @@ namespace {
 
 constexpr float BankAfterNoOffer = 1;
 constexpr float BankAfterVideo = 0.05f;
+constexpr float LeaderboardAfterBanking = 0.2f;
 constexpr float NextButtonAfterBanking = 2;
+constexpr const char* OfferScenario = "scenario_rv_show_3";
+constexpr const char* VideoScenario = "scenario_rv_click_3";
+constexpr const char* NativeScenario = "scenario_native_3";
+constexpr const char* InterstitialScenario = "scenario_inter_3";
+constexpr const char* InterstitialTag = "inters_tag_old";
+constexpr const char* NativeTag = "success";
 
 int LevelCoins(float multiplier) {
     const int collected = KvPlayerData::collectedCoins() + KvPlayerData::collectedLateCoins();
@@ -38,6 +57,13 @@ void LevelCompletedScreen::Describe(Fields& fields) {
     ViewScript::Describe(fields);
     fields("tapObject", _tapObject);
     fields("delay", delay);
+    fields("confetti", _confetti);
+    fields("restartButton", _restartButton);
+    fields("bonusRV", _bonusRV);
+    fields("leaderBoard", _leaderBoard);
+    fields("skipitDisplay", _skipitDisplay);
+    fields("collectedGuysText", _collectedGuysText);
+    fields.Inject(_adsManager);
     fields("totalGems", _totalGems);
     fields("levelText", _levelText);
     fields("collectedCoinsText", _collectedCoinsText);
@@ -55,10 +81,21 @@ void LevelCompletedScreen::Wake() {
     ViewScript::Wake();
 }
 
+void LevelCompletedScreen::Start() {
+    ViewScript::Start();
+    isTroopsLeaderBoard = !KvCohorts::IsCohort(LeaderBoardScript::CoinsCohort);
+}
+
 void LevelCompletedScreen::Show() {
     _levelAdvanced = false;
     _coinsBanked = false;
+    if (_restartButton)
+        _restartButton->SetActive(!KvGameGlobals::hideRestartButtonInLevelCompleted);
+    if (_collectedGuysText)
+        _collectedGuysText->GetNode().SetActive(false);
     bonusMultiplier = 1;
+    if (BonusRVScript* picker = _bonusRV)
+        picker->Hide();
     for (Node* hidden : {_ribbon ? &_ribbon->GetNode() : nullptr,
                          _levelText ? &_levelText->GetNode() : nullptr, _tapObject.Get(), _totalGems.Get()})
         if (hidden)
@@ -68,7 +105,19 @@ void LevelCompletedScreen::Show() {
         _collectedCoinsText->SetText(fmt::format("+{}", LevelCoins(multiplier)));
     const int survivors =
         LevelManager::instance ? static_cast<int>(LevelManager::instance->goodGuys.size()) : 0;
-    KvPlayerData::totalTroopsEverSurvive(KvPlayerData::totalTroopsEverSurvive() + survivors);
+    if (isTroopsLeaderBoard) {
+        fromScore = KvPlayerData::totalTroopsEverSurvive();
+        KvPlayerData::totalTroopsEverSurvive(fromScore + survivors);
+        toScore = KvPlayerData::totalTroopsEverSurvive();
+        if (_collectedGuysText)
+            _collectedGuysText->SetText(std::to_string(survivors));
+    } else {
+        // The troops saved still count; the board ranks coins, whose total is known once banked.
+        KvPlayerData::totalTroopsEverSurvive(KvPlayerData::totalTroopsEverSurvive() + survivors);
+        fromScore = toScore = KvPlayerData::totalCoinsEverCollected();
+    }
+    if (LeaderBoardScript* board = _leaderBoard)
+        board->Hide();
     CallAfter("DelayedShow", delay, [this] { DelayedShow(); });
 }
 
@@ -81,6 +130,7 @@ void LevelCompletedScreen::Hide() {
 
 void LevelCompletedScreen::DelayedShow() {
     InterstitialDone();
+    QNAdInnerCore::Instance().showNativeAd(NativeTag, NativeScenario);
 }
 
 void LevelCompletedScreen::InterstitialDone() {
@@ -94,15 +144,21 @@ void LevelCompletedScreen::InterstitialDone() {
         _levelText->SetText(title);
         _levelText->GetNode().SetActive(true);
     }
-    // The bonus multiplier's picker is not in this game yet, so no video is offered: the level's coins are
-    // banked as they are, and the player moves on.
-    CallAfter("SaveCoins", BankAfterNoOffer, [this] { SaveCoins(); });
-    AdvanceLevel();
+    // Without a video to watch there is nothing to pick: the coins are banked as they are.
+    BonusRVScript* picker = _bonusRV;
+    if (!picker || !_adsManager || !_adsManager->IsRewardedVideoAvailable(OfferScenario)) {
+        CallAfter("SaveCoins", BankAfterNoOffer, [this] { SaveCoins(); });
+        AdvanceLevel();
+    } else {
+        picker->Show();
+    }
     ViewScript::Show();
     if (_ribbon)
         _ribbon->Play("BigBounce");
     if (GameScreen* game = GameScreen::view)
         game->Hide();
+    if (ParticleSystem* confetti = _confetti)
+        confetti->Play();
 }
 
 void LevelCompletedScreen::AdvanceLevel() {
@@ -114,9 +170,23 @@ void LevelCompletedScreen::AdvanceLevel() {
         level->LevelUp();
 }
 
+void LevelCompletedScreen::ShowRV(float multiplier) {
+    bonusMultiplier = multiplier;
+    if (!_adsManager) {
+        ShowRVResult(false);
+        return;
+    }
+    _adsManager->ShowRewardedVideo([this](bool success) { ShowRVResult(success); }, VideoScenario);
+}
+
 void LevelCompletedScreen::ShowRVResult(bool success) {
-    if (!success)
+    if (!success) {
+        if (BonusRVScript* picker = _bonusRV)
+            picker->Hide();
         bonusMultiplier = 1;
+    }
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->EndInterstitial();
     CallAfter("SaveCoins", BankAfterVideo, [this] { SaveCoins(); });
     AdvanceLevel();
 }
@@ -142,7 +212,24 @@ void LevelCompletedScreen::SaveCoins() {
     if (_collectedCoinsText)
         _collectedCoinsText->SetText(fmt::format("+{}", KvPlayerData::earnedCoins));
     Log::Info("LevelCompletedScreen() – show collected coins:{}", KvPlayerData::earnedCoins);
+    if (HapticManager* haptics = HapticManager::instance)
+        haptics->Vibrate(HapticTypes::Success);
+    if (!isTroopsLeaderBoard)
+        toScore = KvPlayerData::totalCoinsEverCollected();
+    CallAfter("ShowLeaderboard", LeaderboardAfterBanking, [this] { ShowLeaderboard(); });
     CallAfter("ShowNextButton", NextButtonAfterBanking, [this] { ShowNextButton(); });
+}
+
+void LevelCompletedScreen::ShowLeaderboard() {
+    if (isTroopsLeaderBoard && _collectedGuysText)
+        _collectedGuysText->GetNode().SetActive(true);
+    if (BonusRVScript* picker = _bonusRV)
+        picker->Hide();
+    if (LeaderBoardScript* board = _leaderBoard) {
+        UiRect* coins = _collectedCoinsText ? _collectedCoinsText->GetNode().Find<UiRect>() : nullptr;
+        UiRect* guys = _collectedGuysText ? _collectedGuysText->GetNode().Find<UiRect>() : nullptr;
+        board->Show(fromScore, toScore, coins, guys);
+    }
 }
 
 void LevelCompletedScreen::ShowNextButton() {
@@ -156,8 +243,15 @@ void LevelCompletedScreen::NextButtonTapped() {
 }
 
 void LevelCompletedScreen::destoryNative() {
+    QNAdInnerCore& core = QNAdInnerCore::Instance();
+    if (KvPlayerData::levelIndex() <= 1) {
+        core.ShowBannerAd();
+        core.ShowMiniNative("");
+    }
+    core.showInterstitial([] {}, InterstitialScenario, InterstitialTag);
     VexaAdManager::reportCustomEvent("click_next_level", fmt::format(R"({{"click_result":"1","level":"{}"}})",
                                                                      KvPlayerData::levelIndex()));
+    core.destoryNative(NativeTag);
 }
 
 } // namespace fortsack
