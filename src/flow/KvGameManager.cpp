@@ -20,6 +20,7 @@
 #include "flow/rewards/EndChestView.h"
 #include "flow/screens/ClassicScreen.h"
 #include "flow/screens/CoinManager.h"
+#include "flow/screens/DangerScreen.h"
 #include "flow/screens/GameOverScreen.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/LevelCompletedScreen.h"
@@ -245,6 +246,7 @@ void KvGameManager::ResetLevel() {
     HideScreen<LevelCompletedScreen>();
     // A reset ends a revive offer too, so that its countdown can't lose the new level.
     HideScreen<ReviveScreen>();
+    HideScreen<DangerScreen>();
     state = GameState::mainMenu;
 }
 
@@ -278,6 +280,8 @@ void KvGameManager::StartLevel() {
     startTime = Time::Now();
     HideScreen<ClassicScreen>();
     ShowScreen<GameScreen>();
+    if (isSurvival)
+        ShowScreen<DangerScreen>();
     if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
         analytics->LevelStart();
     if (CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance)
@@ -293,6 +297,7 @@ void KvGameManager::ClearLevel() {
     KvPlayerData::ResetLevel();
     isSurvival = false;
     HideScreen<GameScreen>();
+    HideScreen<DangerScreen>();
     if (LevelManager* level = LevelManager::instance)
         level->ClearLevel();
     state = GameState::mainMenu;
@@ -453,6 +458,8 @@ void KvGameManager::ShowInterstitial(std::function<void()> done, std::string_vie
 
 void KvGameManager::GameOver() {
     state = GameState::gameover;
+    if (DangerScreen* danger = DangerScreen::view)
+        danger->DangerDone();
     onGameOver.RaiseGuarded();
     if (!isSurvival)
         ReportLevelResult(false);
@@ -480,6 +487,8 @@ void KvGameManager::GameOver() {
 void KvGameManager::LevelCompleted() {
     Log::Info("LevelCompleted()");
     state = GameState::levelCompleted;
+    if (DangerScreen* danger = DangerScreen::view)
+        danger->DangerDone();
     onLevelCompleted.RaiseGuarded();
     if (isSurvival) {
         if (KvPlayerData::bestSurvivalLevel() < KvPlayerData::survivalLevel())

@@ -2,8 +2,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/Rigidbody.h"
-#include "flow/DangerScreen.h"
 #include "flow/KvGameManager.h"
+#include "flow/screens/DangerScreen.h"
 #include "framework/pools/PrefabManager.h"
 #include "gameplay/crowd/unit/Blood.h"
 #include "gameplay/crowd/unit/GuyController.h"
@@ -31,11 +31,14 @@ std::string EnemyPath(std::string_view kind) {
     return std::string(UnitsFolder) + EnumName(ThemeType::Basic) + "/" + std::string(kind);
 }
 
-void Erase(std::vector<Ref<GuyController>>& list, const GuyController& guy) {
+/// Whether the unit was in the list.
+bool Erase(std::vector<Ref<GuyController>>& list, const GuyController& guy) {
     const auto found =
         std::ranges::find_if(list, [&](const Ref<GuyController>& each) { return each.Get() == &guy; });
-    if (found != list.end())
-        list.erase(found);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
 }
 
 void Place(GuyController& guy, Vec3 position) {
@@ -60,8 +63,8 @@ GuyController* LevelManager::AddGoodGuy(Vec3 position, GoodGuyType type, const N
         guy->BecomeLargeKnight();
     guy->ResetGuy();
     goodGuys.emplace_back(guy);
-    if (KvGameManager::isSurvival)
-        DangerScreen::UpdateDanger();
+    if (DangerScreen* danger = DangerScreen::view; danger && KvGameManager::isSurvival)
+        danger->UpdateDanger();
     if (type == GoodGuyType::GoodHero)
         CurrentHero = guy;
     return guy;
@@ -86,7 +89,9 @@ GuyController* LevelManager::AddBadArcherGuy(Vec3 position) {
 }
 
 void LevelManager::RemoveGuy(GuyController& guy) {
-    Erase(goodGuys, guy);
+    const bool good = Erase(goodGuys, guy);
+    if (DangerScreen* danger = DangerScreen::view; danger && good && KvGameManager::isSurvival)
+        danger->UpdateDanger();
     Erase(badGuys, guy);
     Erase(_converting, guy);
     GuyPoolManager::Instance().Return(guy);
