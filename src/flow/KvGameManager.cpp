@@ -107,31 +107,38 @@ void GameGlobalsRemote::Describe(Fields& fields) {
     fields("hapticInSurvival", hapticInSurvival);
 }
 
-std::optional<GameGlobalsRemote> KvGameManager::gameGlobalsRemoteTune() {
+namespace {
+
+template <class Item>
+std::optional<Item> RemoteItem() {
     SingletonBridge* bridge = SingletonBridge::Instance();
     if (!bridge || !bridge->remoteConfigManager) {
         Log::Error("KvGameManager: no remote configuration to read");
         return std::nullopt;
     }
-    return bridge->remoteConfigManager->GetConfig<GameGlobalsRemote>();
+    return bridge->remoteConfigManager->GetConfig<Item>();
+}
+
+} // namespace
+
+std::optional<GameGlobalsRemote> KvGameManager::gameGlobalsRemoteTune() {
+    return RemoteItem<GameGlobalsRemote>();
 }
 
 std::optional<LevelDatabaseSettings> KvGameManager::GetLevelDatabaseSettings() {
-    SingletonBridge* bridge = SingletonBridge::Instance();
-    if (!bridge || !bridge->remoteConfigManager) {
-        Log::Error("KvGameManager: no remote configuration to read");
-        return std::nullopt;
-    }
-    return bridge->remoteConfigManager->GetConfig<LevelDatabaseSettings>();
+    return RemoteItem<LevelDatabaseSettings>();
 }
 
 std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings() {
-    SingletonBridge* bridge = SingletonBridge::Instance();
-    if (!bridge || !bridge->remoteConfigManager) {
-        Log::Error("KvGameManager: no remote configuration to read");
-        return std::nullopt;
-    }
-    return bridge->remoteConfigManager->GetConfig<fortsack::LevelProgressionSettings>();
+    return RemoteItem<fortsack::LevelProgressionSettings>();
+}
+
+std::optional<AdditionalUnitsRVSettings> KvGameManager::AdditionalUnitsRvSettings() {
+    return RemoteItem<fortsack::AdditionalUnitsRVSettings>();
+}
+
+std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {
+    return RemoteItem<fortsack::UnitsWithGemsSettings>();
 }
 
 void KvGameManager::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdsSettings.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -39,15 +40,17 @@ public:
     /// True while survival is the running mode.
     static inline bool isSurvival = false;
 
-    /// The remote item of the global settings; none, with an error logged, before remote configuration is
-    /// ready or without a bridge.
+    // The remote items, each looked up again at every call; none, with an error logged, before remote
+    // configuration is ready or without a bridge.
+
+    /// The global settings.
     static std::optional<GameGlobalsRemote> gameGlobalsRemoteTune();
-    /// The remote item that picks the level database; none, with an error logged, before remote
-    /// configuration is ready or without a bridge.
+    /// Which level database plays.
     static std::optional<LevelDatabaseSettings> GetLevelDatabaseSettings();
-    /// The remote item of level progression; none, with an error logged, before remote configuration is
-    /// ready or without a bridge.
     static std::optional<fortsack::LevelProgressionSettings> LevelProgressionSettings();
+    /// The start screen's boost of units for a video, and the one bought with gems.
+    static std::optional<fortsack::AdditionalUnitsRVSettings> AdditionalUnitsRvSettings();
+    static std::optional<fortsack::UnitsWithGemsSettings> UnitsWithGemsSettings();
 
     void Describe(Fields& fields) override;
     void Wake() override;

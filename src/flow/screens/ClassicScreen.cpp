@@ -1,5 +1,6 @@
 #include "flow/screens/ClassicScreen.h"
 
+#include "ads/AdsManager.h"
 #include "app/KvPlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Registered.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "flow/KvGameManager.h"
+#include "flow/rewards/LevelProgressScript.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeScreen.h"
@@ -28,6 +30,10 @@ constexpr int FirstBonusLevelNumber = 11;
 constexpr float BoostMinDrop = 5;
 constexpr float BoostMaxDrop = 10;
 constexpr float BoostSpawnInterval = 0.01f;
+constexpr float BoostSpawnDelay = 0.1f;
+constexpr const char* BoostOfferScenario = "scenario_rv_show_1";
+constexpr const char* BoostVideoScenario = "scenario_rv_click_1";
+constexpr const char* BoostSpawnRoutine = "Spawn_CR";
 
 } // namespace
 
@@ -36,8 +42,24 @@ void ClassicScreen::Describe(Fields& fields) {
     fields("tapLabel", _tapLabel);
     fields("levelInfoBanner", _levelInfoBanner);
     fields("levelInfoLabel", _levelInfoLabel);
+    fields("boostButton", _boostButton);
+    fields("boostButtonWithGems", _boostButtonWithGems);
     fields("levelLabel", _levelLabel);
     fields("ribbon", _ribbon);
+    fields("levelProgress", _levelProgress);
+    fields.Inject(_adsManager);
+    fields.Action("UpgradeButtonTapped", this, &ClassicScreen::UpgradeButtonTapped);
+    fields.Action("SettingsButtonTapped", this, &ClassicScreen::SettingsButtonTapped);
+}
+
+void ClassicScreen::UpgradeButtonTapped() {
+    if (KvGameManager* run = KvGameManager::instance)
+        run->ShowUpgradeScreen();
+}
+
+void ClassicScreen::SettingsButtonTapped() {
+    if (KvGameManager* run = KvGameManager::instance)
+        run->SettingsButtonTapped();
 }
 
 void ClassicScreen::Wake() {
@@ -73,11 +95,48 @@ void ClassicScreen::Show() {
     if (_levelInfoBanner)
         _levelInfoBanner->SetActive(!info.empty());
     ViewScript::Show();
-    // The hand shows the digging stroke over the sand while the level waits for its first drag.
-    if (GameScreen* game = GameScreen::view)
-        game->SetTutorial(true);
+    if (LevelProgressScript* progress = _levelProgress)
+        progress->Show();
     if (!info.empty() && _ribbon)
         _ribbon->Play("BigBounce");
+    if (Node* boost = _boostButton)
+        boost->SetActive(_adsManager && _adsManager->IsRewardedVideoAvailable(BoostOfferScenario));
+    if (Node* bought = _boostButtonWithGems) {
+        const std::optional<UnitsWithGemsSettings> gems = KvGameManager::UnitsWithGemsSettings();
+        bought->SetActive(gems && gems->enabled);
+    }
+    // The hand shows the digging stroke over the sand while the level waits for its first drag.
+    if (GameScreen* game = GameScreen::view) {
+        game->SetButtons(false, false);
+        game->SetTutorial(true);
+    }
+}
+
+void ClassicScreen::ShowRV(int bonus) {
+    bonusGuys = bonus;
+    if (!_adsManager) {
+        ShowRVResult(false);
+        return;
+    }
+    _adsManager->ShowRewardedVideo([this](bool success) { ShowRVResult(success); }, BoostVideoScenario);
+}
+
+void ClassicScreen::ShowRVResult(bool success) {
+    StopRoutine(BoostSpawnRoutine);
+    if (success)
+        StartRoutine(BoostSpawnRoutine, Spawn_CR());
+    if (KvGameManager* run = KvGameManager::instance)
+        run->ClickScreen();
+}
+
+Routine ClassicScreen::Spawn_CR() {
+    co_await WaitSeconds(BoostSpawnDelay);
+    for (int i = 0; i < bonusGuys; ++i) {
+        if (LevelManager* level = LevelManager::instance)
+            if (GuyController* guy = level->AddGoodGuy(BoostSpawnPosition(), GoodGuyType::GoodGuy))
+                guy->SetLevels();
+        co_await WaitSeconds(BoostSpawnInterval);
+    }
 }
 
 void ClassicScreen::Hide() {

@@ -7,11 +7,13 @@
 
 namespace fortsack {
 
+class AdsManager;
 class Animator;
+class LevelProgressScript;
 class Text;
 
 /// The classic start screen over a built level: its number, a banner for a new world, a boss or a bonus
-/// level, and the hint that a drag starts it.
+/// level, the ten-level progress bar, the offers of extra soldiers, and the hint that a drag starts it.
 class ClassicScreen : public ViewScript {
 public:
     static inline Ref<ClassicScreen> view;
@@ -33,13 +35,26 @@ public:
     /// screen's own object, which stays on when the screen hides, so a level that starts meanwhile still
     /// gets them all.
     void SpawnUnits(int amount);
+    void UpgradeButtonTapped();
+    void SettingsButtonTapped();
     /// Where a bought unit lands: a random point of a disc below the crowd's spawn.
     static Vec3 BoostSpawnPosition();
+    /// The video for the extra soldiers of the rewarded boost.
+    void ShowRV(int bonusGuys);
+    /// The video's end: the soldiers come when it was watched, and the level starts either way.
+    void ShowRVResult(bool success);
+
+    int bonusGuys = 0;
 
 private:
     Routine Spawn_Units_CR(int amount);
+    Routine Spawn_CR();
 
     Ref<Node> _tapLabel;
+    Ref<Node> _boostButton;
+    Ref<Node> _boostButtonWithGems;
+    Ref<LevelProgressScript> _levelProgress;
+    AdsManager* _adsManager = nullptr;
     Ref<Node> _levelInfoBanner;
     Ref<Text> _levelInfoLabel;
     Ref<Text> _levelLabel;

@@ -25,9 +25,10 @@ public:
     void QuitButtonTapped();
     /// Counts the idle time from zero again, for the time-out window's control.
     void ContinueButtonTapped();
+    /// Shows or hides the restart and the quit button.
+    void SetButtons(bool restart, bool quit);
 
 private:
-    void SetButtons(bool restart, bool quit);
     void AnnounceGameModeEnd();
 
     Ref<Node> _overlay;
