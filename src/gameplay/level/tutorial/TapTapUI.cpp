@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/camera/CameraShaker.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/level/input/TouchManager.h"
 
 #include <cmath>
@@ -105,7 +106,11 @@ void TapTapUI::Tap() {
 }
 
 void TapTapUI::Update() {
-    if (_finalBattleZone && _finalBattleZone->Conquered()) {
+    // Won, or lost with nobody left to cheer on: the meter has nothing more to do.
+    const LevelManager* level = LevelManager::instance;
+    const bool lost = IsShowing() && level && level->goodGuys.empty();
+    if ((_finalBattleZone && _finalBattleZone->Conquered()) || lost) {
+        _handContainer->GetNode().SetActive(false);
         _window->SetEnabled(false);
         StopListening();
         return;

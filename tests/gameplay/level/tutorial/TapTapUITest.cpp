@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/crowd/battle/BattleZone.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/level/input/TouchManager.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,21 @@ TEST_F(TapTapUITest, FastTapsHoldTheMeterFullAndTheHintHidesAfterItsTaps) {
     EXPECT_FLOAT_EQ(meter->Meter(), 1) << "held to full";
     EXPECT_EQ(fill->GetColor(), meter->GetFillColor(1));
     EXPECT_GT(told.back(), 1) << "the event tells the value before it is held";
+}
+
+} // namespace
+} // namespace fortsack
+
+namespace fortsack {
+namespace {
+
+TEST_F(TapTapUITest, ABattleLostWithNobodyLeftTakesTheMeterAway) {
+    Node::Create("Level").Add<LevelManager>();
+    zone->OnBattleInit();
+    EXPECT_TRUE(meter->IsShowing());
+    RunFrames(1);
+    EXPECT_FALSE(meter->IsShowing());
+    EXPECT_FALSE(hint->IsActive());
 }
 
 } // namespace
