@@ -660,11 +660,13 @@ void Session::Solve(const Command& command, SolveWay way) {
 void Session::TrySection(const Command& command, const std::string& path) {
     KvGameManager* run = KvGameManager::instance;
     LevelManager* level = LevelManager::instance;
-    if (!run || !level || run->state != GameState::mainMenu)
+    // A level waits under its start screen, or under the upgrade screen that comes before it.
+    const auto waiting = [run] { return run->state == GameState::mainMenu || run->state == GameState::upgrade; };
+    if (!run || !level || !waiting())
         throw CheckFailed("line " + std::to_string(command.line) + ": section: no level waits to start");
     level->trialSection = path;
     run->ResetLevel();
-    for (float waited = 0; run->state != GameState::mainMenu || waited == 0; waited += FrameSeconds) {
+    for (float waited = 0; !waiting() || waited == 0; waited += FrameSeconds) {
         if (waited > PressPatience)
             throw CheckFailed("line " + std::to_string(command.line) +
                               ": section: the level was never rebuilt");
