@@ -32,6 +32,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -57,6 +58,8 @@ constexpr float SolveSecondsPerUnit = 0.1f;
 /// A stroke starts only when both its ends show this far inside the view's edges, clear of the bars at
 /// the top and bottom of the screen.
 constexpr float SolveViewMargin = 0.1f;
+/// Seconds between two purchases of `buy`.
+constexpr float BuyPause = 0.5f;
 /// How finely a stroke that begins below the view is shortened to its visible part.
 constexpr int SolveClipSteps = 20;
 
@@ -246,6 +249,9 @@ void Session::Execute(const Command& command) {
     } else if (name == "continue") {
         Expect(command, 0);
         Continue(command);
+    } else if (name == "buy") {
+        Expect(command, 0);
+        Buy(command);
     } else if (name == "solve") {
         if (command.words.size() > 1 || (command.words.size() == 1 && command.words[0] != "straight"))
             throw ScriptError(command.line, "solve takes nothing, or straight");
@@ -471,6 +477,7 @@ void Session::AddRunState(Json& state) const {
     const LevelManager* level = LevelManager::instance;
     state["good"] = level ? level->goodGuys.size() : 0;
     state["arrived"] = _arrived.size();
+    state["bought"] = _bought;
     state["bad"] = level ? level->badGuys.size() : 0;
     state["sections"] = level ? Json(level->sectionNames) : Json::array();
     Json& screens = state["screens"] = Json::array();
@@ -534,6 +541,30 @@ void Session::Continue(const Command& command) {
             continue;
         }
         RunFrame();
+    }
+}
+
+void Session::Buy(const Command& command) {
+    static constexpr std::string_view Upgrades[] = {"attack", "defense", "guys"};
+    for (bool bought = true; bought;) {
+        bought = false;
+        Ui::LayOut();
+        for (std::string_view upgrade : Upgrades) {
+            const std::vector<Button*> buttons = Ui::VisibleButtons();
+            const bool offered = std::ranges::any_of(buttons, [upgrade](const Button* button) {
+                return button->IsInteractable() && button->Id() == upgrade;
+            });
+            if (!offered)
+                continue;
+            Command press = command;
+            press.name = "press";
+            press.words = {"\"" + std::string(upgrade) + "\""};
+            Press(press);
+            // The screen answers a purchase with a moment of its own before the next one counts.
+            RunSeconds(BuyPause);
+            ++_bought;
+            bought = true;
+        }
     }
 }
 
@@ -661,7 +692,9 @@ void Session::TrySection(const Command& command, const std::string& path) {
     KvGameManager* run = KvGameManager::instance;
     LevelManager* level = LevelManager::instance;
     // A level waits under its start screen, or under the upgrade screen that comes before it.
-    const auto waiting = [run] { return run->state == GameState::mainMenu || run->state == GameState::upgrade; };
+    const auto waiting = [run] {
+        return run->state == GameState::mainMenu || run->state == GameState::upgrade;
+    };
     if (!run || !level || !waiting())
         throw CheckFailed("line " + std::to_string(command.line) + ": section: no level waits to start");
     level->trialSection = path;

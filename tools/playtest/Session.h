@@ -53,6 +53,9 @@ public:
     void Start(const Command& command);
     /// Presses on through result screens, declining every offer, until a level waits to start.
     void Continue(const Command& command);
+    /// Buys the upgrades that the screen showing offers, attack, defence and units in turn, until none can
+    /// be pressed; nothing when no upgrade screen shows.
+    void Buy(const Command& command);
     /// The way `solve` goes up each section: its stored route, or a straight line up the middle.
     enum class SolveWay { Route, Straight };
     /// Digs the stored routes of the level's sections, from the foot up, each stroke once the camera shows
@@ -95,6 +98,8 @@ private:
     /// The soldiers, each in one life, that have reached the final zone of the level being played.
     std::set<std::pair<const void*, unsigned>> _arrived;
     Ref<BattleZone> _arrivalZone;
+    /// Upgrades bought by `buy` in this run.
+    int _bought = 0;
 };
 
 /// Compares the state at a pointer with a value. Throws `ScriptError` for an unknown operator.
