@@ -660,7 +660,8 @@ void Session::Solve(const Command& command, SolveWay way) {
 void Session::TrySection(const Command& command, const std::string& path) {
     KvGameManager* run = KvGameManager::instance;
     LevelManager* level = LevelManager::instance;
-    if (!run || !level || run->state != GameState::mainMenu)
+    // From the third level on a level waits behind its upgrade screen, which is as good as the menu here.
+    if (!run || !level || (run->state != GameState::mainMenu && run->state != GameState::upgrade))
         throw CheckFailed("line " + std::to_string(command.line) + ": section: no level waits to start");
     level->trialSection = path;
     run->ResetLevel();
