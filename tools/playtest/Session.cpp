@@ -19,6 +19,7 @@
 #include "flow/KvGameManager.h"
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
+#include "framework/scene/Extensions.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
@@ -365,8 +366,12 @@ namespace fortsack::playtest {
 
 void Session::Boot() {
     View::SetSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
-    if (_options.seed)
+    if (_options.seed) {
         Random::Seed(*_options.seed);
+        // The picks that needn't repeat in the game (a fighter's next target) must here, or a seeded run
+        // of a level with a fight differs from the last.
+        ListExtensions::ClockSeeded() = RandomGenerator(*_options.seed);
+    }
     for (const auto& [key, value] : _preferences) {
         if (value.is_string())
             Preferences::SetString(key, value.get<std::string>());
