@@ -660,7 +660,9 @@ void Session::Solve(const Command& command, SolveWay way) {
 void Session::TrySection(const Command& command, const std::string& path) {
     KvGameManager* run = KvGameManager::instance;
     LevelManager* level = LevelManager::instance;
-    if (!run || !level || run->state != GameState::mainMenu)
+    // From the third level on the upgrade screen stands before the level; the level waits behind it all the
+    // same.
+    if (!run || !level || (run->state != GameState::mainMenu && run->state != GameState::upgrade))
         throw CheckFailed("line " + std::to_string(command.line) + ": section: no level waits to start");
     level->trialSection = path;
     run->ResetLevel();
