@@ -14,8 +14,9 @@
 namespace fortsack {
 namespace {
 
-// Without a material, surfaces grip a little and don't bounce.
-constexpr float Friction = 0.4f;
+// Surfaces neither grip nor bounce: a crowd pressed against the sand by its push up the track slides along
+// a slanting channel's wall and round its bends like a liquid, instead of creeping along it in single file.
+constexpr float Friction = 0;
 constexpr float Restitution = 0;
 constexpr Vec2 Gravity{0, -9.81f};
 // Below this a pose counts as unchanged, so that a node read back from the body isn't taken for a teleport.

@@ -98,6 +98,37 @@ TEST(Crowd, AUnitSlidesAlongTheSandWithoutCatchingOnTheSeams) {
     EXPECT_GT(unit.Position().y, SandStart + 6 * CellSize);
 }
 
+TEST(Crowd, ACrowdPoursUpASlantingChannel) {
+    // Sand across the track but for a channel 1.2 wide that leans 40 degrees from the track's axis: the
+    // crowd, each unit pushed straight up, must slide along its upper wall and pour through, not creep.
+    constexpr float Lean = 40 * 3.14159265f / 180;
+    constexpr float HalfWidth = 0.6f, Length = 3.5f;
+    const Vec2 along{std::sin(Lean), std::cos(Lean)};
+    const Vec2 across{along.y, -along.x};
+    const Vec2 mouth{0, SandStart};
+    const auto block = [](std::vector<Vec2> path) {
+        Node::Create("sand").Add<PolygonCollider>().SetPath(0, path);
+    };
+    Wall("left", {-TrackHalfWidth - 0.5f, 15}, {1, 40});
+    Wall("right", {TrackHalfWidth + 0.5f, 15}, {1, 40});
+    const Vec2 lower = mouth - HalfWidth * across, upper = mouth + HalfWidth * across;
+    const Vec2 lowerEnd = lower + Length * along, upperEnd = upper + Length * along;
+    block({{-TrackHalfWidth, SandStart}, lower, lowerEnd, {-TrackHalfWidth, lowerEnd.y}});
+    block({{-TrackHalfWidth, lowerEnd.y},
+           lowerEnd,
+           {lowerEnd.x, SandStart + 10},
+           {-TrackHalfWidth, SandStart + 10}});
+    block({upper, {TrackHalfWidth, upper.y}, {TrackHalfWidth, upperEnd.y}, upperEnd});
+    const std::vector<Rigidbody*> crowd = PackCrowd(40);
+    for (int i = 0; i < 500; ++i)
+        Physics::Step(0.02f);
+    int through = 0;
+    for (const Rigidbody* body : crowd)
+        through += body->Position().y > upperEnd.y;
+    // 24 of the 40 are through without grip, 6 with the old grip of 0.4.
+    EXPECT_GT(through, 18) << "the crowd crept along the channel";
+}
+
 /// Runs a crowd in a process of its own, from a fresh world, and returns a hash of where every unit ends.
 std::uint64_t CrowdInFreshProcess() {
     int channel[2];

@@ -2,6 +2,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "framework/scene/Extensions.h"
 #include "gameplay/crowd/unit/Blood.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 #include "gameplay/crowd/zones/ArrowScript.h"
@@ -19,6 +20,8 @@ using testing::RunFrames;
 constexpr int Width = 540, Height = 960;
 
 /// The shipped zone sections, drawn with a crowd running into them.
+constexpr unsigned CrowdSeed = 7;
+
 class ZonesPicture : public testing::UnitWorld {
 protected:
     ZonesPicture() {
@@ -40,7 +43,10 @@ protected:
         return section;
     }
 
+    /// Soldiers scattered over a band of the track, the same each run.
     void Crowd(int count, float fromY, float toY) {
+        Random::Seed(CrowdSeed);
+        ListExtensions::ClockSeeded() = RandomGenerator(CrowdSeed);
         for (int i = 0; i < count; ++i)
             Good({Random::Range(-2.4f, 2.4f), Random::Range(fromY, toY), 0});
     }
