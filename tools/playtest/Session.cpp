@@ -660,6 +660,15 @@ void Session::Solve(const Command& command, SolveWay way) {
 void Session::TrySection(const Command& command, const std::string& path) {
     KvGameManager* run = KvGameManager::instance;
     LevelManager* level = LevelManager::instance;
+    // From the third level on a level may open on the upgrade screen; the player starts it from there.
+    if (run && run->state == GameState::upgrade) {
+        Command close = command;
+        close.words = {"close"};
+        Press(close);
+        for (float waited = 0; run->state == GameState::upgrade && waited <= PressPatience;
+             waited += FrameSeconds)
+            RunFrame();
+    }
     if (!run || !level || run->state != GameState::mainMenu)
         throw CheckFailed("line " + std::to_string(command.line) + ": section: no level waits to start");
     level->trialSection = path;
