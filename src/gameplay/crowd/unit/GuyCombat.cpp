@@ -29,6 +29,8 @@
 #include "gameplay/level/powers/BoulderScript.h"
 #include "services/LumoQuib.h"
 
+#include <algorithm>
+
 namespace fortsack {
 
 namespace {
@@ -39,6 +41,10 @@ constexpr float SplatsPerHealth = 10;
 constexpr float SplatScatterMin = 0.25f, SplatScatterMax = 0.75f;
 constexpr float PushStrength = 3;
 constexpr float PushChance = 0.5f;
+/// A shove flies closer units further, but one almost on top of the pusher would fly so fast that it went
+/// through the field's walls in a single step and was left out of reach, so that its fight never ended.
+/// Nearer than this it flies as if this far.
+constexpr float PushNearest = 0.75f;
 constexpr float FallSeconds = 0.25f;
 constexpr float FallStep = 0.3f;
 constexpr float SinkSeconds = 3;
@@ -203,7 +209,8 @@ void GuyController::Push() {
             const float distance = Length(d);
             // A unit right on top has no direction to fly in, and would fly infinitely far.
             if (distance > 0) {
-                const Vec3 push = d / distance * _explosionForce * PushStrength / distance;
+                const Vec3 push =
+                    d / distance * _explosionForce * PushStrength / std::max(distance, PushNearest);
                 body->AddImpulse({push.x, push.y});
             }
         }

@@ -126,6 +126,22 @@ TEST_F(Combat, TheBossShoveSkipsAUnitRightOnTopOfIt) {
     EXPECT_GT(Length(near.GetRigidbody()->Velocity()), 1) << "the unit beside it flies";
 }
 
+TEST_F(Combat, TheBossShoveFlingsNearUnitsHardestButNeverOutOfTheField) {
+    GuyController& boss = Boss({0, 5, 0});
+    // Each shove reaches a unit only by chance: its speed after the first that reaches it is one push.
+    const auto firstPush = [&boss](GuyController& unit) {
+        for (int i = 0; i < 200 && Length(unit.GetRigidbody()->Velocity()) == 0; ++i)
+            boss.Push();
+        return Length(unit.GetRigidbody()->Velocity()) * unit.GetRigidbody()->Mass();
+    };
+    const float pushAtOne = firstPush(Good({1, 5, 0}));
+    const float pushAtHalf = firstPush(Good({0.5f, 5, 0}));
+    const float pushAlmostOnTop = firstPush(Good({0.05f, 5, 0}));
+    EXPECT_GT(pushAtOne, 0);
+    EXPECT_GT(pushAtHalf, pushAtOne) << "closer flies further";
+    EXPECT_NEAR(pushAlmostOnTop, pushAtHalf, 1e-3f) << "but not beyond what the walls hold";
+}
+
 TEST_F(Combat, AUnitInAHoleFallsAndDiesWithoutBleeding) {
     Node& hole = Node::Create("Hole");
     hole.tag = "Hole";

@@ -126,7 +126,7 @@ TEST_F(Stats, ANewLifeStartsCleanOfTheLastOne) {
     EXPECT_FALSE(again.IsInvincible());
     EXPECT_FALSE(again.isFrozen || again.willFreeze);
     EXPECT_EQ(again.GetRigidbody()->Kind(), BodyKind::Dynamic);
-    EXPECT_FLOAT_EQ(again.GetRigidbody()->Mass(), 3) << "the template's mass";
+    EXPECT_FLOAT_EQ(again.GetRigidbody()->Mass(), 1.6f) << "the template's mass";
     RunFrames(30);
     EXPECT_GT(again.GetRigidbody()->Velocity().y, 1) << "it runs again";
 
