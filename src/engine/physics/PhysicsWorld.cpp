@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/Node.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 
 namespace fortsack {
@@ -20,6 +22,8 @@ constexpr float Restitution = 0;
 constexpr Vec2 Gravity{0, -9.81f};
 // Below this a pose counts as unchanged, so that a node read back from the body isn't taken for a teleport.
 constexpr float PoseTolerance = 1e-6f;
+// Components that answer one contact without taking room from the heap.
+constexpr std::size_t InPlaceTargets = 4;
 
 const PieceLimits& Limits() {
     static const PieceLimits limits{b2_maxPolygonVertices, b2_linearSlop, 4 * b2_linearSlop * b2_linearSlop,
@@ -675,7 +679,10 @@ void PhysicsWorld::Queue(Pair& pair, b2Contact* contact, bool entering) {
 }
 
 void PhysicsWorld::Deliver() {
-    std::vector<Delivery> batch = std::exchange(_queue, {});
+    // The two lists trade places, so that both keep their room from step to step.
+    std::vector<Delivery>& batch = _delivering;
+    batch.clear();
+    batch.swap(_queue);
     // The world reports contacts in an order of its own; pairs are told in the order of their colliders'
     // creation, and each pair's news in the order it happened.
     std::stable_sort(batch.begin(), batch.end(),
@@ -713,7 +720,8 @@ void PhysicsWorld::Deliver(const Delivery& delivery) {
         return;
     const Collision collision{other,          receiver,        delivery.otherBody.Get(),
                               delivery.point, delivery.normal, delivery.relativeVelocity};
-    std::vector<Ref<Component>> targets;
+    // Few components answer one contact: they fit in place, without the heap.
+    boost::container::small_vector<Ref<Component>, InPlaceTargets> targets;
     for (Node* target : {&node, delivery.bodyNode.Get()})
         if (target && target->Wants(delivery.kind))
             for (const auto& component : target->Components())

@@ -121,6 +121,8 @@ private:
     // Ordered by the colliders' creation, so that "stay" comes in the same order in every run.
     std::map<PairKey, Pair> _pairs;
     std::vector<Delivery> _queue;
+    /// The news being told, which trades places with `_queue` at every delivery.
+    std::vector<Delivery> _delivering;
 
     friend class PhysicsQueries;
 };
