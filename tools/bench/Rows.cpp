@@ -3,6 +3,7 @@
 #include "Measures.h"
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "app/quality/OptimizeFPS.h"
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "gameplay/level/sand/DiggableSand.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -38,6 +40,7 @@ constexpr float LaneSpacing = 0.9f;
 /// Frames that let a fresh crowd settle into the channel, and frames that are timed.
 constexpr int SettleFrames = 60;
 constexpr int TimedFrames = 150;
+constexpr int TimedRuns = 3;
 constexpr int FloorWarmSteps = 60;
 constexpr int FloorTimedSteps = 150;
 /// Seconds of play after a start, before the level is changed.
@@ -124,6 +127,12 @@ void GameRows::RebuildLevel(int index) {
     // Cleared objects go at the end of the frame; the new level is built after them.
     _runFrame();
     Run().SetupLevel();
+    // The bench's frames of one step each come 50 a second, which the game's watch on the frame rate would
+    // take for a slow device, and lower the quality and lengthen the step. Every row runs at medium quality.
+    if (OptimizeFPS* watch = OptimizeFPS::instance) {
+        watch->quality = OptimizeFPS::Quality::Medium;
+        watch->UpdateForQuality(watch->quality);
+    }
 }
 
 void GameRows::StartLevel() {
@@ -177,18 +186,23 @@ double GameRows::Floor(int bodies) {
 double GameRows::TimeFrames(int warm, int timed, std::uint64_t* allocations) {
     for (int i = 0; i < warm; ++i)
         _runFrame();
-    std::vector<double> times;
+    // The machine may be busy with other work: the quickest of a few runs' medians counts, as for the floor.
+    std::optional<double> quickest;
     std::vector<double> allocated;
-    for (int i = 0; i < timed; ++i) {
-        const std::uint64_t before = Allocations();
-        const Stopwatch watch;
-        _runFrame();
-        times.push_back(watch.Seconds());
-        allocated.push_back(static_cast<double>(Allocations() - before));
+    for (int run = 0; run < TimedRuns; ++run) {
+        std::vector<double> times;
+        for (int i = 0; i < timed / TimedRuns; ++i) {
+            const std::uint64_t before = Allocations();
+            const Stopwatch watch;
+            _runFrame();
+            times.push_back(watch.Seconds());
+            allocated.push_back(static_cast<double>(Allocations() - before));
+        }
+        quickest = std::min(quickest.value_or(Median(times)), Median(times));
     }
     if (allocations)
         *allocations = static_cast<std::uint64_t>(Median(allocated));
-    return Median(times);
+    return quickest.value_or(0);
 }
 
 void GameRows::Campaign(int levels, std::vector<Figure>& figures) {

@@ -3,6 +3,7 @@
 #include "Floor.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,13 @@ private:
     /// The median seconds of a whole frame, after `warm` frames to settle; the last frame's allocations.
     double TimeFrames(int warm, int timed, std::uint64_t* allocations = nullptr);
 
+    /// The soldier's body as the first level's running crowd has it, read once.
+    const BodyRecipe& Recipe();
+    /// The floor for that many bodies.
+    double Floor(int bodies);
+
     FrameRunner _runFrame;
+    std::optional<BodyRecipe> _recipe;
     std::vector<double> _rebuildSeconds;
 };
 
