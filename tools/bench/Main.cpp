@@ -10,6 +10,7 @@
 #include "Rows.h"
 #include "Session.h"
 #include "app/Game.h"
+#include "app/quality/OptimizeFPS.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Faults.h"
@@ -40,12 +41,15 @@ constexpr int CampaignLevels = 200;
 constexpr int WindowSoldiers = 100;
 /// Seconds that the first screen may take in the window before the bench gives up.
 constexpr float LaunchPatience = 30;
+/// What the window's frame rate aims at, at least.
+constexpr double WindowFrameRate = 30;
 
 void Print(const std::vector<Figure>& figures) {
     for (const Figure& figure : figures) {
         std::printf("%s %.4g\n", figure.name.c_str(), figure.value);
-        std::fprintf(stderr, "%-14s %10.4g   reach <= %-6g %s\n", figure.name.c_str(), figure.value,
-                     figure.reach, figure.value <= figure.reach ? "" : "MISSED");
+        const bool reached = figure.atLeast ? figure.value >= figure.reach : figure.value <= figure.reach;
+        std::fprintf(stderr, "%-14s %10.4g   reach %s %-6g %s\n", figure.name.c_str(), figure.value,
+                     figure.atLeast ? ">=" : "<=", figure.reach, reached ? "" : "MISSED");
     }
     std::fflush(stdout);
 }
@@ -114,14 +118,20 @@ int InWindow(float seconds) {
     rows.Play(1);
     GameRows::DigChannel();
     GameRows::FillChannel(WindowSoldiers);
-    const Stopwatch watch;
-    int frames = 0;
-    while (watch.Seconds() < seconds && window.PumpEvents()) {
-        frame();
-        ++frames;
-    }
-    figures.push_back({"window_fps", frames / watch.Seconds(), 0});
-    figures.back().reach = 1e9; // judged at least 30, not at most
+    const auto frameRate = [&] {
+        const Stopwatch watch;
+        int frames = 0;
+        while (watch.Seconds() < seconds && window.PumpEvents()) {
+            frame();
+            ++frames;
+        }
+        return frames / watch.Seconds();
+    };
+    figures.push_back({"window_fps", frameRate(), WindowFrameRate, true});
+    // The rate that a slow device settles at: the game's watch on the frame rate steps down to low quality.
+    if (OptimizeFPS* watch = OptimizeFPS::instance)
+        watch->UpdateForQuality(OptimizeFPS::Quality::Low);
+    figures.push_back({"window_fps_low", frameRate(), WindowFrameRate, true});
     Print(figures);
     Engine::Shutdown();
     return 0;

@@ -9,11 +9,12 @@
 
 namespace fortsack::bench {
 
-/// One line of the output: a figure and the reach it is judged against (at most).
+/// One line of the output: a figure and the reach it is judged against, at most or at least.
 struct Figure {
     std::string name;
     double value = 0;
     double reach = 0;
+    bool atLeast = false;
 };
 
 /// Runs one frame of the game as its host would: the engine's frame, then the draw list. Set by the caller,

@@ -31,22 +31,6 @@ namespace {
 
 /// Removed area (world units²) below which a cut counts as having touched nothing.
 constexpr float TraceArea = 0.005f;
-
-// Areas in path units², exact: the points are whole numbers, far too small for a double to round.
-double RegionArea(const ClipperLib::Path& outline, const ClipperLib::Paths& holes) {
-    double area = std::abs(ClipperLib::Area(outline));
-    for (const ClipperLib::Path& hole : holes)
-        area -= std::abs(ClipperLib::Area(hole));
-    return area;
-}
-
-double RegionArea(const ClipperLib::PolyTree& tree) {
-    double area = 0;
-    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext())
-        area += node->IsHole() ? -std::abs(ClipperLib::Area(node->Contour))
-                               : std::abs(ClipperLib::Area(node->Contour));
-    return area;
-}
 /// Removed area (world units²) that makes one step of the grass mission.
 constexpr float GrassMissionStep = 0.4f;
 /// Removed area (world units²) that the finger feels.
@@ -232,10 +216,6 @@ bool RuntimeCircleClipper::CutHole(Vec3 /*cutPosition*/, Poly& cell, const Clipp
     clipper.AddPath(cutter, ClipperLib::ptClip, true);
     ClipperLib::PolyTree remains;
     clipper.Execute(ClipperLib::ctDifference, remains, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    // A cutter that only overlaps what is already dug leaves the cell as it was: its meshes, collider and
-    // bushes stay. A finger's every move sweeps cells it dug a moment ago, so this is most of them.
-    if (RegionArea(remains) == RegionArea(cell.path, cell.holes))
-        return false;
 
     // Each outer outline keeps the holes that lie inside it, so a hole cut wholly within a cell stays a
     // hole instead of becoming a solid piece of its own. Islands inside holes are outlines of their own.

@@ -1,10 +1,7 @@
-#include "engine/render/Mesh.h"
 #include "gameplay/level/sand/ClipShapes.h"
 #include "gameplay/level/sand/SandFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace fortsack {
 namespace {
@@ -128,25 +125,6 @@ TEST_F(SandTest, PreDugShapesDigTheirOwnSizeWhateverTheirNode) {
 
     box.SetWidth(0.01f);
     EXPECT_FLOAT_EQ(box.Width(), BoxClipper::MinimumSize);
-}
-
-TEST_F(SandTest, ACutOverDugSandLeavesItsCellsAsTheyWere) {
-    cutter->CutRoundedLine({0, 5}, {0, 7}, 0.6f);
-    std::map<const Poly*, unsigned> revisions;
-    for (const Poly* cell : Cells())
-        revisions[cell] = cell->mesh->revision;
-    const float dug = SandArea();
-
-    // Wholly inside the channel: nothing to take, and nothing to draw or collide again.
-    EXPECT_EQ(cutter->CutRoundedLine({0, 5.5f}, {0, 6.5f}, 0.3f), 0);
-    for (const Poly* cell : Cells())
-        EXPECT_EQ(cell->mesh->revision, revisions[cell]) << cell->px << "," << cell->py;
-    EXPECT_EQ(SandArea(), dug);
-
-    // Reaching past its end, it digs on, and the cells it reaches change.
-    EXPECT_GT(cutter->CutRoundedLine({0, 6.5f}, {0, 8}, 0.6f), 0);
-    EXPECT_LT(SandArea(), dug);
-    EXPECT_FALSE(IsSand({0, 8.3f}));
 }
 
 } // namespace
