@@ -9,6 +9,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -490,20 +491,20 @@ void Renderer::DrawShadows(const DrawList& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::DrawMeshes(const DrawList& list, const std::vector<MeshBatch>& batches, bool transparent) {
+void Renderer::DrawMeshes(const DrawList::View& view, const DrawList::Light& light, const DrawList::Fog& fog,
+                          const std::vector<MeshBatch>& batches, bool transparent) {
     Program& program = _programs->mesh;
     glUseProgram(program.id);
-    glUniformMatrix4fv(program["viewProjection"], 1, GL_FALSE,
-                       glm::value_ptr(list.view.projection * list.view.view));
-    glUniformMatrix4fv(program["shadowMatrix"], 1, GL_FALSE, glm::value_ptr(list.light.shadowMatrix));
-    glUniform3fv(program["lightDirection"], 1, glm::value_ptr(list.light.direction));
-    glUniform3fv(program["lightColor"], 1, glm::value_ptr(Rgb(list.light.color)));
-    glUniform3fv(program["ambient"], 1, glm::value_ptr(Rgb(list.light.ambient)));
-    glUniform3fv(program["eye"], 1, glm::value_ptr(list.view.position));
-    glUniform1i(program["fog"], list.fog.enabled);
-    glUniform3fv(program["fogColor"], 1, glm::value_ptr(Rgb(list.fog.color)));
-    glUniform2f(program["fogRange"], list.fog.start, std::max(list.fog.end, list.fog.start + 1e-3f));
-    glUniform1f(program["fogDensity"], list.fog.density);
+    glUniformMatrix4fv(program["viewProjection"], 1, GL_FALSE, glm::value_ptr(view.projection * view.view));
+    glUniformMatrix4fv(program["shadowMatrix"], 1, GL_FALSE, glm::value_ptr(light.shadowMatrix));
+    glUniform3fv(program["lightDirection"], 1, glm::value_ptr(light.direction));
+    glUniform3fv(program["lightColor"], 1, glm::value_ptr(Rgb(light.color)));
+    glUniform3fv(program["ambient"], 1, glm::value_ptr(Rgb(light.ambient)));
+    glUniform3fv(program["eye"], 1, glm::value_ptr(view.position));
+    glUniform1i(program["fog"], fog.enabled);
+    glUniform3fv(program["fogColor"], 1, glm::value_ptr(Rgb(fog.color)));
+    glUniform2f(program["fogRange"], fog.start, std::max(fog.end, fog.start + 1e-3f));
+    glUniform1f(program["fogDensity"], fog.density);
     glUniform1f(program["shadowTexel"], 0.75f / ShadowMapSize);
     glUniform1i(program["shadowMap"], 0);
     glActiveTexture(GL_TEXTURE0);
@@ -529,7 +530,7 @@ void Renderer::DrawMeshes(const DrawList& list, const std::vector<MeshBatch>& ba
         glUniform4fv(program["materialColor"], 1, glm::value_ptr(color));
         glUniform3fv(program["emission"], 1, glm::value_ptr(Rgb(material.emission)));
         glUniform1i(program["unlit"], material.unlit);
-        glUniform1i(program["shadows"], list.light.shadows && material.receivesShadow);
+        glUniform1i(program["shadows"], light.shadows && material.receivesShadow);
         glBindVertexArray(mesh.vertexArray);
         BindInstances(_instanceBuffer, batch.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -538,6 +539,30 @@ void Renderer::DrawMeshes(const DrawList& list, const std::vector<MeshBatch>& ba
     }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawOverlay(const DrawList& list, const DrawList::Overlay& overlay, Viewport viewport) {
+    const auto edge = [](int origin, int length, float share) {
+        return origin + static_cast<int>(std::lround(static_cast<float>(length) * share));
+    };
+    const int left = edge(viewport.x, viewport.width, overlay.area.min.x);
+    const int bottom = edge(viewport.y, viewport.height, overlay.area.min.y);
+    const int width = edge(viewport.x, viewport.width, overlay.area.max.x) - left;
+    const int height = edge(viewport.y, viewport.height, overlay.area.max.y) - bottom;
+    if (width <= 0 || height <= 0)
+        return;
+    glViewport(left, bottom, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawList::Light light = list.light;
+    light.shadows = false;
+    const DrawList::Fog none;
+    DrawMeshes(overlay.view, light, none, overlay.opaque, false);
+    DrawMeshes(overlay.view, light, none, overlay.transparent, true);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
 }
 
 void Renderer::DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool world, Viewport viewport) {
@@ -622,9 +647,11 @@ void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int 
     glClear(GL_COLOR_BUFFER_BIT);
 
     if (list.view.enabled) {
-        DrawMeshes(list, list.opaque, false);
-        DrawMeshes(list, list.transparent, true);
+        DrawMeshes(list.view, list.light, list.fog, list.opaque, false);
+        DrawMeshes(list.view, list.light, list.fog, list.transparent, true);
         DrawFlat(list.world, list.view.projection * list.view.view, true, viewport);
+        for (const DrawList::Overlay& overlay : list.overlays)
+            DrawOverlay(list, overlay, viewport);
     }
     const Mat4 pixels = glm::orthoLH_NO(0.f, static_cast<float>(viewport.width), 0.f,
                                         static_cast<float>(viewport.height), -1.f, 1.f);

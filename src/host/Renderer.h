@@ -48,7 +48,10 @@ private:
     void PrepareTarget(Target& target, int width, int height, int samples);
     void UploadInstances(const DrawList& list);
     void DrawShadows(const DrawList& list);
-    void DrawMeshes(const DrawList& list, const std::vector<MeshBatch>& batches, bool transparent);
+    void DrawMeshes(const DrawList::View& view, const DrawList::Light& light, const DrawList::Fog& fog,
+                    const std::vector<MeshBatch>& batches, bool transparent);
+    /// A further camera's view over what is drawn, in its part of `viewport`.
+    void DrawOverlay(const DrawList& list, const DrawList::Overlay& overlay, Viewport viewport);
     void DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool world, Viewport viewport);
 
     struct Programs;

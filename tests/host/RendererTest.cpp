@@ -207,6 +207,48 @@ TEST(Renderer, UploadsAMeshAgainWhenItChanges) {
               (std::array<int, 3>{0, 255, 0}));
 }
 
+TEST(Renderer, DrawsADeeperCameraOverTheWorldInItsOwnPartOnly) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    View::SetSize({Width, Height});
+    auto unlit = std::make_shared<Material>();
+    unlit->unlit = true;
+    const auto place = [&](Vec3 position, float scale, Color color) {
+        Node& node = Node::Create("square");
+        node.SetLocalPosition(position);
+        node.SetLocalScale(scale);
+        MeshRenderer& renderer = node.Add<MeshRenderer>();
+        renderer.mesh = Square();
+        renderer.material = unlit;
+        renderer.color = color;
+    };
+    const auto camera = [](Vec3 position, float depth) -> Camera& {
+        Node& eye = Node::Create("camera");
+        eye.SetLocalPosition(position);
+        Camera& seeing = eye.Add<Camera>();
+        seeing.orthographic = true;
+        seeing.farPlane = 10;
+        seeing.depth = depth;
+        return seeing;
+    };
+    // The world: a red ground right under its camera, nearer than anything of the stage is to its own.
+    camera({0, 0, -10}, 0);
+    place({0, 0, -9}, 20, {1, 0, 0, 1});
+    // The stage, far to the side, seen by a camera in the top half of the view.
+    camera({100, 0, -10}, 1).viewport = {0, 0.5f, 1, 0.5f};
+    place({100, 0, -1}, 1, {0, 1, 0, 1});
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.overlays.size(), 1u);
+    const std::vector<std::uint8_t> pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+    const std::array<int, 3> red{255, 0, 0}, green{0, 255, 0};
+    EXPECT_EQ(Pixel(pixels, 45, 40), green) << "the stage, though deeper than the world, over it";
+    EXPECT_EQ(Pixel(pixels, 5, 40), red) << "the world shows where the stage has nothing";
+    EXPECT_EQ(Pixel(pixels, 45, 120), red) << "below the overlay's part";
+}
+
 TEST(Renderer, ShowsTheViewCentredInAWiderTarget) {
     const auto window = OpenHidden();
     if (!window)

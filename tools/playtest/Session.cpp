@@ -19,6 +19,7 @@
 #include "flow/KvGameManager.h"
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
+#include "framework/scene/Extensions.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
@@ -58,6 +59,8 @@ constexpr float SolveSecondsPerUnit = 0.1f;
 /// A stroke starts only when both its ends show this far inside the view's edges, clear of the bars at
 /// the top and bottom of the screen.
 constexpr float SolveViewMargin = 0.1f;
+/// Seconds that `continue` lets pass after each tap.
+constexpr float ContinuePause = 0.5f;
 /// Seconds between two purchases of `buy`.
 constexpr float BuyPause = 0.5f;
 /// How finely a stroke that begins below the view is shortened to its visible part.
@@ -365,8 +368,12 @@ namespace fortsack::playtest {
 
 void Session::Boot() {
     View::SetSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
-    if (_options.seed)
+    if (_options.seed) {
         Random::Seed(*_options.seed);
+        // The picks that needn't repeat in the game (a fighter's next target) must here, or a seeded run
+        // of a level with a fight differs from the last.
+        ListExtensions::ClockSeeded() = RandomGenerator(*_options.seed);
+    }
     for (const auto& [key, value] : _preferences) {
         if (value.is_string())
             Preferences::SetString(key, value.get<std::string>());
@@ -407,25 +414,26 @@ void Session::SetClock(const Command& command) {
     _device->SetUtcOffset(0);
 }
 
+std::optional<Vec2> Session::PressablePoint(std::string_view id) {
+    // Pressable means seen, enabled, and not covered where the finger lands.
+    Ui::LayOut();
+    for (Button* button : Ui::VisibleButtons()) {
+        if (button->Id() != id || !button->IsInteractable())
+            continue;
+        const Vec2 centre = button->GetNode().Get<UiRect>().PixelRect().Center();
+        const std::vector<UiGraphic*> hits = Ui::Raycast(centre);
+        if (!hits.empty() && hits.front()->GetNode().IsWithin(button->GetNode()))
+            return centre;
+    }
+    return std::nullopt;
+}
+
 void Session::Press(const Command& command) {
     const std::string id = ParseWord(command.words[0]).is_string()
                                ? ParseWord(command.words[0]).get<std::string>()
                                : command.words[0];
-    // Pressable means seen, enabled, and not covered where the finger lands.
-    const auto find = [&id]() -> std::optional<Vec2> {
-        Ui::LayOut();
-        for (Button* button : Ui::VisibleButtons()) {
-            if (button->Id() != id || !button->IsInteractable())
-                continue;
-            const Vec2 centre = button->GetNode().Get<UiRect>().PixelRect().Center();
-            const std::vector<UiGraphic*> hits = Ui::Raycast(centre);
-            if (!hits.empty() && hits.front()->GetNode().IsWithin(button->GetNode()))
-                return centre;
-        }
-        return std::nullopt;
-    };
     for (float waited = 0;; waited += FrameSeconds) {
-        if (const std::optional<Vec2> centre = find()) {
+        if (const std::optional<Vec2> centre = PressablePoint(id)) {
             const Vec2 at = *centre / View::Size();
             Tap(at.x, at.y);
             return;
@@ -523,24 +531,24 @@ void Session::Start(const Command& command) {
 }
 
 void Session::Continue(const Command& command) {
-    static constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry"};
+    // The end chest's free choice is the decline of its video.
+    static constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
     for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
         if (waited >= DefaultUntil)
             throw CheckFailed("line " + std::to_string(command.line) + ": continue: no level came to wait");
-        Ui::LayOut();
-        std::optional<std::string> id;
-        for (Button* button : Ui::VisibleButtons())
-            for (std::string_view onwards : Onwards)
-                if (!id && button->IsInteractable() && button->Id() == onwards)
-                    id = button->Id();
-        if (id) {
-            Command press = command;
-            press.name = "press";
-            press.words = {"\"" + *id + "\""};
-            Press(press);
+        std::optional<Vec2> point;
+        for (std::string_view onwards : Onwards)
+            if (!point)
+                point = PressablePoint(onwards);
+        if (!point) {
+            RunFrame();
             continue;
         }
-        RunFrame();
+        // A tap that a screen still coming in or already going ignores is simply made again.
+        const Vec2 at = *point / View::Size();
+        Tap(at.x, at.y);
+        RunSeconds(ContinuePause);
+        waited += ContinuePause;
     }
 }
 

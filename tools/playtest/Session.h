@@ -78,6 +78,8 @@ private:
     /// A touch that moves along `at` from 0 to 1 over the seconds, a step a frame.
     void Stroke(const std::function<Vec2(float)>& at, float seconds);
     void Press(const Command& command);
+    /// Where the button with that id can be pressed now, in view pixels; none when it can't.
+    static std::optional<Vec2> PressablePoint(std::string_view id);
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
     void SetClock(const Command& command);

@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fortsack {
@@ -30,6 +31,8 @@ void Camera::Describe(Fields& fields) {
     fields("clearColor", clearColor);
     fields("orthographic", orthographic);
     fields("orthographicSize", orthographicSize);
+    fields("viewport", viewport);
+    fields("depth", depth);
 }
 
 void Camera::Check() const {
@@ -39,6 +42,9 @@ void Camera::Check() const {
         throw std::invalid_argument("near must be above 0 and below far");
     if (!(orthographicSize > 0))
         throw std::invalid_argument("orthographicSize must be above 0");
+    if (!(viewport.x >= 0 && viewport.y >= 0 && viewport.z > 0 && viewport.w > 0 &&
+          viewport.x + viewport.z <= 1 && viewport.y + viewport.w <= 1))
+        throw std::invalid_argument("viewport must be a corner and a size within 0 to 1");
 }
 
 void Camera::WhenEnabled() {
@@ -51,16 +57,30 @@ void Camera::WhenDisabled() {
 }
 
 Camera* Camera::Main() {
+    Camera* main = nullptr;
     for (const Ref<Camera>& camera : LiveCameras())
-        if (camera)
-            return camera;
-    return nullptr;
+        if (camera && (!main || camera->depth < main->depth))
+            main = camera.Get();
+    return main;
+}
+
+std::vector<Camera*> Camera::Overlays() {
+    std::vector<Camera*> overlays;
+    const Camera* main = Main();
+    if (!main)
+        return overlays;
+    for (const Ref<Camera>& camera : LiveCameras())
+        if (camera && camera->depth > main->depth)
+            overlays.push_back(camera.Get());
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return overlays;
 }
 
 float Camera::Aspect() const {
-    const Vec2 size = View::Size();
+    const Vec2 size = View::Size() * Vec2(viewport.z, viewport.w);
     // Before the device reports a size, the portrait shape that the game is laid out for.
-    return size.x > 0 && size.y > 0 ? size.x / size.y : 9.f / 16;
+    return size.x > 0 && size.y > 0 ? size.x / size.y : 9.f / 16 * viewport.z / viewport.w;
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -87,14 +107,17 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 viewport = WorldToViewportPoint(world);
-    const Vec2 size = View::Size();
-    return {viewport.x * size.x, viewport.y * size.y, viewport.z};
+    const Vec3 point = WorldToViewportPoint(world);
+    const Vec2 corner(viewport.x, viewport.y), share(viewport.z, viewport.w);
+    const Vec2 pixels = (corner + Vec2(point) * share) * View::Size();
+    return {pixels.x, pixels.y, point.z};
 }
 
 Vec2 Camera::ScreenToViewportPoint(Vec2 pixels) const {
     const Vec2 size = View::Size();
-    return size.x > 0 && size.y > 0 ? pixels / size : Vec2(0);
+    if (!(size.x > 0 && size.y > 0))
+        return Vec2(0);
+    return (pixels / size - Vec2(viewport.x, viewport.y)) / Vec2(viewport.z, viewport.w);
 }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {

@@ -5,11 +5,14 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <vector>
 
 namespace fortsack {
 
-/// Sees the world from its node, along the node's +z with +y up, filling the whole view. The first live
-/// camera is the main one, which the world is drawn through.
+/// Sees the world from its node, along the node's +z with +y up, in its share of the view. The live camera
+/// of the lowest depth (the first to go live among equals) is the main one, which the world is drawn
+/// through; a live camera of greater depth draws over it, in its own viewport, clearing only the depth
+/// there, as a close view of a stage apart from the world (a preview) does.
 class Camera : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,6 +22,8 @@ public:
 
     /// The main camera, or null when none is live.
     static Camera* Main();
+    /// The live cameras that draw over the main one, from the lowest depth up.
+    static std::vector<Camera*> Overlays();
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
@@ -29,19 +34,24 @@ public:
     bool orthographic = false;
     /// Half the height of an orthographic view, in world units.
     float orthographicSize = 5;
+    /// Its share of the view, each from 0 to 1: the lower left corner's x and y, then width and height.
+    Vec4 viewport{0, 0, 1, 1};
+    /// Cameras draw from the lowest depth up.
+    float depth = 0;
 
+    /// Width over height of its viewport.
     float Aspect() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
-    /// The point's place in the view, from 0 to 1 across and up, and its distance in front of the camera in
-    /// z.
+    /// The point's place in the camera's viewport, from 0 to 1 across and up, and its distance in front of
+    /// the camera in z.
     Vec3 WorldToViewportPoint(Vec3 world) const;
-    /// The same in view pixels, from the bottom left corner.
+    /// The same in view pixels, from the view's bottom left corner.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec2 ScreenToViewportPoint(Vec2 pixels) const;
-    /// From the camera through a point of the view, given from 0 to 1; the direction has length 1.
+    /// From the camera through a point of its viewport, given from 0 to 1; the direction has length 1.
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 pixels) const { return ViewportPointToRay(ScreenToViewportPoint(pixels)); }
 

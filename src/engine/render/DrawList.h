@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 #include "engine/render/FlatGeometry.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ struct MeshBatch {
 };
 
 /// Everything that one frame draws, which the engine fills and the host draws: the world first, then the
-/// world's labels, then the UI on top.
+/// world's labels, then the views of further cameras over it, then the UI on top.
 struct DrawList {
     /// The point of view of the world. Without a camera, only the UI is drawn, over `clearColor`.
     struct View {
@@ -65,6 +66,17 @@ struct DrawList {
         float density = 0;
     };
 
+    /// A further camera's view, drawn over the world in its part of the view after clearing only the depth
+    /// there. It is a close view of a stage of its own: lit by the sun, without fog or the shadow map.
+    struct Overlay {
+        View view;
+        /// Its part of the view, from 0 to 1 across and up.
+        Rect area{{0, 0}, {1, 1}};
+        std::vector<MeshBatch> opaque;
+        /// From the farthest to the nearest.
+        std::vector<MeshBatch> transparent;
+    };
+
     View view;
     Light light;
     Fog fog;
@@ -82,6 +94,8 @@ struct DrawList {
 
     /// Labels and other flat things placed in the world, drawn after the meshes with depth testing.
     FlatGeometry world;
+    /// Lowest depth first; their batches' instances are in `instances` too.
+    std::vector<Overlay> overlays;
     /// The UI, in view pixels from the bottom left corner, drawn last and in order.
     FlatGeometry ui;
 
@@ -93,6 +107,7 @@ struct DrawList {
         opaque.clear();
         transparent.clear();
         shadowCasters.clear();
+        overlays.clear();
         world.Clear();
         ui.Clear();
     }

@@ -142,19 +142,23 @@ struct Batcher {
         opaque.Add(mesh, material, {matrix, color});
     }
 
-    void Fill(DrawList& list) {
-        opaque.Fill(list.opaque, list.instances);
-        casters.Fill(list.shadowCasters, list.instances);
+    /// Adds the gathered instances to `instances` and their batches to the lists; what only casts shadows
+    /// goes to `casters`, when given.
+    void Fill(std::vector<MeshBatch>& opaqueBatches, std::vector<MeshBatch>& transparentBatches,
+              std::vector<MeshBatch>* casterBatches, std::vector<MeshInstance>& instances) {
+        opaque.Fill(opaqueBatches, instances);
+        if (casterBatches)
+            casters.Fill(*casterBatches, instances);
         // Far to near; equals keep the order they came in, so a frame looks like the last.
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [depth, candidate] : transparent) {
-            if (list.transparent.empty() || list.transparent.back().mesh != candidate.mesh ||
-                list.transparent.back().material != candidate.material)
-                list.transparent.push_back({candidate.mesh, candidate.material,
-                                            static_cast<std::uint32_t>(list.instances.size()), 0});
-            list.instances.push_back(candidate.instance);
-            ++list.transparent.back().instanceCount;
+            if (transparentBatches.empty() || transparentBatches.back().mesh != candidate.mesh ||
+                transparentBatches.back().material != candidate.material)
+                transparentBatches.push_back(
+                    {candidate.mesh, candidate.material, static_cast<std::uint32_t>(instances.size()), 0});
+            instances.push_back(candidate.instance);
+            ++transparentBatches.back().instanceCount;
         }
     }
 };
@@ -163,6 +167,10 @@ struct State {
     RenderList<MeshRenderer> renderers;
     RenderList<BlobShadow> blobs;
     Batcher batcher;
+    /// One for each camera drawn over the main one, each keeping its groups' order from frame to frame.
+    std::vector<Batcher> overlayBatchers;
+    /// What systems submitted this frame, which the further cameras are offered too.
+    std::vector<Candidate> submitted;
     bool collecting = false;
 };
 
@@ -180,12 +188,56 @@ int SamplesFor(Quality quality) {
     return 1;
 }
 
-void SetView(DrawList& list, const Camera& camera) {
-    list.view.enabled = true;
-    list.view.view = camera.ViewMatrix();
-    list.view.projection = camera.ProjectionMatrix();
-    list.view.position = camera.GetNode().Position();
-    list.view.clearColor = camera.clearColor;
+void SetView(DrawList::View& view, const Camera& camera) {
+    view.enabled = true;
+    view.view = camera.ViewMatrix();
+    view.projection = camera.ProjectionMatrix();
+    view.position = camera.GetNode().Position();
+    view.clearColor = camera.clearColor;
+}
+
+Vec3 Forward(const Camera& camera) {
+    return Normalized(camera.GetNode().Rotation() * Vec3(0, 0, 1));
+}
+
+/// Offers every live renderer to the batcher, and the blob shadows when they stand in for a shadow map.
+void OfferScene(State& state, Batcher& batcher, bool blobs) {
+    for (const MeshRenderer* renderer : state.renderers.items)
+        if (renderer->mesh)
+            batcher.Offer(*renderer->mesh, renderer->GetMaterial(), renderer->GetNode().WorldMatrix(),
+                          renderer->color);
+    if (!blobs)
+        return;
+    for (const BlobShadow* blob : state.blobs.items) {
+        const Node& node = blob->GetNode();
+        const Vec3 scale = node.WorldScale();
+        const float size = blob->radius * std::max(std::abs(scale.x), std::abs(scale.y));
+        const Vec3 place = node.Position() + Vec3(0, 0, blob->offset);
+        batcher.Offer(Graphics::BlobMesh(), Graphics::BlobMaterial(),
+                      Compose(place, Quat(1, 0, 0, 0), Vec3(size, size, 1)), Color{1, 1, 1, blob->opacity});
+    }
+}
+
+/// The views of the cameras of greater depth than the main one, each with what it sees.
+void AddOverlays(DrawList& list, State& state) {
+    const std::vector<Camera*> cameras = Camera::Overlays();
+    if (state.overlayBatchers.size() < cameras.size())
+        state.overlayBatchers.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        DrawList::Overlay& overlay = list.overlays.emplace_back();
+        SetView(overlay.view, camera);
+        const Vec4 share = camera.viewport;
+        overlay.area = {{share.x, share.y}, {share.x + share.z, share.y + share.w}};
+        Batcher& batcher = state.overlayBatchers[i];
+        batcher.Reset(camera.FrustumPlanes(), overlay.view.position, Forward(camera));
+        // An overlay has no shadow map: its units stand on blobs.
+        OfferScene(state, batcher, true);
+        for (const Candidate& candidate : state.submitted)
+            batcher.Offer(*candidate.mesh, *candidate.material, candidate.instance.matrix,
+                          candidate.instance.color);
+        batcher.Fill(overlay.opaque, overlay.transparent, nullptr, list.instances);
+    }
 }
 
 void SetLight(DrawList& list) {
@@ -214,9 +266,16 @@ void SetFog(DrawList& list) {
 
 int DrawList::TriangleCount() const {
     int triangles = 0;
-    for (const auto* batches : {&opaque, &transparent})
-        for (const MeshBatch& batch : *batches)
+    const auto count = [&](const std::vector<MeshBatch>& batches) {
+        for (const MeshBatch& batch : batches)
             triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instanceCount);
+    };
+    count(opaque);
+    count(transparent);
+    for (const Overlay& overlay : overlays) {
+        count(overlay.opaque);
+        count(overlay.transparent);
+    }
     return triangles;
 }
 
@@ -228,16 +287,16 @@ void Graphics::BuildDrawList(DrawList& list) {
 
     const Camera* camera = Camera::Main();
     if (camera)
-        SetView(list, *camera);
+        SetView(list.view, *camera);
     SetLight(list);
     SetFog(list);
 
-    const Vec3 forward = camera ? Normalized(camera->GetNode().Rotation() * Vec3(0, 0, 1)) : Vec3(0, 0, 1);
     state.batcher.Reset(camera ? camera->FrustumPlanes() : std::array<Plane, 6>{}, list.view.position,
-                        forward);
+                        camera ? Forward(*camera) : Vec3(0, 0, 1));
     if (list.light.shadows)
         state.batcher.shadowPlanes = FrustumPlanes(list.light.shadowMatrix);
 
+    state.submitted.clear();
     state.collecting = true;
     struct EndCollecting {
         ~EndCollecting() { GetState().collecting = false; }
@@ -247,30 +306,17 @@ void Graphics::BuildDrawList(DrawList& list) {
         return;
 
     state.renderers.Compact();
-    for (const MeshRenderer* renderer : state.renderers.items)
-        if (renderer->mesh)
-            state.batcher.Offer(*renderer->mesh, renderer->GetMaterial(), renderer->GetNode().WorldMatrix(),
-                                renderer->color);
-
     state.blobs.Compact();
-    if (!list.light.shadows)
-        for (const BlobShadow* blob : state.blobs.items) {
-            const Node& node = blob->GetNode();
-            const Vec3 scale = node.WorldScale();
-            const float size = blob->radius * std::max(std::abs(scale.x), std::abs(scale.y));
-            const Vec3 place = node.Position() + Vec3(0, 0, blob->offset);
-            state.batcher.Offer(BlobMesh(), BlobMaterial(),
-                                Compose(place, Quat(1, 0, 0, 0), Vec3(size, size, 1)),
-                                Color{1, 1, 1, blob->opacity});
-        }
-
-    state.batcher.Fill(list);
+    OfferScene(state, state.batcher, !list.light.shadows);
+    state.batcher.Fill(list.opaque, list.transparent, &list.shadowCasters, list.instances);
+    AddOverlays(list, state);
 }
 
 void Graphics::Submit(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
     if (!GetState().collecting)
         throw std::logic_error("Graphics::Submit is only for handlers of Graphics::collecting");
     GetState().batcher.Offer(mesh, material, matrix, color);
+    GetState().submitted.push_back({&mesh, &material, {matrix, color}});
 }
 
 void Graphics::Add(MeshRenderer& renderer) {

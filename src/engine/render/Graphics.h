@@ -12,7 +12,8 @@ class MeshRenderer;
 class Graphics {
 public:
     /// Fills the list for this frame: the main camera's view, its light and fog, then every visible renderer
-    /// in batches of one mesh and material, the transparent ones ordered from far to near.
+    /// in batches of one mesh and material, the transparent ones ordered from far to near; then the same for
+    /// each camera that draws over the main one.
     static void BuildDrawList(DrawList& list);
 
     /// Raised by `BuildDrawList` after the view, light and fog are set and before the meshes are batched:

@@ -54,7 +54,9 @@ void UpgradeCamManager::Wake() {
             look->GetNode().SetActive(!cute);
     _listedAppearances = cute ? _cuteAppearances : _appearances;
     _singleGuyAppearance = cute ? _singleGuyCuteAppearance : _singleGuyAppearanceNormal;
-    GetNode().SetActive(false);
+    // A screen that shows the preview before the run's world has woken wakes it by showing it: it stays.
+    if (!_shown)
+        GetNode().SetActive(false);
 }
 
 void UpgradeCamManager::WhenDestroyed() {
@@ -63,6 +65,7 @@ void UpgradeCamManager::WhenDestroyed() {
 }
 
 void UpgradeCamManager::ShowGuys() {
+    _shown = true;
     GetNode().SetActive(true);
     SetActive(_upgrades, false);
     const bool three = UpgradeCohorts::ThirdIncremental();
@@ -75,6 +78,7 @@ void UpgradeCamManager::ShowGuys() {
 void UpgradeCamManager::ShowUpgrades() {
     SetActive(_defaultCamera, true);
     SetActive(_threeIncrementalCamera, false);
+    _shown = true;
     GetNode().SetActive(true);
     SetActive(_singleGuy, false);
     for (const Ref<Node>& guy : _threeIncrementalGuys)
@@ -84,6 +88,7 @@ void UpgradeCamManager::ShowUpgrades() {
 void UpgradeCamManager::Hide() {
     SetActive(_glitterEffect1, false);
     SetActive(_glitterEffect2, false);
+    _shown = false;
     GetNode().SetActive(false);
 }
 
@@ -99,8 +104,11 @@ void UpgradeCamManager::RefreshGuys() {
 }
 
 void UpgradeCamManager::ShowGlitter() {
-    SetActive(_glitterEffect1, true);
-    SetActive(_glitterEffect2, true);
+    // Off first, so that each purchase plays its glitter from the start.
+    for (const Ref<Node>& glitter : {_glitterEffect1, _glitterEffect2}) {
+        SetActive(glitter, false);
+        SetActive(glitter, true);
+    }
 }
 
 } // namespace fortsack

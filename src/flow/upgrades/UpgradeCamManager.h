@@ -47,6 +47,8 @@ private:
 
     std::vector<Ref<AppearanceScript>> _listedAppearances;
     Ref<AppearanceScript> _singleGuyAppearance;
+    /// Shown and not hidden since; a preview first woken by being shown stays shown.
+    bool _shown = false;
 
     static inline Ref<UpgradeCamManager> _instance;
 };

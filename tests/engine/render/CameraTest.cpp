@@ -53,6 +53,55 @@ TEST(Camera, MapsBetweenTheWorldTheViewportAndRays) {
     }
 }
 
+TEST(Camera, MapsWithinItsShareOfTheView) {
+    Camera& camera = TrackCamera(false);
+    camera.viewport = {0, 0.5f, 1, 0.25f};
+    EXPECT_FLOAT_EQ(camera.Aspect(), 540.f / 240);
+    const Vec3 eye = camera.GetNode().Position();
+    const Vec3 forward = camera.GetNode().Rotation() * Vec3(0, 0, 1);
+    ExpectNear(camera.WorldToViewportPoint(eye + forward * 7.f), {0.5f, 0.5f, 7});
+    // The middle of the viewport lies in the middle of its band of the view.
+    ExpectNear(camera.WorldToScreenPoint(eye + forward * 7.f), {270, 600, 7});
+
+    const Vec3 point(1.5f, 4, 0);
+    const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(point)));
+    const std::optional<Vec3> hit = Plane{{0, 0, -1}, 0}.Intersect(ray);
+    ASSERT_TRUE(hit);
+    ExpectNear(*hit, point);
+
+    for (const Vec4& wrong : {Vec4(0, 0, 0, 1), Vec4(0.5f, 0, 0.6f, 1), Vec4(-0.1f, 0, 0.5f, 0.5f)}) {
+        camera.viewport = wrong;
+        EXPECT_THROW(camera.Check(), std::invalid_argument) << wrong.x << " " << wrong.z;
+    }
+}
+
+TEST(Camera, TheLowestDepthIsMainAndDeeperOnesDrawOverIt) {
+    View::SetSize({540, 960});
+    const auto make = [](const char* name, float depth) -> Camera& {
+        Camera& camera = Node::Create(name).Add<Camera>();
+        camera.depth = depth;
+        return camera;
+    };
+    Camera& world = make("world", 0);
+    Camera& top = make("top", 2);
+    Camera& preview = make("preview", 1);
+    Camera& twin = make("twin of the world", 0);
+
+    EXPECT_EQ(Camera::Main(), &world);
+    EXPECT_EQ(Camera::Overlays(), (std::vector<Camera*>{&preview, &top}))
+        << "a tie with the main one isn't drawn";
+
+    world.GetNode().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &twin);
+    twin.GetNode().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &preview) << "the lowest live depth leads, even above 0";
+    EXPECT_EQ(Camera::Overlays(), std::vector<Camera*>{&top});
+    top.GetNode().SetActive(false);
+    preview.GetNode().SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_TRUE(Camera::Overlays().empty());
+}
+
 TEST(Camera, FrustumKeepsWhatTheCameraSees) {
     const Camera& camera = TrackCamera(false);
     const auto planes = camera.FrustumPlanes();

@@ -208,6 +208,52 @@ TEST(Graphics, TakesTheFirstLiveCameraLightAndFog) {
     EXPECT_FALSE(list.view.enabled);
 }
 
+TEST(Graphics, GivesEachDeeperCameraWhatItSeesOfTheSceneAndOfWhatWasSubmitted) {
+    TopCamera();
+    // A stage far from the world, seen close from the side by a camera in the top quarter of the view.
+    Node& eye = Node::Create("preview camera");
+    eye.SetLocalPosition({0, -305, -1});
+    eye.SetLocalRotation(Euler(-90, 0, 0));
+    Camera& preview = eye.Add<Camera>();
+    preview.depth = 1;
+    // Short-sighted, so that the world up the track lies beyond it.
+    preview.farPlane = 20;
+    preview.viewport = {0, 0.75f, 1, 0.25f};
+    Node::Create("sun").Add<Light>();
+
+    const auto cube = Cube(), spark = Cube();
+    const auto stone = std::make_shared<Material>();
+    Place("in the world", {0, 0, 0}, cube, stone);
+    Node& soldier = Place("on the stage", {0, -300, -1}, cube, stone).GetNode();
+    soldier.Add<BlobShadow>().radius = 0.5f;
+    Graphics::collecting.Add([&](DrawList&) {
+        Graphics::Submit(*spark, Material::Default(), Compose({0.5f, -300, -1.5f}, {}, Vec3(0.2f)), {});
+    });
+
+    DrawList list;
+    Graphics::SetQuality(Quality::High);
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.opaque.size(), 1u) << "the main camera sees nothing of the stage";
+    EXPECT_EQ(list.instances[list.opaque[0].firstInstance].matrix[3].y, 0);
+
+    ASSERT_EQ(list.overlays.size(), 1u);
+    const DrawList::Overlay& overlay = list.overlays[0];
+    EXPECT_EQ(overlay.area, (Rect{{0, 0.75f}, {1, 1}}));
+    EXPECT_EQ(overlay.view.position, Vec3(0, -305, -1));
+    ASSERT_EQ(overlay.opaque.size(), 2u);
+    EXPECT_EQ(overlay.opaque[0].mesh, cube.get());
+    EXPECT_EQ(list.instances[overlay.opaque[0].firstInstance].matrix[3].y, -300);
+    EXPECT_EQ(overlay.opaque[1].mesh, spark.get());
+    ASSERT_EQ(overlay.transparent.size(), 1u) << "with no shadow map of its own, the stage has blob shadows";
+    EXPECT_EQ(overlay.transparent[0].mesh, &Graphics::BlobMesh());
+    EXPECT_EQ(list.TriangleCount(), 2 + 2 + 2 + Graphics::BlobMesh().TriangleCount());
+
+    eye.SetActive(false);
+    Graphics::BuildDrawList(list);
+    EXPECT_TRUE(list.overlays.empty());
+    Graphics::SetQuality(Quality::Medium);
+}
+
 TEST(Graphics, SubmitsInstancesOnlyWhileCollecting) {
     TopCamera();
     const auto cube = Cube();

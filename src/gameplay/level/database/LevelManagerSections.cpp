@@ -76,12 +76,18 @@ const std::vector<std::string>& LevelManager::BuildSections(int levelIndex) {
 }
 
 void LevelManager::StandardLevelsCohort(int levelIndex) {
+    LevelResourceInfo entry;
+    const bool listed = _levelData->TryGetLevel(levelIndex, entry);
     if (trialSection) {
+        // A section tried at its own level starts from the start section that level asks for.
+        if (listed && entry.resourcePath == *trialSection && entry.overrideInitialSection) {
+            startType = entry.startType;
+            sectionNames[0] = GetStartSectionName(startType);
+        }
         sectionNames.push_back(*trialSection);
         return;
     }
-    LevelResourceInfo entry;
-    if (!_levelData->TryGetLevel(levelIndex, entry)) {
+    if (!listed) {
         GenerateRandomLevel(levelIndex);
         return;
     }
