@@ -432,7 +432,12 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void PhysicsWorld::Sync() {
     // Bodies first, so that colliders below them measure against their new pose.
-    for (const Ref<Rigidbody>& moved : std::exchange(_movedBodies, {})) {
+    // The lists of what moved are taken whole, so that what moves meanwhile waits for the next sync; the
+    // spare lists lend their room, and get it back, so that nothing is allocated from sync to sync.
+    std::vector<Ref<Rigidbody>> bodies = std::exchange(_spareBodies, {});
+    bodies.clear();
+    bodies.swap(_movedBodies);
+    for (const Ref<Rigidbody>& moved : bodies) {
         Rigidbody* body = moved.Get();
         if (!body || !body->_body || !body->_dirty)
             continue;
@@ -446,7 +451,10 @@ void PhysicsWorld::Sync() {
         body->_currentPosition = body->_previousPosition = body->_shownPosition = position;
         body->_currentAngle = body->_previousAngle = body->_shownAngle = angle;
     }
-    for (const Ref<Collider>& moved : std::exchange(_movedColliders, {})) {
+    std::vector<Ref<Collider>> colliders = std::exchange(_spareColliders, {});
+    colliders.clear();
+    colliders.swap(_movedColliders);
+    for (const Ref<Collider>& moved : colliders) {
         Collider* collider = moved.Get();
         if (!collider || !collider->_body || !collider->_dirty)
             continue;
@@ -461,6 +469,10 @@ void PhysicsWorld::Sync() {
             !Near(Vec2(node.WorldScale()), collider->_builtScale))
             Rebuild(*collider);
     }
+    bodies.clear();
+    _spareBodies = std::move(bodies);
+    colliders.clear();
+    _spareColliders = std::move(colliders);
 }
 
 void PhysicsWorld::Show(Rigidbody& body, Vec2 position, float angle) {
@@ -566,7 +578,24 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
         return;
     if (a->_serial > b->_serial)
         std::swap(a, b);
-    Pair& pair = _pairs[{a->_serial, b->_serial}];
+    const PairKey key{a->_serial, b->_serial};
+    auto found = _pairs.find(key);
+    if (found == _pairs.end()) {
+        // Crowds touch and part all the time: a pair that parted lends its node, and its list's room.
+        if (_sparePairs.empty()) {
+            found = _pairs.try_emplace(key).first;
+        } else {
+            auto node = std::move(_sparePairs.back());
+            _sparePairs.pop_back();
+            node.key() = key;
+            std::vector<b2Contact*> contacts = std::move(node.mapped().contacts);
+            contacts.clear();
+            node.mapped() = Pair{};
+            node.mapped().contacts = std::move(contacts);
+            found = _pairs.insert(std::move(node)).position;
+        }
+    }
+    Pair& pair = found->second;
     pair.contacts.push_back(contact);
     if (pair.contacts.size() > 1)
         return;
@@ -592,7 +621,10 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     if (!pair.contacts.empty())
         return;
     Queue(pair, contact, false);
-    _pairs.erase(found);
+    _sparePairs.push_back(_pairs.extract(found));
+    // What it held goes now, as an erased pair's would.
+    _sparePairs.back().mapped().a = nullptr;
+    _sparePairs.back().mapped().b = nullptr;
 }
 
 // Sand is laid as separate cells, and a unit sliding along a row of them would meet the corner of each next
@@ -685,8 +717,12 @@ void PhysicsWorld::Deliver() {
     batch.swap(_queue);
     // The world reports contacts in an order of its own; pairs are told in the order of their colliders'
     // creation, and each pair's news in the order it happened.
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Delivery& x, const Delivery& y) { return x.pair < y.pair; });
+    // Sorted by pair, then by the order they came in: a stable sort, without the room one takes.
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        batch[i].sequence = static_cast<std::uint32_t>(i);
+    std::sort(batch.begin(), batch.end(), [](const Delivery& x, const Delivery& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.sequence < y.sequence;
+    });
     // "Stay" once for each pair that touched before this step, only where some component wants it.
     for (auto& [key, pair] : _pairs) {
         if (pair.enteredStep == _steps)

@@ -342,10 +342,14 @@ void Remove(WorldText& label) {
 
 void LayOut() {
     System& system = TheSystem();
-    system.laid.clear();
-    for (Canvas* canvas : Ordered()) {
-        system.laid.push_back({canvas, {}});
-        UiTree(*canvas, system.laid.back()).Run();
+    const std::vector<Canvas*> canvases = Ordered();
+    // Laid out every frame and more: each canvas's list keeps its room from one lay-out to the next.
+    system.laid.resize(canvases.size());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Laid& laid = system.laid[i];
+        laid.canvas = canvases[i];
+        laid.drawn.clear();
+        UiTree(*canvases[i], laid).Run();
     }
 }
 
