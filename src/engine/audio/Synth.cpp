@@ -167,7 +167,9 @@ void RenderLayer(const SoundLayer& layer, const std::vector<Note>& notes, int sa
             const double time = static_cast<double>(i) / sampleRate;
             const double glide =
                 layer.glide == 0 ? 0 : layer.glide * std::exp(-4 * time / std::max(layer.glideTime, 1e-3f));
-            const double increment = note.frequency * std::exp2(glide / 12) / sampleRate;
+            // Most notes hold their pitch; exp2 of nothing is 1, so skipping it changes no sample.
+            const double increment =
+                (glide == 0 ? note.frequency : note.frequency * std::exp2(glide / 12)) / sampleRate;
             filtered += (oscillator.Next(increment) - filtered) * lowPass;
             const float value =
                 static_cast<float>(filtered) * Level(layer.envelope, time, note.length) * layer.volume;

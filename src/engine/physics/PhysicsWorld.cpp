@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/Node.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 
 namespace fortsack {
@@ -21,6 +23,8 @@ constexpr float Restitution = 0;
 constexpr Vec2 Gravity{0, -9.81f};
 // Below this a pose counts as unchanged, so that a node read back from the body isn't taken for a teleport.
 constexpr float PoseTolerance = 1e-6f;
+// Components that answer one contact without taking room from the heap.
+constexpr std::size_t InPlaceTargets = 4;
 
 const PieceLimits& Limits() {
     static const PieceLimits limits{b2_maxPolygonVertices, b2_linearSlop, 4 * b2_linearSlop * b2_linearSlop,
@@ -429,7 +433,12 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void PhysicsWorld::Sync() {
     // Bodies first, so that colliders below them measure against their new pose.
-    for (const Ref<Rigidbody>& moved : std::exchange(_movedBodies, {})) {
+    // The lists of what moved are taken whole, so that what moves meanwhile waits for the next sync; the
+    // spare lists lend their room, and get it back, so that nothing is allocated from sync to sync.
+    std::vector<Ref<Rigidbody>> bodies = std::exchange(_spareBodies, {});
+    bodies.clear();
+    bodies.swap(_movedBodies);
+    for (const Ref<Rigidbody>& moved : bodies) {
         Rigidbody* body = moved.Get();
         if (!body || !body->_body || !body->_dirty)
             continue;
@@ -443,7 +452,10 @@ void PhysicsWorld::Sync() {
         body->_currentPosition = body->_previousPosition = body->_shownPosition = position;
         body->_currentAngle = body->_previousAngle = body->_shownAngle = angle;
     }
-    for (const Ref<Collider>& moved : std::exchange(_movedColliders, {})) {
+    std::vector<Ref<Collider>> colliders = std::exchange(_spareColliders, {});
+    colliders.clear();
+    colliders.swap(_movedColliders);
+    for (const Ref<Collider>& moved : colliders) {
         Collider* collider = moved.Get();
         if (!collider || !collider->_body || !collider->_dirty)
             continue;
@@ -458,6 +470,10 @@ void PhysicsWorld::Sync() {
             !Near(Vec2(node.WorldScale()), collider->_builtScale))
             Rebuild(*collider);
     }
+    bodies.clear();
+    _spareBodies = std::move(bodies);
+    colliders.clear();
+    _spareColliders = std::move(colliders);
 }
 
 void PhysicsWorld::Show(Rigidbody& body, Vec2 position, float angle) {
@@ -563,7 +579,24 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
         return;
     if (a->_serial > b->_serial)
         std::swap(a, b);
-    Pair& pair = _pairs[{a->_serial, b->_serial}];
+    const PairKey key{a->_serial, b->_serial};
+    auto found = _pairs.find(key);
+    if (found == _pairs.end()) {
+        // Crowds touch and part all the time: a pair that parted lends its node, and its list's room.
+        if (_sparePairs.empty()) {
+            found = _pairs.try_emplace(key).first;
+        } else {
+            auto node = std::move(_sparePairs.back());
+            _sparePairs.pop_back();
+            node.key() = key;
+            std::vector<b2Contact*> contacts = std::move(node.mapped().contacts);
+            contacts.clear();
+            node.mapped() = Pair{};
+            node.mapped().contacts = std::move(contacts);
+            found = _pairs.insert(std::move(node)).position;
+        }
+    }
+    Pair& pair = found->second;
     pair.contacts.push_back(contact);
     if (pair.contacts.size() > 1)
         return;
@@ -589,7 +622,10 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     if (!pair.contacts.empty())
         return;
     Queue(pair, contact, false);
-    _pairs.erase(found);
+    _sparePairs.push_back(_pairs.extract(found));
+    // What it held goes now, as an erased pair's would.
+    _sparePairs.back().mapped().a = nullptr;
+    _sparePairs.back().mapped().b = nullptr;
 }
 
 // Sand is laid as separate cells, and a unit sliding along a row of them would meet the corner of each next
@@ -676,11 +712,18 @@ void PhysicsWorld::Queue(Pair& pair, b2Contact* contact, bool entering) {
 }
 
 void PhysicsWorld::Deliver() {
-    std::vector<Delivery> batch = std::exchange(_queue, {});
+    // The two lists trade places, so that both keep their room from step to step.
+    std::vector<Delivery>& batch = _delivering;
+    batch.clear();
+    batch.swap(_queue);
     // The world reports contacts in an order of its own; pairs are told in the order of their colliders'
     // creation, and each pair's news in the order it happened.
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Delivery& x, const Delivery& y) { return x.pair < y.pair; });
+    // Sorted by pair, then by the order they came in: a stable sort, without the room one takes.
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        batch[i].sequence = static_cast<std::uint32_t>(i);
+    std::sort(batch.begin(), batch.end(), [](const Delivery& x, const Delivery& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.sequence < y.sequence;
+    });
     // "Stay" once for each pair that touched before this step, only where some component wants it.
     for (auto& [key, pair] : _pairs) {
         if (pair.enteredStep == _steps)
@@ -714,7 +757,8 @@ void PhysicsWorld::Deliver(const Delivery& delivery) {
         return;
     const Collision collision{other,          receiver,        delivery.otherBody.Get(),
                               delivery.point, delivery.normal, delivery.relativeVelocity};
-    std::vector<Ref<Component>> targets;
+    // Few components answer one contact: they fit in place, without the heap.
+    boost::container::small_vector<Ref<Component>, InPlaceTargets> targets;
     for (Node* target : {&node, delivery.bodyNode.Get()})
         if (target && target->Wants(delivery.kind))
             for (const auto& component : target->Components())

@@ -82,6 +82,8 @@ private:
         Ref<Node> bodyNode;
         unsigned life = 0;
         Vec2 point{0}, normal{0}, relativeVelocity{0};
+        /// Its place in the batch as it was queued, which orders the news of one pair.
+        std::uint32_t sequence = 0;
     };
 
     // b2ContactListener, b2ContactFilter
@@ -118,9 +120,16 @@ private:
     std::vector<ConstantForce*> _forces;
     std::vector<Ref<Rigidbody>> _movedBodies;
     std::vector<Ref<Collider>> _movedColliders;
+    /// Room for the next sync's lists of what moved.
+    std::vector<Ref<Rigidbody>> _spareBodies;
+    std::vector<Ref<Collider>> _spareColliders;
     // Ordered by the colliders' creation, so that "stay" comes in the same order in every run.
     std::map<PairKey, Pair> _pairs;
+    /// Nodes of pairs that have parted, kept for the next pairs that meet.
+    std::vector<std::map<PairKey, Pair>::node_type> _sparePairs;
     std::vector<Delivery> _queue;
+    /// The news being told, which trades places with `_queue` at every delivery.
+    std::vector<Delivery> _delivering;
 
     friend class PhysicsQueries;
 };

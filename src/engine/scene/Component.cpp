@@ -11,7 +11,8 @@ namespace {
 
 template <class Callback>
 void Call(const Component& component, const char* what, Callback&& callback) {
-    Faults::Guard(component.Type().name + "." + what + " on " + component.GetNode().Path(), callback);
+    Faults::Guard([&] { return component.Type().name + "." + what + " on " + component.GetNode().Path(); },
+                  callback);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ void Node::SetLayer(int layer) {
     _layer = layer;
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
-        Faults::Guard(component.Type().name + ".WhenLayerChanged", [&] { component.WhenLayerChanged(); });
+        Faults::Guard([&] { return component.Type().name + ".WhenLayerChanged"; },
+                      [&] { component.WhenLayerChanged(); });
     }
 }
 
@@ -236,7 +237,8 @@ void Node::MarkMoved() {
     if (Wants(Callback::WhenMoved))
         for (std::size_t i = 0; i < _components.size(); ++i)
             if (Component& component = *_components[i]; component.Type().Wants(Callback::WhenMoved))
-                Faults::Guard(component.Type().name + ".WhenMoved", [&] { component.WhenMoved(); });
+                Faults::Guard([&] { return component.Type().name + ".WhenMoved"; },
+                              [&] { component.WhenMoved(); });
     for (std::size_t i = 0; i < _children.size(); ++i)
         _children[i]->MarkMoved();
 }

@@ -279,7 +279,7 @@ void Scheduler::RunFrame() {
             continue;
         s.calls[i].done = true;
         const std::function<void()> callback = s.calls[i].callback; // The list may grow while it runs.
-        Faults::Guard("delayed call " + s.calls[i].name, callback);
+        Faults::Guard([&] { return "delayed call " + s.calls[i].name; }, callback);
     }
     std::erase_if(s.calls, [](const DelayedCall& call) { return call.done || !call.owner.IsAlive(); });
 }

@@ -32,7 +32,8 @@ State& S() {
 
 template <class Callback>
 void Guarded(Component& component, const char* what, Callback&& callback) {
-    Faults::Guard(component.Type().name + "." + what + " on " + component.GetNode().Path(), callback);
+    Faults::Guard([&] { return component.Type().name + "." + what + " on " + component.GetNode().Path(); },
+                  callback);
 }
 
 } // namespace

@@ -172,21 +172,23 @@ private:
         }
 
         // Fitted children take their sizes before anything places them.
-        for (Node* child : node.Children())
-            if (child->IsActive() && !child->Find<Canvas>())
+        for (int i = 0; i < node.ChildCount(); ++i)
+            if (Node* child = &node.Child(i); child->IsActive() && !child->Find<Canvas>())
                 if (ContentSizeFitter* fitter = child->Find<ContentSizeFitter>(); fitter && fitter->IsLive())
-                    Faults::Guard("fitting " + child->Path(), [&] {
-                        fitter->SetLayoutHorizontal();
-                        fitter->SetLayoutVertical();
-                    });
+                    Faults::Guard([&] { return "fitting " + child->Path(); },
+                                  [&] {
+                                      fitter->SetLayoutHorizontal();
+                                      fitter->SetLayoutVertical();
+                                  });
 
         if (const LayoutGroup* layout = node.Find<LayoutGroup>(); layout && layout->IsLive()) {
             std::vector<UiRect*> children;
-            for (Node* child : node.Children())
-                if (child->IsActive() && !child->Find<Canvas>())
-                    if (UiRect* childRect = child->Find<UiRect>())
+            for (int i = 0; i < node.ChildCount(); ++i)
+                if (Node& child = node.Child(i); child.IsActive() && !child.Find<Canvas>())
+                    if (UiRect* childRect = child.Find<UiRect>())
                         children.push_back(childRect);
-            Faults::Guard("laying out " + node.Path(), [&] { layout->Arrange(frame.rect, children); });
+            Faults::Guard([&] { return "laying out " + node.Path(); },
+                          [&] { layout->Arrange(frame.rect, children); });
         }
 
         for (int i = 0; i < node.ChildCount(); ++i) {
@@ -340,10 +342,14 @@ void Remove(WorldText& label) {
 
 void LayOut() {
     System& system = TheSystem();
-    system.laid.clear();
-    for (Canvas* canvas : Ordered()) {
-        system.laid.push_back({canvas, {}});
-        UiTree(*canvas, system.laid.back()).Run();
+    const std::vector<Canvas*> canvases = Ordered();
+    // Laid out every frame and more: each canvas's list keeps its room from one lay-out to the next.
+    system.laid.resize(canvases.size());
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Laid& laid = system.laid[i];
+        laid.canvas = canvases[i];
+        laid.drawn.clear();
+        UiTree(*canvases[i], laid).Run();
     }
 }
 
@@ -444,7 +450,7 @@ void PaintCanvases(FlatGeometry& ui) {
             painter.pixelsPerUnit = scale * std::max(Length(Vec2(m[0])), Length(Vec2(m[1])));
             painter.alpha = drawn.alpha;
             painter.SetClip(drawn.clip);
-            Faults::Guard("drawing " + graphic->GetNode().Path(),
+            Faults::Guard([&] { return "drawing " + graphic->GetNode().Path(); },
                           [&] { PaintGraphic(*graphic, *rect, painter, ui); });
         }
     }
@@ -456,7 +462,7 @@ void PaintLabels(FlatGeometry& world, const Quat& cameraRotation, const std::arr
     painter.pixelsPerUnit = 128;
     for (const Ref<WorldText>& label : TheSystem().labels)
         if (WorldText* live = label; live && live->IsLive())
-            Faults::Guard("drawing " + live->GetNode().Path(),
+            Faults::Guard([&] { return "drawing " + live->GetNode().Path(); },
                           [&] { live->Paint(painter, cameraRotation, frustum); });
 }
 

@@ -70,6 +70,36 @@ TEST(Contacts, StayComesOncePerStepPerPairAndOnlyToComponentsThatAskForIt) {
     EXPECT_FALSE(ComponentType::Of<EnterExitProbe>().Wants(Callback::TriggerStay));
 }
 
+TEST(Contacts, PairsThatMeetAfterOthersPartedAreToldAsNew) {
+    // Triggers that overlap from the start, so that each pair meets in the first step it is in.
+    const auto trigger = [](std::string name, Vec2 at) -> Node& {
+        Node& node = Ball(std::move(name), at);
+        node.Add<Probe>();
+        node.Get<CircleCollider>().SetTrigger(true);
+        return node;
+    };
+    Node& first = trigger("first", {0, 0});
+    trigger("second", {0.5f, 0});
+    Physics::Step(0.02f);
+    first.Get<Rigidbody>().SetPosition({-20, 0});
+    Physics::Step(0.02f);
+    EXPECT_EQ(Count("first:TriggerExit:second"), 1);
+
+    heard.clear();
+    Node& third = trigger("third", {10, 0});
+    trigger("fourth", {10.5f, 0});
+    Physics::Step(0.02f);
+    EXPECT_THAT(heard, ElementsAre("third:TriggerEnter:fourth", "fourth:TriggerEnter:third"))
+        << "a new pair is neither the parted one nor told to stay in the step it began";
+    heard.clear();
+    Physics::Step(0.02f);
+    EXPECT_THAT(heard, ElementsAre("third:TriggerStay:fourth", "fourth:TriggerStay:third"));
+    heard.clear();
+    third.Get<Rigidbody>().SetPosition({30, 0});
+    Physics::Step(0.02f);
+    EXPECT_THAT(heard, ElementsAre("third:TriggerExit:fourth", "fourth:TriggerExit:third"));
+}
+
 TEST(Contacts, TheFrameLoopStepsAndDeliversAtItsFixedRate) {
     Node& zone = Wall("zone", {0, 0}, {1, 1});
     zone.Get<BoxCollider>().SetTrigger(true);

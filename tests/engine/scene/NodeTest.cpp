@@ -181,6 +181,8 @@ TEST(Node, AnExceptionInACallbackIsAFaultAndTheFrameGoesOn) {
     RunFrames(1);
     EXPECT_EQ(Faults::Count(), before + 1);
     EXPECT_THAT(Faults::Last(), ::testing::HasSubstr("boom"));
+    // The fault says where: the callback and the node's path.
+    EXPECT_THAT(Faults::Last(), ::testing::HasSubstr(".Update on bad: boom"));
     EXPECT_THAT(calls, ::testing::Contains("good:Late"));
 }
 
