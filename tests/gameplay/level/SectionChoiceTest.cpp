@@ -3,6 +3,8 @@
 #include "framework/LogCapture.h"
 #include "gameplay/level/LevelFixture.h"
 #include "gameplay/level/ThemeManager.h"
+#include "gameplay/level/database/LevelData.h"
+#include "gameplay/level/database/LevelDataSet.h"
 
 #include <gmock/gmock.h>
 
@@ -180,12 +182,16 @@ TEST(ShippedLevels, TheFirstTwentyComeFromTheDatabaseAndRepeat) {
         manager.bonusLevel = LevelManager::IsBonusLevel(level);
         return manager.BuildSections(level);
     };
+    const std::optional<LevelData> database =
+        LevelData::Parse(Content::Load<LevelDatabaseText>("Level/Databases/Default")->Text());
+    ASSERT_TRUE(database);
+    ASSERT_EQ(database->levels.size(), 20u);
     std::vector<std::vector<std::string>> first;
     for (int level = 0; level <= 20; ++level) {
         first.push_back(choose(level));
         ASSERT_EQ(first.back().size(), 2u);
         if (level < 20) {
-            EXPECT_THAT(first.back()[1], StartsWith("Level/Sections/Main/")) << "level index " << level;
+            EXPECT_EQ(first.back()[1], database->levels[level].resourcePath) << "level index " << level;
         }
     }
     EXPECT_THAT(first[20][1], StartsWith("Level/Sections/Pivot/PivotSection"));

@@ -8,6 +8,11 @@
 
 namespace fortsack {
 
+void LevelDatabaseSettings::Describe(Fields& fields) {
+    fields("enabled", enabled);
+    fields("databaseName", databaseName);
+}
+
 LevelDatabaseName LevelDatabaseSettings::ParsedDatabaseName() const {
     return ParseEnum<LevelDatabaseName>(databaseName).value_or(LevelDatabaseName::Default);
 }
