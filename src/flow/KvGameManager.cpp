@@ -157,13 +157,6 @@ void KvGameManager::Wake() {
 }
 
 void KvGameManager::Start() {
-    // Besides the start screen's drag, the first real stroke on the sand may start a waiting level; a touch
-    // that digs less than a stroke never does.
-    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
-        cutter->OnStroke.Add(this, [this] {
-            if (state == GameState::mainMenu)
-                ClickScreen();
-        });
     if (LevelManager* level = LevelManager::instance) {
         level->ClearLevel();
         level->Init();
@@ -172,8 +165,6 @@ void KvGameManager::Start() {
 }
 
 void KvGameManager::WhenDestroyed() {
-    if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
-        cutter->OnStroke.Remove(this);
     if (instance.Get() == this)
         instance = nullptr;
 }

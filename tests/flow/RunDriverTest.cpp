@@ -109,14 +109,6 @@ TEST_F(RunDriverTest, ALevelWaitsForTheStartScreenAndStartsOnItsTap) {
     EXPECT_TRUE(GameScreen::view->active);
 }
 
-TEST_F(RunDriverTest, TheFirstStrokeOnTheSandStartsAWaitingLevel) {
-    cutter->OnStroke();
-    EXPECT_EQ(run->state, GameState::game);
-    run->state = GameState::gameover;
-    cutter->OnStroke();
-    EXPECT_EQ(run->state, GameState::gameover) << "a stroke is no tap on a result screen";
-}
-
 TEST_F(RunDriverTest, AnEmptyTrackIsLostOnlyAfterItsFirstSecond) {
     Play(0);
     RunFrames(55);

@@ -59,6 +59,8 @@ constexpr float SolveSecondsPerUnit = 0.1f;
 /// A stroke starts only when both its ends show this far inside the view's edges, clear of the bars at
 /// the top and bottom of the screen.
 constexpr float SolveViewMargin = 0.1f;
+/// Seconds that `start` waits before dragging again when its drag started nothing.
+constexpr float StartRetry = 0.5f;
 /// Seconds that `continue` lets pass after each tap.
 constexpr float ContinuePause = 0.5f;
 /// Seconds between two purchases of `buy`.
@@ -524,10 +526,15 @@ void Session::Start(const Command& command) {
         }
         RunFrame();
     }
-    // The player's own gesture: a drag up the middle of the start screen.
-    Drag(0.5f, 0.35f, 0.5f, 0.55f, 0.2f);
-    if (KvGameManager::instance->state != GameState::game)
-        throw CheckFailed("line " + std::to_string(command.line) + ": start: the level didn't start");
+    // The player's own gesture: a drag up the middle of the start screen, made again while something
+    // (an interstitial still closing) covers it.
+    for (float waited = 0; KvGameManager::instance->state != GameState::game; waited += StartRetry) {
+        if (waited >= PressPatience)
+            throw CheckFailed("line " + std::to_string(command.line) + ": start: the level didn't start");
+        Drag(0.5f, 0.35f, 0.5f, 0.55f, 0.2f);
+        if (KvGameManager::instance->state != GameState::game)
+            RunSeconds(StartRetry);
+    }
 }
 
 void Session::Continue(const Command& command) {

@@ -132,9 +132,7 @@ void ClassicScreen::ShowRVResult(bool success) {
 Routine ClassicScreen::Spawn_CR() {
     co_await WaitSeconds(BoostSpawnDelay);
     for (int i = 0; i < bonusGuys; ++i) {
-        if (LevelManager* level = LevelManager::instance)
-            if (GuyController* guy = level->AddGoodGuy(BoostSpawnPosition(), GoodGuyType::GoodGuy))
-                guy->SetLevels();
+        AddBoostUnit();
         co_await WaitSeconds(BoostSpawnInterval);
     }
 }
@@ -161,11 +159,15 @@ void ClassicScreen::SpawnUnits(int amount) {
     StartRoutine("Spawn_Units_CR", Spawn_Units_CR(amount));
 }
 
+void ClassicScreen::AddBoostUnit() {
+    if (LevelManager* level = LevelManager::instance)
+        if (GuyController* guy = level->AddGoodGuy(BoostSpawnPosition(), GoodGuyType::GoodGuy))
+            guy->SetLevels();
+}
+
 Routine ClassicScreen::Spawn_Units_CR(int amount) {
     for (int i = 0; i < amount; ++i) {
-        if (LevelManager* level = LevelManager::instance)
-            if (GuyController* guy = level->AddGoodGuy(BoostSpawnPosition(), GoodGuyType::GoodGuy))
-                guy->SetLevels();
+        AddBoostUnit();
         co_await WaitSeconds(BoostSpawnInterval);
     }
     if (KvGameManager* run = KvGameManager::instance)

@@ -47,6 +47,8 @@ public:
     int bonusGuys = 0;
 
 private:
+    /// One extra soldier of a boost, where bought soldiers land.
+    static void AddBoostUnit();
     Routine Spawn_Units_CR(int amount);
     Routine Spawn_CR();
 

@@ -128,7 +128,6 @@ bool RuntimeCircleClipper::ProcessTouch(const Touch& touch) {
     if (fresh) {
         data.firstTouchPoint = data.currentTouchPoint;
         data.fromPos = pos;
-        data.strokeTold = false;
     } else if (LengthSquared(data.currentTouchPoint - data.previousTouchPoint) <=
                touchMoveDistance * touchMoveDistance) {
         return false;
@@ -144,11 +143,6 @@ bool RuntimeCircleClipper::ProcessTouch(const Touch& touch) {
     if (cut > HapticArea && tune && tune->hapticDigging)
         if (HapticManager* haptics = HapticManager::instance)
             haptics->Vibrate(HapticTypes::LightImpact);
-    if (!data.strokeTold &&
-        LengthSquared(data.currentTouchPoint - data.firstTouchPoint) > StrokeDistance * StrokeDistance) {
-        data.strokeTold = true;
-        OnStroke.RaiseGuarded();
-    }
     data.previousTouchPoint = data.currentTouchPoint;
     data.fromPos = pos;
     lastTouchPos = touch.position;

@@ -22,18 +22,13 @@ struct TouchData {
     Vec2 firstTouchPoint;
     /// On the sand's surface, where the finger's next cut begins.
     Vec3 fromPos;
-    /// Whether this stroke has already been told as a dig.
-    bool strokeTold = false;
 };
 
 /// Digs the sand: every finger cuts a rounded channel from where it last cut to where it is now, and the
 /// level's pre-dug shapes cut their holes through the same operations. A cut subtracts the cutter from each
-/// cell it overlaps.
+/// cell it overlaps. Digging never starts a level: only the start screen does.
 class RuntimeCircleClipper : public Component {
 public:
-    /// A finger that has moved this far (world units) from where it touched the sand has made a stroke.
-    static constexpr float StrokeDistance = 0.4f;
-
     static inline Ref<RuntimeCircleClipper> instance;
 
     void Describe(Fields& fields) override;
@@ -54,10 +49,6 @@ public:
     ClipperLib::Path GetCutterTouchPath(Vec2 fromPos, Vec2 toPos, float radius) const;
     /// A turned box around a world point, in path units.
     ClipperLib::Path GetCutterBoxPath(Vec2 pos, Vec2 size, float angle) const;
-
-    /// Raised once a stroke, when a finger has dug more than `StrokeDistance` from where it first touched
-    /// the sand. The run driver may start a level on it.
-    Event<> OnStroke;
 
     int lastTouchCount = 0;
     float scale = 100;

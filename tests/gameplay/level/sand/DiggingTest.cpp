@@ -57,28 +57,6 @@ TEST_F(SandTest, EachFingerCutsFromItsOwnLastPointAndALateFingerStartsWhereItIs)
     EXPECT_TRUE(IsSand({0, 11})) << "no channel from a stale point";
 }
 
-TEST_F(SandTest, AStrokeIsToldOnceWhenItHasGoneFarEnough) {
-    int strokes = 0;
-    cutter->OnStroke.Add([&] { ++strokes; });
-    Input::QueueTouchDown(1, Pixel({0, 5}));
-    RunFrames(1);
-    Input::QueueTouchMove(1, Pixel({0, 5.3f}));
-    RunFrames(1);
-    EXPECT_EQ(strokes, 0);
-    Input::QueueTouchMove(1, Pixel({0, 5.5f}));
-    RunFrames(1);
-    Input::QueueTouchMove(1, Pixel({0, 7}));
-    RunFrames(1);
-    EXPECT_EQ(strokes, 1);
-    Input::QueueTouchUp(1, Pixel({0, 7}));
-    RunFrames(1);
-    Input::QueueTouchDown(1, Pixel({1, 9}));
-    RunFrames(1);
-    Input::QueueTouchMove(1, Pixel({1, 10}));
-    RunFrames(1);
-    EXPECT_EQ(strokes, 2) << "a new touch makes a new stroke";
-}
-
 TEST_F(SandTest, ATouchWhoseRayMissesTheSandDigsNothing) {
     // Turned to look away from the sand, every ray misses it.
     Camera& camera = GetCamera();
