@@ -4,6 +4,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "framework/scene/SceneUtilities.h"
@@ -168,6 +169,31 @@ bool GateManager::HasTimedOut() const {
                        [](const Ref<GateTimer>& gate) { return gate && gate->HasTimedOut(); });
 }
 
+void GateTimerLamp::Describe(Fields& fields) {
+    fields.Required("timer", _timer);
+    fields("lamps", _lamps);
+    fields("idleColor", _idleColor);
+    fields("litColor", _litColor);
+    fields("retiredColor", _retiredColor);
+}
+
+Color GateTimerLamp::Shown() const {
+    if (!_timer)
+        return _idleColor;
+    if (!_timer->IsEnabled())
+        return _retiredColor;
+    if (!_timer->Crossed() || _timer->CountdownSeconds() <= 0)
+        return _idleColor;
+    return Mix(_idleColor, _litColor, Clamp01(_timer->RemainingSeconds() / _timer->CountdownSeconds()));
+}
+
+void GateTimerLamp::Update() {
+    const Color shown = Shown();
+    for (const Ref<MeshRenderer>& lamp : _lamps)
+        if (lamp)
+            lamp->color = shown;
+}
+
 void Mover::Describe(Fields& fields) {
     fields("freezeOnGuyEnterTrigger", _froozeOnGuyEnterTrigger);
     fields.Required("trigger", _trigger);
@@ -274,6 +300,7 @@ template class Registered<PortalSet>;
 template class Registered<Gate>;
 template class Registered<GateTimer>;
 template class Registered<GateManager>;
+template class Registered<GateTimerLamp>;
 template class Registered<Mover>;
 template class Registered<Jumper>;
 template class Registered<BullScript>;

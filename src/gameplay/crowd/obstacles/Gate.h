@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "gameplay/level/sections/IInitializable.h"
 
@@ -9,6 +10,7 @@ namespace fortsack {
 
 class AudioSource;
 class CameraShaker;
+class MeshRenderer;
 class Node;
 class ParticleSystem;
 
@@ -45,6 +47,7 @@ public:
     bool HasTimedOut() const;
     /// Seconds left of the countdown; it runs only once crossed.
     float RemainingSeconds() const { return _remainingSeconds; }
+    float CountdownSeconds() const { return _countdownSeconds; }
 
     /// Whether anything has entered the timer's trigger.
     bool Crossed() const { return _crossed; }
@@ -69,6 +72,25 @@ public:
 
 private:
     std::vector<Ref<GateTimer>> _gates;
+};
+
+/// Shows a gate timer on its lamps: they light up whenever something crosses and fade back over the
+/// countdown, so a line that the crowd is still streaming through glows; once a later line has retired the
+/// timer they go dark.
+class GateTimerLamp : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Update() override;
+
+    /// The lamps' colour for the timer's state now.
+    Color Shown() const;
+
+private:
+    Ref<GateTimer> _timer;
+    std::vector<Ref<MeshRenderer>> _lamps;
+    Color _idleColor = Color::Hex(0xE8EEF4);
+    Color _litColor = Color::Hex(0x4FE3FF);
+    Color _retiredColor = Color::Hex(0x5B6370);
 };
 
 } // namespace fortsack

@@ -209,11 +209,12 @@ void ObstacleTilter::FixedStep() {
     Rigidbody* body = Body();
     if (!body || body->Kind() != BodyKind::Kinematic)
         return;
-    // The sweep's phase is the game clock's, so that tilters of a level rock together; the offset is the
-    // sweep's value times the step, which keeps the rocking gentle.
+    // The sweep's phase is the game clock's, so that tilters of a level rock together. The body is turned
+    // to the sweep's value itself: scaled by the step, the plank barely moved and rocked further at the
+    // coarser step of low quality.
     const float tilt =
         ObstacleMath::PingPong(-_amplitude / 2, _amplitude / 2, _degreesPerSecond, Time::Now());
-    body->MoveRotation(_startingRot + tilt * Time::Delta());
+    body->MoveRotation(_startingRot + tilt);
 }
 
 void ObstacleBody::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/obstacles/BullScript.h"
 #include "gameplay/crowd/obstacles/Gate.h"
@@ -60,32 +61,58 @@ TEST_F(Devices, AGateOpensOnceAndInitClosesIt) {
     EXPECT_TRUE(wall.IsActive());
 }
 
+// A row of timed gates: each line is a door that the first entry bursts, and lamps that show its timer.
 TEST_F(Devices, CrossingALaterTimedGateRetiresTheEarlierOnes) {
     Node& node = Place("Level/Obstacles/TimedGates", {0, 20, 0});
     GateManager& manager = node.Get<GateManager>();
-    GateTimer& first = node.FindChild("Line0")->Get<GateTimer>();
-    GateTimer& second = node.FindChild("Line1")->Get<GateTimer>();
-    GateTimer& third = node.FindChild("Line2")->Get<GateTimer>();
+    Node* lines[3];
+    for (int i = 0; i < 3; ++i)
+        lines[i] = node.FindChild("Line" + std::to_string(i));
+    GateTimer& first = lines[0]->Get<GateTimer>();
+    GateTimer& second = lines[1]->Get<GateTimer>();
+    GateTimer& third = lines[2]->Get<GateTimer>();
+    const auto lamp = [](Node& line) {
+        return line.FindChild("RightPost")->FindChild("Lamp")->Get<MeshRenderer>().color;
+    };
+    const auto door = [](Node& line) { return line.FindChild("Door")->IsActive(); };
     GuyController& guy = Good({-2, 0, 0});
     RunFrames(1);
+    const Color idle = lamp(*lines[2]);
+    EXPECT_TRUE(door(*lines[0]) && door(*lines[1]) && door(*lines[2])) << "closed until something comes";
+
+    lines[2]->Get<Gate>().TriggerEnter(ColliderOf(guy));
     third.TriggerEnter(ColliderOf(guy));
     RunFrames(1);
+    EXPECT_FALSE(door(*lines[2]));
+    EXPECT_TRUE(door(*lines[0]));
     EXPECT_FALSE(first.IsEnabled());
     EXPECT_FALSE(second.IsEnabled());
     EXPECT_TRUE(third.IsEnabled());
+    const Color lit = lamp(*lines[2]);
+    EXPECT_NE(lit, idle) << "a crossed line lights up";
+    EXPECT_NE(lamp(*lines[0]), idle) << "a retired line goes dark";
+    EXPECT_NE(lamp(*lines[0]), lit);
+
     RunFrames(120);
+    const Color fading = lamp(*lines[2]);
+    EXPECT_NE(fading, lit);
     third.TriggerEnter(ColliderOf(guy)); // every entry restarts the countdown
-    RunFrames(170);
+    RunFrames(1);
+    EXPECT_NEAR(lamp(*lines[2]).b, lit.b, 0.02f) << "and lights the lamps again";
+    RunFrames(169);
     EXPECT_FALSE(manager.HasTimedOut());
     RunFrames(15);
     EXPECT_TRUE(third.HasTimedOut());
     EXPECT_TRUE(manager.HasTimedOut());
     EXPECT_FALSE(first.HasTimedOut());
+    EXPECT_EQ(lamp(*lines[2]), idle) << "run out, the lamps are back at rest";
 
     manager.Init();
     EXPECT_TRUE(first.IsEnabled());
     EXPECT_FALSE(third.Crossed());
     EXPECT_FALSE(manager.HasTimedOut());
+    RunFrames(1);
+    EXPECT_EQ(lamp(*lines[0]), idle);
 }
 
 TEST_F(Devices, ASliderRunsOnTheGameClockUntilAGoodUnitEntersItsPath) {

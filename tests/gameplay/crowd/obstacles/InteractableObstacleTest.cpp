@@ -96,23 +96,44 @@ TEST_F(Obstacles, ALockBlockRunsItsRailUntilTouchedAndStaysLockedUntilInit) {
     EXPECT_GT(body.Position().x, 0.2f) << "moving again";
 }
 
-TEST_F(Obstacles, ARotatorSpinsSteadilyAndATilterRocksGently) {
+TEST_F(Obstacles, ARotatorSpinsSteadily) {
     Rigidbody& saw = *Place("Level/Obstacles/Saw", {0, 10, 0}).Get<InteractableObstacle>().Body();
-    Rigidbody& seesaw = *Place("Level/Obstacles/Seesaw", {0, 14, 0}).Get<InteractableObstacle>().Body();
     RunFrames(1);
     const float from = saw.Rotation();
-    float widest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        RunFrames(1);
-        widest = std::max(widest, std::abs(seesaw.Rotation()));
-    }
+    RunFrames(60);
     // 360 degrees a second for a second is one full turn, give or take a step.
     const float turned = std::fmod(saw.Rotation() - from + 720, 360.f);
     EXPECT_TRUE(turned < 8 || turned > 352) << turned;
-    // A 60-degree sweep rocks by its value times the step: at most 30 x 0.02.
-    EXPECT_GT(widest, 0.3f);
-    EXPECT_LE(widest, 0.6f + 1e-4f);
 }
+
+// A tilter turns its body to the sweep's value on the game clock, whatever the physics step: the plank
+// rocks through the whole amplitude at either quality.
+class Tilter : public Obstacles, public ::testing::WithParamInterface<float> {};
+
+TEST_P(Tilter, RocksThroughItsWholeSweepOnTheGameClock) {
+    Time::SetFixedDelta(GetParam());
+    Content::AddFile("Tests/Tilter.json",
+                     R"({"extends": "Level/Obstacles/Seesaw", "with": {"amplitude": 60, "seconds": 1}})");
+    Rigidbody& plank = *Place("Tests/Tilter", {0, 14, 0}).Get<InteractableObstacle>().Body();
+    RunFrames(1);
+    float lowest = 0, highest = 0, worstLag = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        const float angle = plank.Rotation();
+        lowest = std::min(lowest, angle);
+        highest = std::max(highest, angle);
+        // A sweep of 60 degrees a second: a body a step behind the clock is up to two degrees off.
+        worstLag = std::max(worstLag, std::abs(angle - ObstacleMath::PingPong(-30, 30, 1, Time::Now())));
+    }
+    Time::SetFixedDelta(0.02f);
+    EXPECT_LT(lowest, -28.f);
+    EXPECT_GT(highest, 28.f);
+    EXPECT_GE(lowest, -30.f - 1e-3f);
+    EXPECT_LE(highest, 30.f + 1e-3f);
+    EXPECT_LT(worstLag, 2.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSteps, Tilter, ::testing::Values(0.02f, 0.03f));
 
 TEST_F(Obstacles, ALooseBodyGoesBackToItsPlaceAndAngle) {
     Node& barrel = Place("Level/Obstacles/Barrel", {1, 12, 0});
