@@ -220,6 +220,8 @@ void Mover::OnTriggerEntered(Collider& other) {
 void Jumper::Describe(Fields& fields) {
     fields("maxHeight", _maxHeight);
     fields("timeToMaxHeight", _timeToMaxHeight);
+    fields("switchOnArrival", _switchOnArrival);
+    fields("switchOffOnArrival", _switchOffOnArrival);
 }
 
 void Jumper::Wake() {
@@ -229,6 +231,7 @@ void Jumper::Wake() {
 void Jumper::TriggerEnter(Collider&) {
     _fall = true;
     _timePassed = 0;
+    _arrived = false;
 }
 
 void Jumper::Update() {
@@ -239,6 +242,15 @@ void Jumper::Update() {
     Vec3 position = GetNode().Position();
     position.z = _startingZ + (_maxHeight - _startingZ) * t * t;
     GetNode().SetPosition(position);
+    if (t < 1 || _arrived)
+        return;
+    _arrived = true;
+    for (const Ref<Node>& node : _switchOnArrival)
+        if (node)
+            node->SetActive(true);
+    for (const Ref<Collider>& collider : _switchOffOnArrival)
+        if (collider)
+            collider->SetEnabled(false);
 }
 
 void BullScript::Describe(Fields&) {}
