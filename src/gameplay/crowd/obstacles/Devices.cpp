@@ -246,6 +246,8 @@ void Mover::OnTriggerEntered(Collider& other) {
 void Jumper::Describe(Fields& fields) {
     fields("maxHeight", _maxHeight);
     fields("timeToMaxHeight", _timeToMaxHeight);
+    fields("switchOnArrival", _switchOnArrival);
+    fields("switchOffOnArrival", _switchOffOnArrival);
 }
 
 void Jumper::Wake() {
@@ -255,6 +257,7 @@ void Jumper::Wake() {
 void Jumper::TriggerEnter(Collider&) {
     _fall = true;
     _timePassed = 0;
+    _arrived = false;
 }
 
 void Jumper::Update() {
@@ -265,6 +268,15 @@ void Jumper::Update() {
     Vec3 position = GetNode().Position();
     position.z = _startingZ + (_maxHeight - _startingZ) * t * t;
     GetNode().SetPosition(position);
+    if (t < 1 || _arrived)
+        return;
+    _arrived = true;
+    for (const Ref<Node>& node : _switchOnArrival)
+        if (node)
+            node->SetActive(true);
+    for (const Ref<Collider>& collider : _switchOffOnArrival)
+        if (collider)
+            collider->SetEnabled(false);
 }
 
 void BullScript::Describe(Fields&) {}

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "gameplay/level/sections/IInitializable.h"
 
+#include <vector>
+
 namespace fortsack {
 
 class Trigger2DListener;
@@ -37,7 +39,11 @@ private:
     bool _moving = true;
 };
 
-/// A platform that rises or sinks to a height, easing in, once anything enters its trigger.
+/// A platform that rises or sinks to a height, easing in, once anything enters its trigger; each later
+/// entry starts the move again. What the move does to the crowd is up to its template: when the platform
+/// reaches its height it switches on the nodes of `switchOnArrival` (a pit beneath a bridge, a wall) and
+/// switches off the colliders of `switchOffOnArrival` (its own trigger, so that a unit meeting the pit
+/// doesn't bring a fallen bridge back).
 class Jumper : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -45,7 +51,13 @@ public:
     void Update() override;
     void TriggerEnter(Collider& other) override;
 
+    /// It has reached its height since it was last set going.
+    bool Arrived() const { return _arrived; }
+
 private:
+    std::vector<Ref<Node>> _switchOnArrival;
+    std::vector<Ref<Collider>> _switchOffOnArrival;
+    bool _arrived = false;
     float _maxHeight = -0.5f;
     float _timeToMaxHeight = 0.5f;
     float _timePassed = 0;

@@ -1,4 +1,6 @@
+#include "ads/AdsManager.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/scene/SceneUtilities.h"
@@ -140,18 +142,45 @@ TEST_F(Devices, ASliderRunsOnTheGameClockUntilAGoodUnitEntersItsPath) {
     EXPECT_EQ(node.LocalPosition().x, 0);
 }
 
-TEST_F(Devices, AJumperEasesToItsHeightOnceCrossed) {
+TEST_F(Devices, AJumperBridgeHoldsWhileSteppedOnAndThenDropsIntoItsPit) {
     Node& node = Place("Level/Obstacles/Jumper", {0, 20, 0});
-    GuyController& guy = Good({-2, 0, 0});
+    Node& bridge = *node.FindChild("Bridge");
+    Jumper& jumper = bridge.Get<Jumper>();
+    Node& drop = *node.FindChild("Drop");
+    // Units stand still while an ad shows, so each stays where it is put.
+    AdsManager::IsGamePausedForAds = true;
+    GuyController& passer = Good({-2, 0, 0});
     RunFrames(10);
-    EXPECT_EQ(node.Position().z, 0);
-    node.Get<Jumper>().TriggerEnter(ColliderOf(guy));
-    RunFrames(12);
-    // Easing in: after half the time it has risen a quarter of the way.
-    EXPECT_NEAR(node.Position().z, -0.5f * 0.25f, 0.01f);
-    RunFrames(30);
-    EXPECT_NEAR(node.Position().z, -0.5f, 1e-5f);
-    EXPECT_NEAR(node.Position().y, 20, 1e-5f);
+    EXPECT_EQ(bridge.Position().z, 0);
+
+    jumper.TriggerEnter(ColliderOf(passer));
+    RunFrames(24);
+    // Easing in like a fall: after half its 0.8 s it has dropped a quarter of its 1.5.
+    EXPECT_NEAR(bridge.Position().z, 1.5f * 0.25f, 0.02f);
+    EXPECT_NEAR(bridge.Position().y, 20, 1e-5f);
+    jumper.TriggerEnter(ColliderOf(passer));
+    RunFrames(1);
+    EXPECT_LT(bridge.Position().z, 0.01f) << "each soldier stepping on starts the fall again";
+    EXPECT_FALSE(drop.IsActive()) << "the pit stays covered meanwhile";
+
+    // A soldier that stops on the bridge starts it once, when it steps on, and goes down with it.
+    GuyController& idler = Good({0, 20, 0});
+    RunFrames(70);
+    ASSERT_TRUE(jumper.Arrived());
+    EXPECT_NEAR(bridge.Position().z, 1.5f, 1e-5f);
+    EXPECT_TRUE(drop.IsActive());
+    // Running again, as the crowd always is, it finds the pit under its feet.
+    AdsManager::IsGamePausedForAds = false;
+    RunFrames(2);
+    EXPECT_TRUE(idler.InHole);
+
+    // Down for good: the pit takes whoever comes, and nobody brings the bridge back.
+    EXPECT_FALSE(bridge.Get<BoxCollider>().IsEnabled());
+    GuyController& late = Good({0.3f, 18.4f, 0});
+    for (int frame = 0; frame < 60 && !late.InHole; ++frame)
+        RunFrames(1);
+    EXPECT_TRUE(late.InHole);
+    EXPECT_NEAR(bridge.Position().z, 1.5f, 1e-5f);
 }
 
 TEST_F(Devices, ABullWalksAlongItsFacingAtAboutItsWalkingSpeed) {

@@ -46,7 +46,7 @@ TEST_F(ObstaclePicture, TheDevicesStandOnTheTrack) {
     Node& arc = Place("Level/Obstacles/ArcWall", {-0.6f, 12.2f, 0});
     arc.SetLocalRotation(Euler(0, 0, 100));
     Place("Level/Obstacles/Slider", {-0.8f, 14.8f, 0});
-    Place("Level/Obstacles/Jumper", {1.8f, 15.4f, 0});
+    Place("Level/Obstacles/Jumper", {1.5f, 16, 0});
     for (int i = 0; i < 8; ++i)
         Place("Level/Obstacles/Edge", {-2.85f, 1.f + i, 0});
     Random::Seed(5);

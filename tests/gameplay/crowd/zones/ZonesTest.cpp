@@ -64,6 +64,91 @@ TEST_F(Zones, SevenArchersInTwoRowsStandInAThreeByTwoGridOnTheZone) {
     EXPECT_EQ(zone.ZoneBadGuys().size(), 5u);
 }
 
+TEST_F(Zones, AGridArcherStandsOnTheTrackAndInsideTheEngageTrigger) {
+    // Ten archers a unit apart are wider than the track; the trigger also stops short of the row.
+    struct Case {
+        const char* name;
+        const char* trigger;
+        float left, right, bottom, top;
+    };
+    const float side = ArcherZone::TrackHalfWidth - ArcherZone::EdgeMargin;
+    const Case cases[] = {
+        {"no trigger", "", -side, side, 10, 10},
+        {"a trigger below the row",
+         R"(, "children": [{"name": "Engage", "position": [0, -4, 0], "BoxCollider": {"size": [4, 6],
+             "trigger": true}, "EngageZoneTrigger": {}}])",
+         -2 + ArcherZone::EdgeMargin, 2 - ArcherZone::EdgeMargin, 10 - 1 - ArcherZone::EdgeMargin,
+         10 - 1 - ArcherZone::EdgeMargin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("Test/Row") + (c.trigger[0] ? "Engaged" : "");
+        Content::AddFile(path + ".json", std::string(R"({"position": [0, 10, 0], "ArcherZone": {
+            "enemiesCount": 10, "enemyRows": 1, "stepX": 1})") +
+                                             c.trigger + "}");
+        ArcherZone& zone = Content::LoadTemplate(path).Clone().Get<ArcherZone>();
+        zone.Init();
+        ASSERT_EQ(zone.ZoneBadGuys().size(), 10u);
+        float last = -100;
+        for (const auto& held : zone.ZoneBadGuys()) {
+            const Vec3 at = held->GetNode().Position();
+            EXPECT_GE(at.x, c.left - 1e-4f);
+            EXPECT_LE(at.x, c.right + 1e-4f);
+            EXPECT_NEAR(at.y, c.bottom, 1e-4f);
+            EXPECT_GT(at.x, last + 0.3f) << "the row closes up in its order, nobody on top of another";
+            last = at.x;
+        }
+        EXPECT_NEAR(zone.ZoneBadGuys().front()->GetNode().Position().x, c.left, 1e-4f) << "and its width";
+        while (!zone.ZoneBadGuys().empty())
+            zone.ZoneBadGuys().front()->RemoveGuy();
+    }
+}
+
+TEST_F(Zones, AnArcherOutOfReachLetsTheCrowdGoOnceNoneHasFallenForAWhile) {
+    ArcherZone& zone = MakeZone<ArcherZone>(R"({"position": [0, 6, 0],
+        "ArcherZone": {"enemiesCount": 2, "enemyRows": 1, "stepX": 2, "giveUpSeconds": 1}})");
+    zone.Init();
+    GuyController& guy = Good({0, 2, 0});
+    // Held where it is, as one walled off from the archers by sand would be.
+    guy.GetRigidbody()->SetKind(BodyKind::Kinematic);
+    zone.OnZoneEnter(guy);
+    RunFrames(30);
+    EXPECT_EQ(guy.state, GuyState::RunningToTargetGuy) << "it goes for an archer";
+    EXPECT_FALSE(zone.GaveUp());
+
+    RunFrames(40);
+    ASSERT_TRUE(zone.GaveUp());
+    EXPECT_EQ(guy.state, GuyState::Running) << "it is called off and runs on up the track";
+    guy.SetHealth(guy.scaledMaxHealth * 0.5f);
+    RunFrames(5);
+    EXPECT_EQ(guy.state, GuyState::Running) << "and isn't sent again";
+    EXPECT_LT(guy.Health(), guy.scaledMaxHealth) << "nor kept whole";
+
+    // An archer falling shows the fight is going somewhere: the zone sends its units again.
+    zone.ZoneBadGuys().front()->Die(false, false);
+    RunFrames(1);
+    EXPECT_FALSE(zone.GaveUp());
+    EXPECT_EQ(guy.state, GuyState::RunningToTargetGuy);
+    EXPECT_FLOAT_EQ(guy.Health(), guy.scaledMaxHealth);
+}
+
+TEST_F(Zones, AZoneEnemyWhoseLifeEndedCountsAsKilledWhenThePoolHandsItOutAgain) {
+    MidBattleZone& zone = MakeZone<MidBattleZone>(
+        R"({"position": [0, 12, 0], "MidBattleZone": {"enemiesCount": 1, "spawnRadius": 0}})");
+    zone.Init();
+    GuyController& guy = Good({0, 9, 0});
+    zone.OnZoneEnter(guy);
+    GuyController& enemy = *zone.ZoneBadGuys().front();
+    enemy.Die(false, false);
+    // The pool gives the same object a new life elsewhere: the zone must not take it for its own enemy.
+    GuyController& again = Bad({2, 20, 0});
+    ASSERT_EQ(&again, &enemy) << "the pool reuses the object";
+    RunFrames(1);
+    EXPECT_TRUE(zone.Conquered());
+    EXPECT_EQ(zone.RemainingBadGuys(), 0);
+    EXPECT_NE(guy.TargetGuy(), &again) << "nobody is sent at its new life";
+}
+
 TEST_F(Zones, ArchersOnlyAimAtOurUnitsWithinRange) {
     ArcherZone& zone = MakeZone<ArcherZone>(
         R"({"position": [0, 10, 0], "ArcherZone": {"enemiesCount": 2, "enemyRows": 1}})");
