@@ -17,6 +17,7 @@
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
 #include "flow/screens/GameScreen.h"
+#include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeButton.h"
 #include "flow/upgrades/UpgradeCamManager.h"
@@ -386,6 +387,9 @@ void UpgradeScreen::MainMenuButtonTapped() {
     if (KvGameManager* run = KvGameManager::instance)
         run->ClearLevel();
     Hide();
+    // The run's menu takes the cleared track's place; its classic button builds the level again.
+    if (MainMenuScreen* menu = MainMenuScreen::view)
+        menu->Show();
 }
 
 } // namespace fortsack
