@@ -16,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
+#include "flow/rewards/LevelProgressScript.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/RunTexts.h"
@@ -92,6 +93,7 @@ void UpgradeScreen::Describe(Fields& fields) {
     fields("menuButton", _menuButton);
     fields("gemAnimator", _gemAnimator);
     fields("levelLabel", _levelLabel);
+    fields("levelProgress", _levelProgress);
     fields("upgradeProgressionData", _upgradeProgressionData);
     fields.Inject(_signalHub);
     fields.Inject(_adsManager);
@@ -157,6 +159,8 @@ void UpgradeScreen::Show() {
     // Without a city tax bank the bank is empty.
     OnCoinAdded(0);
     ViewScript::Show();
+    if (LevelProgressScript* progress = _levelProgress)
+        progress->Show();
     if (!UpgradeCohorts::IsCounter187()) {
         if (_forcedRVIndex < ForcedOfferEvery) {
             ++_forcedRVIndex;
