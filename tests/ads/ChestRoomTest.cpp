@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "flow/KvGameManager.h"
 #include "framework/LogCapture.h"
 #include "framework/injection/ProjectContext.h"
 #include "sdk/SdkSettings.h"
@@ -100,6 +101,18 @@ TEST_F(ChestRoomTest, TheBestRewardFollowsTheStoredUpgrades) {
         Preferences::SetInt("addedGuys", c.guys);
         EXPECT_EQ(room->GetNextUpgradeToUnlock(), c.best) << c.attack << " " << c.defense;
     }
+}
+
+TEST_F(ChestRoomTest, InSurvivalTheBestRewardStillFollowsTheClassicUpgrades) {
+    Preferences::SetInt("attack", 9);
+    Preferences::SetInt("defense", 10);
+    KvPlayerData::Init();
+    KvGameManager::isSurvival = true;
+    KvPlayerData::attackSurvival(20);
+    KvPlayerData::defenseSurvival(0);
+    EXPECT_EQ(room->GetNextUpgradeToUnlock(), UpgradeEnum::Attack)
+        << "survival's levels would choose defence";
+    KvGameManager::isSurvival = false;
 }
 
 TEST_F(ChestRoomTest, InTheAddedUnitsCohortTheyAreTheLastUpgradeToGive) {
