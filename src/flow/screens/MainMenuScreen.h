@@ -37,6 +37,7 @@ public:
     void UnlockCity();
     void UnlockSurvival();
 
+    /// The modes whose opening burst has played, as stored.
     bool cityUnlocked = false;
     bool survivalUnlocked = false;
 
