@@ -6,6 +6,7 @@
 #include "engine/content/Registered.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Node.h"
+#include "flow/KvGameManager.h"
 #include "flow/settings/AdminButtonScript.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/sections/Theme.h"
@@ -269,9 +270,13 @@ void AdminSettingsView::UpdateButtons() {
     // 7. A self-playing game shows no ads.
     if (selfPlayingButton.changed)
         KvPlayerData::no_ads(true);
-    // 8. Repaint: in force the index is the theme, else it stands for a level as the theme manager counts.
-    if (ThemeManager* manager = ThemeManager::instance)
-        manager->SetTheme(themeButton.index);
+    // 8. Repaint: in force the override's index is the theme. Off, that index is the theme's own id, which
+    // read as a level would paint another theme; the level being played gives the theme back.
+    if (ThemeManager* manager = ThemeManager::instance) {
+        const int level =
+            KvGameManager::isSurvival ? KvPlayerData::survivalLevel() - 1 : KvPlayerData::levelIndex();
+        manager->SetTheme(themeButton.changed ? themeButton.index : level);
+    }
 }
 
 void AdminSettingsView::NextLevel() {

@@ -24,6 +24,7 @@
 #include "flow/screens/GameOverScreen.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/LevelCompletedScreen.h"
+#include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/ReviveScreen.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
@@ -388,8 +389,10 @@ void KvGameManager::HandleSelfPlaying() {
         return;
     switch (state) {
     case GameState::mainMenu:
-        if (frame % BotStartFrames == 0)
+        if (frame % BotStartFrames == 0) {
+            HideScreen<MainMenuScreen>();
             StartLevel();
+        }
         break;
     case GameState::game: {
         cancelButtonTapped = false;

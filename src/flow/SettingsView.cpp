@@ -12,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -47,6 +48,8 @@ void SettingsView::Describe(Fields& fields) {
     fields("soundOffSprite", _soundOffSprite);
     fields("vibrateOnSprite", _vibrateOnSprite);
     fields("vibrateOffSprite", _vibrateOffSprite);
+    fields("toggleOnColor", _toggleOnColor);
+    fields("toggleOffColor", _toggleOffColor);
     fields("versionLabel", _versionLabel);
     fields("serviceSite", _serviceSite);
     fields.Action("SoundButtonTapped", this, &SettingsView::SoundButtonTapped);
@@ -94,8 +97,19 @@ bool SettingsView::VibrateOn() {
 
 void SettingsView::SetIcon(UiImage* icon, bool on, const std::shared_ptr<Sprite>& onSprite,
                            const std::shared_ptr<Sprite>& offSprite) {
-    if (icon)
-        icon->SetSprite(on ? onSprite : offSprite);
+    if (!icon)
+        return;
+    icon->SetSprite(on ? onSprite : offSprite);
+    // The switch reads at a glance from its colour, as every button of the game does.
+    const Color& tint = on ? _toggleOnColor : _toggleOffColor;
+    if (tint.a <= 0)
+        return;
+    for (Node* node = icon->GetNode().Parent(); node; node = node->Parent())
+        if (node->Find<Button>()) {
+            if (UiImage* face = node->Find<UiImage>())
+                face->SetColor(tint);
+            return;
+        }
 }
 
 void SettingsView::SetSoundOn(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "flow/screens/ViewScript.h"
 #include "sdk/publisher/IPurchaseDelegate.h"
 
@@ -78,6 +79,7 @@ public:
     bool isShowMiniNative = false;
 
 private:
+    /// The toggle's icon, and the colour of the button that holds it: green on, grey off.
     void SetIcon(UiImage* icon, bool on, const std::shared_ptr<Sprite>& onSprite,
                  const std::shared_ptr<Sprite>& offSprite);
     void LockCutter(bool locked);
@@ -92,6 +94,9 @@ private:
     std::shared_ptr<Sprite> _soundOffSprite;
     std::shared_ptr<Sprite> _vibrateOnSprite;
     std::shared_ptr<Sprite> _vibrateOffSprite;
+    /// The toggle buttons' colours; a clear colour leaves them as authored.
+    Color _toggleOnColor{0, 0, 0, 0};
+    Color _toggleOffColor{0, 0, 0, 0};
     Ref<Text> _versionLabel;
     /// The ad maker's site, which serves the agreement and privacy pages.
     std::string _serviceSite;

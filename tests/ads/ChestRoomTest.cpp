@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "ads/ChestRoomKeysManager.h"
 #include "ads/rewards/ChestRoomAdapter.h"
 #include "ads/rewards/ChestRoomChests.h"
@@ -15,7 +16,9 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "flow/KvGameManager.h"
 #include "framework/LogCapture.h"
+#include "framework/injection/ProjectContext.h"
 #include "sdk/SdkSettings.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +45,8 @@ protected:
         bridge.playerModel = model;
         bridge.crossVersionData = *crossVersion;
         KvPlayerData::Init();
+        // The room asks for the ad service as it is made; with the ad core not started no video is ready.
+        ProjectContext::Instance().GetDiContainer().RegisterInstance(ads);
         node = &Content::LoadTemplate("UI/ChestRoom/ChestRoom").Clone();
         RunFrames(1);
         room = ChestRoomAdapter::Instance();
@@ -50,6 +55,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+        ProjectContext::Instance().GetDiContainer().UnregisterInstance(ads);
         AppTest::TearDown();
     }
     void Open() {
@@ -69,6 +75,7 @@ protected:
         std::ofstream(Device::Get().DataDirectory() + SdkSettings::FileName) << settings.Write();
     }
 
+    AdsManager ads;
     PlayerModel model;
     SingletonBridge bridge;
     std::shared_ptr<CrossVersionData> crossVersion;
@@ -94,6 +101,18 @@ TEST_F(ChestRoomTest, TheBestRewardFollowsTheStoredUpgrades) {
         Preferences::SetInt("addedGuys", c.guys);
         EXPECT_EQ(room->GetNextUpgradeToUnlock(), c.best) << c.attack << " " << c.defense;
     }
+}
+
+TEST_F(ChestRoomTest, InSurvivalTheBestRewardStillFollowsTheClassicUpgrades) {
+    Preferences::SetInt("attack", 9);
+    Preferences::SetInt("defense", 10);
+    KvPlayerData::Init();
+    KvGameManager::isSurvival = true;
+    KvPlayerData::attackSurvival(20);
+    KvPlayerData::defenseSurvival(0);
+    EXPECT_EQ(room->GetNextUpgradeToUnlock(), UpgradeEnum::Attack)
+        << "survival's levels would choose defence";
+    KvGameManager::isSurvival = false;
 }
 
 TEST_F(ChestRoomTest, InTheAddedUnitsCohortTheyAreTheLastUpgradeToGive) {
@@ -139,20 +158,20 @@ TEST_F(ChestRoomTest, EachTapSpendsAKeyAndPaysTheNextReward) {
     EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const auto& key) { return key->isKeyEnable; }), 2);
 }
 
-TEST_F(ChestRoomTest, OutOfKeysTheRefillShowsAndTheDeclineFollowsThreeSecondsLater) {
+// With a video ready the refill shows first and the decline three seconds later (the chest room scenario);
+// here no ad service is bound, so no video is ever ready.
+TEST_F(ChestRoomTest, OutOfKeysWithoutAVideoOnlyTheDeclineShowsAndARefillStillGivesTheKeysBack) {
     Open();
     for (std::size_t i = 0; i < 3; ++i)
         Tap(i);
-    EXPECT_TRUE(Shows("Refill"));
-    EXPECT_FALSE(Shows("NoThanks"));
+    EXPECT_FALSE(Shows("Refill")) << "no video, no refill offer";
+    EXPECT_TRUE(Shows("NoThanks")) << "the way out shows at once";
     Tap(3);
     EXPECT_FALSE(Chests()[3]->isOpen) << "no key, no opening";
-    RunFrames(150);
-    EXPECT_TRUE(Shows("NoThanks"));
     room->OnComplete(false);
-    EXPECT_TRUE(Shows("Refill")) << "a video not earned changes nothing";
+    EXPECT_TRUE(Shows("NoThanks")) << "a video not earned changes nothing";
     room->OnComplete(true);
-    EXPECT_FALSE(Shows("Refill"));
+    EXPECT_FALSE(Shows("NoThanks"));
     EXPECT_EQ(view->Keys()->Keys().size(), 3u) << "a refill reuses the keys";
     EXPECT_TRUE(view->Keys()->IsAKeyAvailable());
     room->OnNoThanksClicked();

@@ -1,9 +1,12 @@
+#include "app/KvGameGlobals.h"
+#include "app/KvPlayerData.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/settings/AdminButtonScript.h"
+#include "gameplay/level/ThemeManager.h"
 #include "services/DataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,49 @@ TEST_F(AdminSettings, TheArmyStepsFromTwentyAndWrapsAroundItsList) {
     for (int tap = 0; tap < 6; ++tap)
         admin.PreviousGuyArmy();
     EXPECT_EQ(admin.guyArmyButton.value, 200);
+}
+
+TEST_F(AdminSettings, AStoredIndexOutsideItsListStillNamesAnEntry) {
+    // Stored overrides stay in force only in the creatives build.
+    KvGameGlobals::creativesManagerOn = true;
+    for (const auto& [stored, army] : {std::pair{99, 200}, std::pair{-3, 100}, std::pair{10, 1}}) {
+        Preferences::SetInt("TestArmyChanged", 1);
+        Preferences::SetInt("TestArmyIndex", stored);
+        AdminSettingsView& admin = MakeAdmin("#2F8CFF");
+        EXPECT_TRUE(admin.guyArmyButton.changed);
+        EXPECT_EQ(admin.guyArmyButton.value, army) << "stored index " << stored;
+        admin.GetNode().Destroy();
+        ::fortsack::testing::RunFrames(1);
+    }
+}
+
+// With the theme override off, the repaint keeps the theme of the level being played: at level index 25
+// that is the third theme, whose own id 2 read as a level would give the first.
+TEST_F(AdminSettings, WithTheThemeOverrideOffTheRepaintKeepsTheLevelsTheme) {
+    Content::AddFile("Test/AdminGrass.json", R"({"type": "Material", "color": "#FFFFFF"})");
+    std::string themes;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Test/AdminTheme" + std::to_string(i);
+        Content::AddFile(name + ".json",
+                         R"({"type": "Theme", "grassTop": "#00000)" + std::to_string(i) +
+                             R"(", "grassEdge": "#111111", "bush": "#222222", "floor": "#333333",
+                                             "floorBackground": "#444444", "wall": "#555555"})");
+        themes += (i ? ", \"" : "\"") + name + "\"";
+    }
+    Content::AddFile("Test/AdminThemes.json",
+                     R"({"ThemeManager": {"grass": "Test/AdminGrass", "themes": [)" + themes + "]}}");
+    ThemeManager& manager = Content::LoadTemplate("Test/AdminThemes").Clone().Get<ThemeManager>();
+    AdminSettingsView& admin = MakeAdmin("#2F8CFF");
+    AdminSettingsView::view = &admin;
+    KvPlayerData::levelIndex(25);
+    manager.SetTheme(KvPlayerData::levelIndex());
+    ASSERT_EQ(manager.themeID, 2);
+    admin.UpdateButtons();
+    EXPECT_EQ(manager.themeID, 2);
+    EXPECT_EQ(ThemeManager::theme, ThemeType::Viking);
+    admin.NextTheme();
+    EXPECT_TRUE(admin.themeButton.changed);
+    EXPECT_EQ(manager.themeID, 3) << "in force, the override's index is the theme";
 }
 
 } // namespace

@@ -119,9 +119,14 @@ void ChestRoomAdapter::Hide() {
 }
 
 void ChestRoomAdapter::ShowButtons() {
-    SetActive(_rvButton, true);
-    SetActive(_noThanksButton, false);
     _buttonTweens.Kill();
+    // The refill is offered only with a video to watch; without one the room can only be left, at once.
+    const bool videoReady =
+        _adsManager && _adsManager->IsRewardedVideoAvailable(EventString::scenario_rv_show_x(RefillScenario));
+    SetActive(_rvButton, videoReady);
+    SetActive(_noThanksButton, !videoReady);
+    if (!videoReady)
+        return;
     _buttonTweens = Tweens::DelayedCall(
                         NoThanksDelay, [button = _noThanksButton] { SetActive(button, true); }, true)
                         .SetTarget(*this);

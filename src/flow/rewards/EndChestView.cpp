@@ -24,6 +24,8 @@ void EndChestView::Describe(Fields& fields) {
     fields("GreyChestAnim", _greyChestAnim);
     fields("GoldenChestAnim", _goldenChestAnim);
     fields("RewardQuantity", _rewardQuantity);
+    fields("videoObjects", _videoObjects);
+    fields("noVideoObjects", _noVideoObjects);
     fields.Inject(_adsManager);
     fields.Action("OnRVClicked", this, &EndChestView::OnRVClicked);
     fields.Action("OnNoThanksClicked", this, &EndChestView::OnNoThanksClicked);
@@ -47,6 +49,7 @@ void EndChestView::Show() {
     if (_rewardQuantity)
         _rewardQuantity->GetNode().SetActive(false);
     isOpening = false;
+    ShowChoices(_adsManager && _adsManager->IsRewardedVideoAvailable(std::string(OfferScenario)));
     if (_anim)
         _anim->Rewind();
     Schedule(ChestsInAfter, [this] {
@@ -71,6 +74,8 @@ void EndChestView::OnRVClicked() {
 void EndChestView::OnRVDone(bool success) {
     if (!success) {
         isOpening = false;
+        // A video that failed may have been the last one for now.
+        ShowChoices(_adsManager && _adsManager->IsRewardedVideoAvailable(std::string(OfferScenario)));
         return;
     }
     _currentTween.Kill();
@@ -125,6 +130,15 @@ void EndChestView::Close() {
     Hide();
     if (KvGameManager* run = KvGameManager::instance)
         run->OnEndChestViewDone();
+}
+
+void EndChestView::ShowChoices(bool videoReady) {
+    for (Node* node : _videoObjects)
+        if (node)
+            node->SetActive(videoReady);
+    for (Node* node : _noVideoObjects)
+        if (node)
+            node->SetActive(!videoReady);
 }
 
 void EndChestView::Schedule(float seconds, std::function<void()> callback) {

@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "flow/screens/ViewScript.h"
 
+#include <vector>
+
 namespace fortsack {
 
 class AdsManager;
@@ -21,6 +23,8 @@ public:
     static constexpr int GoldenGems = 25;
     static constexpr int GreyGems = 10;
     static constexpr std::string_view Scenario = "scenario_rv_click_12";
+    /// Asked as the chests come in, so that the golden chest is offered only with a video to watch.
+    static constexpr std::string_view OfferScenario = "scenario_rv_show_12";
 
     static inline Ref<EndChestView> instance;
 
@@ -44,6 +48,8 @@ public:
 
 private:
     void Open(Animator* chest, bool usedRV, int gems);
+    /// Shows the golden chest and its choices with a video ready, and the grey chest alone without one.
+    void ShowChoices(bool videoReady);
     /// Calls back after unscaled seconds, replacing the pending call.
     void Schedule(float seconds, std::function<void()> callback);
 
@@ -51,6 +57,8 @@ private:
     Ref<Animator> _greyChestAnim;
     Ref<Animator> _goldenChestAnim;
     Ref<Text> _rewardQuantity;
+    std::vector<Ref<Node>> _videoObjects;
+    std::vector<Ref<Node>> _noVideoObjects;
     AdsManager* _adsManager = nullptr;
     Tween _currentTween;
     Tween _openTween;

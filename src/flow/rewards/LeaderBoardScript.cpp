@@ -51,6 +51,31 @@ void Vibrate() {
         haptics->Vibrate(HapticTypes::HeavyImpact);
 }
 
+/// A score as the database ranks it: by the players strictly above it, with a classic score of 0 as 1.
+int RankedScore(int score) {
+    return KvGameManager::isSurvival ? std::max(score, 0) : std::max(score, 1);
+}
+
+/// How many of the first `n` rows, counted from the last, the player's old score already ties or beats,
+/// at most the rows that start below the player.
+int RowsAtOrBelow(const std::vector<LocalDB::Player>& rows, int n, int fromScore) {
+    const int score = RankedScore(fromScore);
+    int below = 0;
+    while (below < std::min(n, LeaderboardCell::PassedRows) && rows[n - 1 - below].score <= score)
+        ++below;
+    return below;
+}
+
+/// The rank of a score among the first `n` rows, ordered best first: the place of the first row that it
+/// ties or beats, or the place after the last row.
+int RankOf(const std::vector<LocalDB::Player>& rows, int n, int score) {
+    const int ranked = RankedScore(score);
+    for (int i = 0; i < n; ++i)
+        if (rows[i].score <= ranked)
+            return rows[i].place;
+    return rows[n - 1].place + 1;
+}
+
 } // namespace
 
 void LeaderBoardScript::Describe(Fields& fields) {
@@ -146,15 +171,21 @@ void LeaderBoardScript::Show(int from, int to, UiRect* coinsRect, UiRect* troops
         ShowNoConnection();
         return;
     }
-    // The database's indexes are trusted only within the rows it gave.
-    fromRank = data.playerList[std::clamp(data.fromIndex, 0, n - 1)].place;
-    toRank = data.playerList[std::clamp(data.toIndex, 0, n - 1)].place;
+    // The rows at or below the old score start under the player's row: three of them, unless the seeded
+    // players ran out below the player, as they do for a new player below them all. The rows are shifted
+    // so that exactly those start passed, and both ranks are read off the rows by score, so that the climb
+    // passes exactly the rows that the new score ties or beats. Where the rows reach below the player this
+    // gives the database's own indexes.
+    const int below = RowsAtOrBelow(data.playerList, n, fromScore);
+    const int shift = LeaderboardCell::PassedRows - below;
+    fromRank = RankOf(data.playerList, n, fromScore);
+    toRank = std::min(fromRank, RankOf(data.playerList, n, std::max(fromScore, toScore)));
     steps = fromRank - toRank;
     _myCell->ranking(fromRank);
     if (Text* score = _myCell->ScoreLabel())
         score->SetText(MyExtensions::ToScore(fromScore));
     _myCell->SetupColors();
-    _parent->SetLocalPosition(Vec3(0));
+    SetScroll(Vec2(0));
 
     const std::vector<std::string> names = GetNames(n);
     for (int i = 0; i < n; ++i) {
@@ -162,7 +193,7 @@ void LeaderBoardScript::Show(int from, int to, UiRect* coinsRect, UiRect* troops
         player.username = names[i];
         Node& row = _row.Instantiate(_parent.Get());
         if (LeaderboardCell* cell = row.Find<LeaderboardCell>()) {
-            cell->Init(n - i, player, *this);
+            cell->Init(n - i + shift, player, *this);
             _list.emplace_back(cell);
         }
     }
@@ -199,11 +230,30 @@ void LeaderBoardScript::Show(int from, int to, UiRect* coinsRect, UiRect* troops
     RestartRoutine("Show", ShowRoutine());
 }
 
+Vec2 LeaderBoardScript::Scroll() const {
+    const Node* rows = _parent.Get();
+    if (!rows)
+        return Vec2(0);
+    if (const UiRect* rect = rows->Find<UiRect>())
+        return rect->Position();
+    return Vec2(rows->LocalPosition());
+}
+
+void LeaderBoardScript::SetScroll(Vec2 scroll) {
+    Node* rows = _parent.Get();
+    if (!rows)
+        return;
+    if (UiRect* rect = rows->Find<UiRect>())
+        rect->SetPosition(scroll);
+    else
+        rows->SetLocalPosition(Vec3(scroll, 0));
+}
+
 Routine LeaderBoardScript::ShowRoutine() {
     const float duration = Duration(steps, fromScore, toScore);
     Log::Info("dur:{}", duration);
-    const Vec3 start(0);
-    const Vec3 end(0, -LeaderboardCell::RowHeight * static_cast<float>(steps), 0);
+    const Vec2 start(0);
+    const Vec2 end(0, -LeaderboardCell::RowHeight * static_cast<float>(steps));
     co_await WaitSeconds(FirstWait);
     if (troopsLeader) {
         const float startedAt = Time::UnscaledNow();
@@ -224,7 +274,7 @@ Routine LeaderBoardScript::ShowRoutine() {
     int shownRank = fromRank;
     for (float t = 0; t < duration;) {
         const float eased = Evaluate(Ease::InOutCubic, t / duration);
-        _parent->SetLocalPosition(glm::mix(start, end, eased));
+        SetScroll(glm::mix(start, end, eased));
         co_await WaitEndOfFrame();
         t += Time::UnscaledDelta();
         const float share = Evaluate(Ease::InOutCubic, std::min(1.f, t / duration));
@@ -239,7 +289,7 @@ Routine LeaderBoardScript::ShowRoutine() {
             Vibrate();
         }
     }
-    _parent->SetLocalPosition(end);
+    SetScroll(end);
     // A show too short for a frame still ends on the new score and rank.
     if (Text* score = _myCell->ScoreLabel())
         score->SetText(MyExtensions::ToScore(toScore));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Template.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -45,8 +46,11 @@ public:
     /// The board's animation length for ranks gained and a score gain.
     static float Duration(int steps, int fromScore, int toScore);
 
-    /// The node whose position scrolls the rows.
+    /// The node under which the rows scroll.
     Node* Parent() const { return _parent.Get(); }
+    /// How far the rows have scrolled, in the board's units: the rectangle's position of a node on a canvas,
+    /// where its own position isn't drawn, else the node's position.
+    Vec2 Scroll() const;
     LeaderboardCell* MyCell() const { return _myCell.Get(); }
 
     int steps = 0;
@@ -57,6 +61,8 @@ public:
     bool troopsLeader = true;
 
 private:
+    void SetScroll(Vec2 scroll);
+
     Routine ShowRoutine();
     void ShowNoConnection();
 

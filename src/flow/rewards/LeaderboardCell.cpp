@@ -108,9 +108,8 @@ void LeaderboardCell::Update() {
     if (!board || board->MyCell() == this)
         return;
     const LeaderboardCell* mine = board->MyCell();
-    const Node* parent = board->Parent();
-    if (over && mine && parent && _rectTRN && mine->Rect()) {
-        const float y = _rectTRN->Position().y + parent->LocalPosition().y;
+    if (over && mine && _rectTRN && mine->Rect()) {
+        const float y = _rectTRN->Position().y + board->Scroll().y;
         if (y < mine->Rect()->Position().y + RowHeight / 2) {
             over = false;
             ranking(_ranking + 1);

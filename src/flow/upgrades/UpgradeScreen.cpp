@@ -16,7 +16,9 @@
 #include "engine/ui/UiImage.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
+#include "flow/rewards/LevelProgressScript.h"
 #include "flow/screens/GameScreen.h"
+#include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeButton.h"
 #include "flow/upgrades/UpgradeCamManager.h"
@@ -91,6 +93,7 @@ void UpgradeScreen::Describe(Fields& fields) {
     fields("menuButton", _menuButton);
     fields("gemAnimator", _gemAnimator);
     fields("levelLabel", _levelLabel);
+    fields("levelProgress", _levelProgress);
     fields("upgradeProgressionData", _upgradeProgressionData);
     fields.Inject(_signalHub);
     fields.Inject(_adsManager);
@@ -156,6 +159,8 @@ void UpgradeScreen::Show() {
     // Without a city tax bank the bank is empty.
     OnCoinAdded(0);
     ViewScript::Show();
+    if (LevelProgressScript* progress = _levelProgress)
+        progress->Show();
     if (!UpgradeCohorts::IsCounter187()) {
         if (_forcedRVIndex < ForcedOfferEvery) {
             ++_forcedRVIndex;
@@ -386,6 +391,9 @@ void UpgradeScreen::MainMenuButtonTapped() {
     if (KvGameManager* run = KvGameManager::instance)
         run->ClearLevel();
     Hide();
+    // The run's menu takes the cleared track's place; its classic button builds the level again.
+    if (MainMenuScreen* menu = MainMenuScreen::view)
+        menu->Show();
 }
 
 } // namespace fortsack

@@ -10,6 +10,7 @@ namespace fortsack {
 
 class AdsManager;
 class Animator;
+class LevelProgressScript;
 class ParticleSystem;
 class RandomSoundScript;
 class SignalHub;
@@ -99,6 +100,7 @@ private:
     Ref<Node> _noAdsButton;
     Ref<Node> _menuButton;
     Ref<Text> _levelLabel;
+    Ref<LevelProgressScript> _levelProgress;
     std::shared_ptr<UpgradeProgressionData> _upgradeProgressionData;
     Ref<Node> _gemAnimator;
     SignalHub* _signalHub = nullptr;

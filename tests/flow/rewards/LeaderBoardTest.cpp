@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "flow/rewards/LeaderBoardScript.h"
 #include "flow/rewards/LeaderboardCell.h"
 #include "services/DataDirectory.h"
@@ -79,7 +80,9 @@ TEST_F(LeaderBoardShow, TheRowClimbsPastThePlayersItBeats) {
     RunFrames(60 * 10);
     EXPECT_EQ(MyScore(), "3,900");
     EXPECT_EQ(board->MyCell()->ranking(), board->toRank);
-    EXPECT_FLOAT_EQ(board->Parent()->LocalPosition().y, -28.f * static_cast<float>(board->steps));
+    // The rows' rectangle is what is drawn: its node's own position isn't.
+    ASSERT_NE(board->Parent()->Find<UiRect>(), nullptr);
+    EXPECT_FLOAT_EQ(board->Parent()->Find<UiRect>()->Position().y, -28.f * static_cast<float>(board->steps));
 }
 
 TEST_F(LeaderBoardShow, OfflineTheBoardShowsNoRows) {
@@ -87,6 +90,44 @@ TEST_F(LeaderBoardShow, OfflineTheBoardShowsNoRows) {
     board->Show(3000, 3900, nullptr, nullptr);
     EXPECT_TRUE(board->Parent()->Children().empty());
     EXPECT_FALSE(board->MyCell()->GetNode().IsActive());
+}
+
+} // namespace
+} // namespace fortsack
+
+namespace fortsack {
+namespace {
+
+int Score(const LeaderboardCell& cell) {
+    std::string digits;
+    for (char c : cell.ScoreLabel()->GetText())
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return std::stoi(digits);
+}
+
+// After the climb the rows the new score beats lie below the player's row and the others above it, and no
+// two rows show one rank, also for a new player below every seeded player.
+TEST_F(LeaderBoardShow, AfterTheClimbEveryRowSitsOnTheSideItsScorePutsIt) {
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{3000, 3900}, Case{0, 90}, Case{0, 0}, Case{1, 400}}) {
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
+        board->Show(c.from, c.to, nullptr, nullptr);
+        RunFrames(60 * 10);
+        std::set<int> ranks{board->MyCell()->ranking()};
+        int rows = 0;
+        for (Node* child : board->Parent()->Children()) {
+            const LeaderboardCell* cell = child->Find<LeaderboardCell>();
+            if (!cell)
+                continue;
+            ++rows;
+            EXPECT_EQ(cell->over, Score(*cell) > std::max(c.to, 1)) << "a row of " << Score(*cell);
+            EXPECT_TRUE(ranks.insert(cell->ranking()).second) << "rank " << cell->ranking() << " twice";
+        }
+        EXPECT_GT(rows, 0);
+    }
 }
 
 } // namespace
