@@ -1,9 +1,11 @@
 #include "Session.h"
 
+#include "FaultyDisk.h"
 #include "app/Game.h"
 #include "app/KvPlayerData.h"
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
@@ -45,6 +47,12 @@
 namespace fortsack::playtest {
 
 namespace {
+
+// Never destroyed: the preference writer may still be finishing when the session has ended.
+FaultyDisk& DataDisk() {
+    static Immortal<FaultyDisk> disk;
+    return *disk;
+}
 
 constexpr float FrameSeconds = 1 / 60.f;
 constexpr float PressPatience = 10;
@@ -151,6 +159,7 @@ Session::Session(Options options) : _options(std::move(options)) {
         directory += '/';
     auto device = std::make_unique<VirtualDevice>(directory);
     _device = device.get();
+    _device->UseDisk(DataDisk());
     Device::Install(std::move(device));
 }
 
@@ -191,7 +200,7 @@ void Session::RunSeconds(float seconds) {
 void Session::Execute(const Command& command) {
     const std::string& name = command.name;
     const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot" || name == "cohort" ||
-                                name == "remote" || name == "channel";
+                                name == "remote" || name == "channel" || name == "disk" || name == "sdk";
     const bool anyTime = name == "clock" || name == "online" || name == "ads";
     if (beforeBootOnly && _booted)
         throw ScriptError(command.line, name + " comes before boot");
@@ -221,6 +230,15 @@ void Session::Execute(const Command& command) {
         if (!online.is_boolean())
             throw ScriptError(command.line, "online is true or false");
         _device->SetReachable(online.get<bool>());
+    } else if (name == "disk") {
+        Expect(command, 2);
+        static const std::map<std::string, FaultyDisk::Fault> faults = {{"fail", FaultyDisk::Fault::Fail},
+                                                                        {"cut", FaultyDisk::Fault::Cut}};
+        const auto fault = faults.find(command.words[0]);
+        const Json at = ParseWord(command.words[1]);
+        if (fault == faults.end() || !at.is_number_integer() || at.get<int>() < 0)
+            throw ScriptError(command.line, "disk takes fail or cut, and the index of a changing call");
+        DataDisk().Arm(fault->second, at.get<int>());
     } else if (name == "boot") {
         Expect(command, 0);
         Boot();
@@ -360,6 +378,7 @@ Json Session::State() const {
             std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
     state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
     state["faults"] = Faults::Count() - _faultsAtStart;
+    state["disk"] = DataDisk().Calls();
     AddRunState(state);
     return state;
 }
@@ -385,7 +404,8 @@ void Session::Boot() {
             Preferences::SetFloat(key, value.get<float>());
     }
     Preferences::Flush();
-    std::ofstream(_device->DataDirectory() + SdkSettings::FileName) << _sdk.Write();
+    if (!_storedSdk)
+        std::ofstream(_device->DataDirectory() + SdkSettings::FileName) << _sdk.Write();
     StartGame();
     _booted = true;
     for (float waited = 0; !IsGameReady(); waited += FrameSeconds) {
@@ -768,6 +788,10 @@ bool Session::ExecuteSdk(const Command& command) {
         _sdk.fills = mode->second == AdOutcome::None ? std::set<AdKind>{} : PlaytestSdk().fills;
         if (_booted)
             AdSdk::Get().SetOutcome(_sdk.outcome, _sdk.fills);
+    } else if (command.name == "sdk") {
+        if (command.words != std::vector<std::string>{"stored"})
+            throw ScriptError(command.line, "sdk takes stored");
+        _storedSdk = true;
     } else if (command.name == "cohort") {
         _sdk.cohort = text("a cohort");
     } else if (command.name == "channel") {

@@ -93,6 +93,8 @@ private:
     std::map<std::string, Json> _preferences;
     /// Written to the data directory at boot: with scripts, every ad fills and the SDK logs.
     SdkSettings _sdk = PlaytestSdk();
+    /// Leave the data directory's own SDK settings as they are, damaged or not.
+    bool _storedSdk = false;
     static SdkSettings PlaytestSdk();
     VirtualDevice* _device = nullptr;
     /// The temporary data directory that the session made, and removes at the end.
