@@ -85,6 +85,16 @@ const CurrencyData& GemCurrency() {
     return *SingletonBridge::Instance()->crossVersionData->GemCurrency;
 }
 
+// A count that can't be below zero: a stored negative one was not written by the game, and is replaced.
+int StoredCount(const char* key) {
+    const int stored = Preferences::GetInt(key);
+    if (stored >= 0)
+        return stored;
+    Log::Warning("The stored {} {} is out of range; 0 is used in its place", key, stored);
+    Preferences::SetInt(key, 0);
+    return 0;
+}
+
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -99,14 +109,20 @@ KvPlayerData::KvPlayerData() {
 }
 
 void KvPlayerData::Init() {
-    _levelIndex = Preferences::GetInt("level");
-    _attack = Preferences::GetInt("attack");
-    _defense = Preferences::GetInt("defense");
-    _addedGuys = Preferences::GetInt("addedGuys");
+    _levelIndex = StoredCount("level");
+    _attack = StoredCount("attack");
+    _defense = StoredCount("defense");
+    _addedGuys = StoredCount("addedGuys");
     _totalCoinsEverCollected = Preferences::GetInt("total_coins");
     _username = Preferences::GetString("username");
 
     _successRatio = Preferences::GetFloat("successRatio", StartRatio);
+    if (!std::isfinite(_successRatio)) {
+        // Every level's difficulty is made from it, and no level can be played with one that is no number.
+        Log::Warning("The stored successRatio {} is no number; {} is used in its place", _successRatio,
+                     StartRatio);
+        successRatio(StartRatio);
+    }
     if (_successRatio > HighRatio)
         successRatio(_successRatio * HighRatioEasing);
 
@@ -235,6 +251,10 @@ void KvPlayerData::ResetScoreAndClearPrefs() {
 
 int KvPlayerData::levelIndex() {
     return _levelIndex;
+}
+
+int KvPlayerData::levelNumber() {
+    return SaturatingAdd(levelIndex(), 1);
 }
 
 void KvPlayerData::levelIndex(int value) {
