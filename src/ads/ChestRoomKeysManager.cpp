@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "flow/AdminSettingsView.h"
+#include "framework/injection/DiContainer.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -31,6 +32,7 @@ ChestRoomKeysManager* ChestRoomKeysManager::Instance() {
 
 void ChestRoomKeysManager::Describe(Fields& fields) {
     fields("chestRoomPanel", _chestRoomPanel);
+    fields.Inject(_container);
     fields("KeysNeededToOpen", _keysNeededToOpen);
 }
 
@@ -41,8 +43,10 @@ void ChestRoomKeysManager::Wake() {
         Destroy();
         return;
     }
+    // Made after the scene was injected, so its components are injected here: without its ad service the
+    // room's refill button would do nothing.
     if (_chestRoomPanel)
-        _chestRoomPanel.Instantiate(&GetNode());
+        _container->InjectAllComponentsOn(_chestRoomPanel.Instantiate(&GetNode()));
 }
 
 void ChestRoomKeysManager::WhenDestroyed() {

@@ -9,6 +9,8 @@
 
 namespace fortsack {
 
+class DiContainer;
+
 /// The keys to the chest room: decides which levels show a key, counts the keys collected (kept in the
 /// preferences across restarts) and, once enough are held after a won level, spends them to open the room.
 class ChestRoomKeysManager : public Component {
@@ -54,6 +56,7 @@ private:
     static void SetKeysCount(int count);
 
     Template _chestRoomPanel;
+    DiContainer* _container = nullptr;
     int _keysNeededToOpen = 3;
 
     static inline Ref<ChestRoomKeysManager> _instance;

@@ -119,9 +119,14 @@ void ChestRoomAdapter::Hide() {
 }
 
 void ChestRoomAdapter::ShowButtons() {
-    SetActive(_rvButton, true);
-    SetActive(_noThanksButton, false);
+    // Without a video to watch the refill would lead nowhere: only the way out shows, at once.
+    const bool video =
+        _adsManager && _adsManager->IsRewardedVideoAvailable(EventString::scenario_rv_show_x(RefillScenario));
+    SetActive(_rvButton, video);
+    SetActive(_noThanksButton, !video);
     _buttonTweens.Kill();
+    if (!video)
+        return;
     _buttonTweens = Tweens::DelayedCall(
                         NoThanksDelay, [button = _noThanksButton] { SetActive(button, true); }, true)
                         .SetTarget(*this);
