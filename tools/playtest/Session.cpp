@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "FaultyDisk.h"
+#include "ads/AdsManager.h"
 #include "app/Game.h"
 #include "app/KvPlayerData.h"
 #include "engine/Engine.h"
@@ -379,6 +380,7 @@ Json Session::State() const {
     state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
+    state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
     AddRunState(state);
     return state;
 }
