@@ -44,6 +44,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace fortsack::playtest {
 
@@ -72,6 +73,18 @@ constexpr float SolveViewMargin = 0.1f;
 constexpr float StartRetry = 0.5f;
 /// Seconds that `continue` lets pass after each tap.
 constexpr float ContinuePause = 0.5f;
+// How often `recover` tries a way on before it gives up, and how long it lets a back key act.
+constexpr int RecoverTries = 12;
+// The monkey's two-finger stroke, in frames, and the longest it rests between two acts.
+constexpr int MonkeyStrokeFrames = 20;
+constexpr float MonkeyRest = 0.6f;
+constexpr float RecoverPause = 0.5f;
+// The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
+constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
+// The buttons that close what covers a level in play.
+constexpr std::string_view Closers[] = {"closeAdmin", "closeSettings"};
+// What a player does with a level that has gone wrong.
+constexpr std::string_view Restart = "restart";
 /// Seconds between two purchases of `buy`.
 constexpr float BuyPause = 0.5f;
 /// How finely a stroke that begins below the view is shortened to its visible part.
@@ -273,6 +286,12 @@ void Session::Execute(const Command& command) {
     } else if (name == "continue") {
         Expect(command, 0);
         Continue(command);
+    } else if (name == "monkey") {
+        Expect(command, 1);
+        Monkey(Number(command, 0));
+    } else if (name == "recover") {
+        Expect(command, 0);
+        Recover(command);
     } else if (name == "buy") {
         Expect(command, 0);
         Buy(command);
@@ -560,8 +579,6 @@ void Session::Start(const Command& command) {
 }
 
 void Session::Continue(const Command& command) {
-    // The end chest's free choice is the decline of its video.
-    static constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
     for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
         if (waited >= DefaultUntil)
             throw CheckFailed("line " + std::to_string(command.line) + ": continue: no level came to wait");
@@ -578,6 +595,78 @@ void Session::Continue(const Command& command) {
         Tap(at.x, at.y);
         RunSeconds(ContinuePause);
         waited += ContinuePause;
+    }
+}
+
+void Session::Monkey(float seconds) {
+    // Its own generator, so that the game's draws stay those of the seed.
+    std::mt19937 random(_options.seed.value_or(1));
+    const auto unit = [&random] { return std::uniform_real_distribution<float>(0, 1)(random); };
+    const auto somewhere = [&unit] { return Vec2(unit(), unit()) * View::Size(); };
+    const float start = Time::UnscaledNow();
+    while (Time::UnscaledNow() - start < seconds) {
+        const float pick = unit();
+        if (pick < 0.3f) {
+            const Vec2 at = somewhere() / View::Size();
+            Tap(at.x, at.y);
+        } else if (pick < 0.6f) {
+            const Vec2 from = somewhere(), to = somewhere();
+            Stroke([&](float t) { return Mix(from, to, t); }, 0.1f + unit());
+        } else if (pick < 0.7f) {
+            // Two fingers at once, moving apart.
+            const Vec2 a = somewhere(), b = somewhere(), way = somewhere() - View::Size() / 2.0f;
+            Input::QueueTouchDown(0, a);
+            Input::QueueTouchDown(1, b);
+            RunFrame();
+            for (int i = 1; i <= MonkeyStrokeFrames; ++i) {
+                const float t = static_cast<float>(i) / MonkeyStrokeFrames;
+                Input::QueueTouchMove(0, a + way * t);
+                Input::QueueTouchMove(1, b - way * t);
+                RunFrame();
+            }
+            Input::QueueTouchUp(0, a + way);
+            Input::QueueTouchUp(1, b - way);
+            RunFrame();
+        } else if (pick < 0.93f) {
+            Ui::LayOut();
+            const std::vector<Button*> buttons = Ui::VisibleButtons();
+            if (!buttons.empty()) {
+                const Button* button = buttons[random() % buttons.size()];
+                if (const std::optional<Vec2> point = PressablePoint(button->Id())) {
+                    const Vec2 at = *point / View::Size();
+                    Tap(at.x, at.y);
+                }
+            }
+        } else {
+            Input::QueueBack();
+            RunFrame();
+        }
+        RunSeconds(unit() * MonkeyRest);
+    }
+}
+
+void Session::Recover(const Command& command) {
+    for (int tries = 0; !WaitsToStart(); ++tries) {
+        const KvGameManager* run = KvGameManager::instance;
+        if (tries == RecoverTries)
+            throw CheckFailed("line " + std::to_string(command.line) +
+                              ": recover: no level came to wait; the run is " +
+                              (run ? boost::describe::enum_to_string(run->state, "unknown") : "gone"));
+        const auto pressable = [](std::string_view id) { return PressablePoint(id).has_value(); };
+        if (const auto closer = std::ranges::find_if(Closers, pressable); closer != std::end(Closers)) {
+            const Vec2 at = *PressablePoint(*closer) / View::Size();
+            Tap(at.x, at.y);
+            RunSeconds(RecoverPause);
+        } else if (run && run->state == GameState::game && pressable(Restart)) {
+            const Vec2 at = *PressablePoint(Restart) / View::Size();
+            Tap(at.x, at.y);
+            RunSeconds(RecoverPause);
+        } else if (std::ranges::any_of(Onwards, pressable)) {
+            Continue(command);
+        } else {
+            Input::QueueBack();
+            RunSeconds(RecoverPause);
+        }
     }
 }
 
