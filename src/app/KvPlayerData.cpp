@@ -85,14 +85,19 @@ const CurrencyData& GemCurrency() {
     return *SingletonBridge::Instance()->crossVersionData->GemCurrency;
 }
 
-// A count that can't be below zero: a stored negative one was not written by the game, and is replaced.
+// Levels and upgrade levels beyond any that play can reach; a stored count above it, like one below zero,
+// was not written by the game, and the arithmetic of levels and prices needn't reach the ends of int.
+constexpr int MaxCount = 999'999;
+
+// A stored count, brought into range and stored again when it is out of it.
 int StoredCount(const char* key) {
     const int stored = Preferences::GetInt(key);
-    if (stored >= 0)
-        return stored;
-    Log::Warning("The stored {} {} is out of range; 0 is used in its place", key, stored);
-    Preferences::SetInt(key, 0);
-    return 0;
+    const int count = std::clamp(stored, 0, MaxCount);
+    if (count != stored) {
+        Log::Warning("The stored {} {} is out of range; {} is used in its place", key, stored, count);
+        Preferences::SetInt(key, count);
+    }
+    return count;
 }
 
 int ClampToInt(std::int64_t value) {
@@ -258,7 +263,7 @@ int KvPlayerData::levelNumber() {
 }
 
 void KvPlayerData::levelIndex(int value) {
-    _levelIndex = std::max(value, 0);
+    _levelIndex = std::clamp(value, 0, MaxCount);
     Preferences::SetInt("level", _levelIndex);
 }
 

@@ -63,7 +63,7 @@ for offer in bonus boost chest-video keys revive; do
         if "$playtest" --seed 1 "$work/$offer.$mode.play" >"$work/out" 2>&1; then
             echo "ok   $offer $mode"
         else
-            echo "FAIL $offer $mode: $(grep -a 'playtest:' "$work/out" | tail -n1)"
+            echo "FAIL $offer $mode: $(grep -a -m1 -E 'runtime error|ERROR: AddressSanitizer' "$work/out" || grep -a 'playtest:' "$work/out" | tail -n1)"
             failed=1
         fi
     done

@@ -90,7 +90,7 @@ for entry in "${cases[@]}"; do
     eval "$damage"
     if ! printf 'sdk stored\nboot\nexpect /faults == 0\nstart\nsolve\nexpect /state == "levelCompleted"\ncontinue\nexpect /faults == 0\n' |
         "$playtest" --data "$data" --seed 2 --log "$work/log" - >"$work/out" 2>&1; then
-        echo "FAIL $file $name: $(grep -a 'playtest:' "$work/out" | tail -n1)"
+        echo "FAIL $file $name: $(grep -a -m1 -E 'runtime error|ERROR: AddressSanitizer' "$work/out" || grep -a 'playtest:' "$work/out" | tail -n1)"
         failed=1
     elif [ -n "$said" ] && ! grep -aqF "$said" "$work/log"; then
         echo "FAIL $file $name: the log doesn't say what was set aside (\"$said\")"
