@@ -13,6 +13,16 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-i
 # g++ 12 sees overlaps that aren't there in std::string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+# Address and undefined-behaviour checks, for the builds that run the whole game under them. Any report ends
+# the program, so that a test fails on it.
+option(FORTSACK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+if(FORTSACK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The checks' extra code makes g++ 12 warn of values it can no longer prove set; they are set.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})

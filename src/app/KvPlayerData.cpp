@@ -85,6 +85,21 @@ const CurrencyData& GemCurrency() {
     return *SingletonBridge::Instance()->crossVersionData->GemCurrency;
 }
 
+// Levels and upgrade levels beyond any that play can reach; a stored count above it, like one below zero,
+// was not written by the game, and the arithmetic of levels and prices needn't reach the ends of int.
+constexpr int MaxCount = 999'999;
+
+// A stored count, brought into range and stored again when it is out of it.
+int StoredCount(const char* key) {
+    const int stored = Preferences::GetInt(key);
+    const int count = std::clamp(stored, 0, MaxCount);
+    if (count != stored) {
+        Log::Warning("The stored {} {} is out of range; {} is used in its place", key, stored, count);
+        Preferences::SetInt(key, count);
+    }
+    return count;
+}
+
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -99,14 +114,20 @@ KvPlayerData::KvPlayerData() {
 }
 
 void KvPlayerData::Init() {
-    _levelIndex = Preferences::GetInt("level");
-    _attack = Preferences::GetInt("attack");
-    _defense = Preferences::GetInt("defense");
-    _addedGuys = Preferences::GetInt("addedGuys");
+    _levelIndex = StoredCount("level");
+    _attack = StoredCount("attack");
+    _defense = StoredCount("defense");
+    _addedGuys = StoredCount("addedGuys");
     _totalCoinsEverCollected = Preferences::GetInt("total_coins");
     _username = Preferences::GetString("username");
 
     _successRatio = Preferences::GetFloat("successRatio", StartRatio);
+    if (!std::isfinite(_successRatio)) {
+        // Every level's difficulty is made from it, and no level can be played with one that is no number.
+        Log::Warning("The stored successRatio {} is no number; {} is used in its place", _successRatio,
+                     StartRatio);
+        successRatio(StartRatio);
+    }
     if (_successRatio > HighRatio)
         successRatio(_successRatio * HighRatioEasing);
 
@@ -237,8 +258,12 @@ int KvPlayerData::levelIndex() {
     return _levelIndex;
 }
 
+int KvPlayerData::levelNumber() {
+    return SaturatingAdd(levelIndex(), 1);
+}
+
 void KvPlayerData::levelIndex(int value) {
-    _levelIndex = std::max(value, 0);
+    _levelIndex = std::clamp(value, 0, MaxCount);
     Preferences::SetInt("level", _levelIndex);
 }
 

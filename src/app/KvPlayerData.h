@@ -35,7 +35,7 @@ public:
 
     static int levelIndex();
     static void levelIndex(int value);
-    static int levelNumber() { return levelIndex() + 1; }
+    static int levelNumber();
     static int attack();
     static void attack(int value);
     static int defense();

@@ -189,7 +189,7 @@ void AdminSettingsView::UpdateCaption(const OverrideButton& button) {
     const int index = button.index;
     std::string caption;
     if (&button == &levelButton)
-        caption = fmt::format("LEVEL: {}", index + 1);
+        caption = fmt::format("LEVEL: {}", std::int64_t{index} + 1);
     else if (&button == &attackButton)
         caption = fmt::format("ATTACK: {}", index);
     else if (&button == &defenseButton)

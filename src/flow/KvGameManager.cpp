@@ -152,9 +152,12 @@ void KvGameManager::Describe(Fields& fields) {
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
 }
 
+KvGameManager::KvGameManager() = default;
+KvGameManager::~KvGameManager() = default;
+
 void KvGameManager::Wake() {
     instance = this;
-    KvPlayerData::Init();
+    _playerData = std::make_unique<KvPlayerData>();
 }
 
 void KvGameManager::Start() {

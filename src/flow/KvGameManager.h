@@ -17,6 +17,7 @@
 namespace fortsack {
 
 class AdsManager;
+class KvPlayerData;
 class CharacterStatData;
 class SignalHub;
 struct LevelProgressionSettings;
@@ -34,6 +35,9 @@ BOOST_DEFINE_ENUM_CLASS(GameState, mainMenu, game, gameover, levelCompleted, upg
 class KvGameManager : public Component {
 public:
     using GameGlobalsRemote = fortsack::GameGlobalsRemote;
+
+    KvGameManager();
+    ~KvGameManager() override;
 
     /// The one driver; set when it wakes.
     static inline Ref<KvGameManager> instance;
@@ -134,6 +138,8 @@ private:
     /// interstitial is over at once.
     AdsManager* Ads() const { return _adsManager; }
 
+    /// The player store, made when the driver wakes; it reads every progress key and imports the legacy file.
+    std::unique_ptr<KvPlayerData> _playerData;
     AdsManager* _adsManager = nullptr;
     Game::GameInfo* _gameInfo = nullptr;
     SignalHub* _signalHub = nullptr;

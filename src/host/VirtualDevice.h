@@ -25,6 +25,7 @@ public:
     /// Records the address and answers true, for a web address only.
     bool OpenUrl(const std::string& url) override;
     std::string DataDirectory() const override { return _dataDirectory; }
+    Disk& DataDisk() override { return _disk ? *_disk : Device::DataDisk(); }
     std::vector<std::string> FontFiles() const override;
     std::optional<Image> RasteriseSvg(const std::string& svg, int width, int height) const override;
 
@@ -33,6 +34,8 @@ public:
     void SetUtcOffset(int seconds) { _clock.offset = seconds; }
     void SetReachable(bool reachable) { _reachable = reachable; }
     void SetLanguage(std::string language) { _language = std::move(language); }
+    /// The player's data goes through this from now on; it must outlive the device's use of it.
+    void UseDisk(Disk& disk) { _disk = &disk; }
 
     const std::vector<Haptic>& Haptics() const { return _haptics; }
     /// Those scheduled since the last cancel, in the order given.
@@ -54,6 +57,7 @@ private:
     bool _reachable = true;
     std::string _language = "zh";
     std::string _dataDirectory;
+    Disk* _disk = nullptr;
     std::vector<Haptic> _haptics;
     std::vector<Notification> _notifications;
     std::string _clipboard;

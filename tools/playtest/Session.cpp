@@ -1,9 +1,12 @@
 #include "Session.h"
 
+#include "FaultyDisk.h"
+#include "ads/AdsManager.h"
 #include "app/Game.h"
 #include "app/KvPlayerData.h"
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
@@ -41,10 +44,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace fortsack::playtest {
 
 namespace {
+
+// Never destroyed: the preference writer may still be finishing when the session has ended.
+FaultyDisk& DataDisk() {
+    static Immortal<FaultyDisk> disk;
+    return *disk;
+}
 
 constexpr float FrameSeconds = 1 / 60.f;
 constexpr float PressPatience = 10;
@@ -63,6 +73,18 @@ constexpr float SolveViewMargin = 0.1f;
 constexpr float StartRetry = 0.5f;
 /// Seconds that `continue` lets pass after each tap.
 constexpr float ContinuePause = 0.5f;
+// How often `recover` tries a way on before it gives up, and how long it lets a back key act.
+constexpr int RecoverTries = 12;
+// The monkey's two-finger stroke, in frames, and the longest it rests between two acts.
+constexpr int MonkeyStrokeFrames = 20;
+constexpr float MonkeyRest = 0.6f;
+constexpr float RecoverPause = 0.5f;
+// The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
+constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
+// The buttons that close what covers a level in play.
+constexpr std::string_view Closers[] = {"closeAdmin", "closeSettings"};
+// What a player does with a level that has gone wrong.
+constexpr std::string_view Restart = "restart";
 /// Seconds between two purchases of `buy`.
 constexpr float BuyPause = 0.5f;
 /// How finely a stroke that begins below the view is shortened to its visible part.
@@ -151,6 +173,7 @@ Session::Session(Options options) : _options(std::move(options)) {
         directory += '/';
     auto device = std::make_unique<VirtualDevice>(directory);
     _device = device.get();
+    _device->UseDisk(DataDisk());
     Device::Install(std::move(device));
 }
 
@@ -191,7 +214,7 @@ void Session::RunSeconds(float seconds) {
 void Session::Execute(const Command& command) {
     const std::string& name = command.name;
     const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot" || name == "cohort" ||
-                                name == "remote" || name == "channel";
+                                name == "remote" || name == "channel" || name == "disk" || name == "sdk";
     const bool anyTime = name == "clock" || name == "online" || name == "ads";
     if (beforeBootOnly && _booted)
         throw ScriptError(command.line, name + " comes before boot");
@@ -221,6 +244,15 @@ void Session::Execute(const Command& command) {
         if (!online.is_boolean())
             throw ScriptError(command.line, "online is true or false");
         _device->SetReachable(online.get<bool>());
+    } else if (name == "disk") {
+        Expect(command, 2);
+        static const std::map<std::string, FaultyDisk::Fault> faults = {{"fail", FaultyDisk::Fault::Fail},
+                                                                        {"cut", FaultyDisk::Fault::Cut}};
+        const auto fault = faults.find(command.words[0]);
+        const Json at = ParseWord(command.words[1]);
+        if (fault == faults.end() || !at.is_number_integer() || at.get<int>() < 0)
+            throw ScriptError(command.line, "disk takes fail or cut, and the index of a changing call");
+        DataDisk().Arm(fault->second, at.get<int>());
     } else if (name == "boot") {
         Expect(command, 0);
         Boot();
@@ -254,6 +286,12 @@ void Session::Execute(const Command& command) {
     } else if (name == "continue") {
         Expect(command, 0);
         Continue(command);
+    } else if (name == "monkey") {
+        Expect(command, 1);
+        Monkey(Number(command, 0));
+    } else if (name == "recover") {
+        Expect(command, 0);
+        Recover(command);
     } else if (name == "buy") {
         Expect(command, 0);
         Buy(command);
@@ -360,6 +398,8 @@ Json Session::State() const {
             std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
     state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
     state["faults"] = Faults::Count() - _faultsAtStart;
+    state["disk"] = DataDisk().Calls();
+    state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
     AddRunState(state);
     return state;
 }
@@ -385,7 +425,8 @@ void Session::Boot() {
             Preferences::SetFloat(key, value.get<float>());
     }
     Preferences::Flush();
-    std::ofstream(_device->DataDirectory() + SdkSettings::FileName) << _sdk.Write();
+    if (!_storedSdk)
+        std::ofstream(_device->DataDirectory() + SdkSettings::FileName) << _sdk.Write();
     StartGame();
     _booted = true;
     for (float waited = 0; !IsGameReady(); waited += FrameSeconds) {
@@ -538,8 +579,6 @@ void Session::Start(const Command& command) {
 }
 
 void Session::Continue(const Command& command) {
-    // The end chest's free choice is the decline of its video.
-    static constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
     for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
         if (waited >= DefaultUntil)
             throw CheckFailed("line " + std::to_string(command.line) + ": continue: no level came to wait");
@@ -556,6 +595,78 @@ void Session::Continue(const Command& command) {
         Tap(at.x, at.y);
         RunSeconds(ContinuePause);
         waited += ContinuePause;
+    }
+}
+
+void Session::Monkey(float seconds) {
+    // Its own generator, so that the game's draws stay those of the seed.
+    std::mt19937 random(_options.seed.value_or(1));
+    const auto unit = [&random] { return std::uniform_real_distribution<float>(0, 1)(random); };
+    const auto somewhere = [&unit] { return Vec2(unit(), unit()) * View::Size(); };
+    const float start = Time::UnscaledNow();
+    while (Time::UnscaledNow() - start < seconds) {
+        const float pick = unit();
+        if (pick < 0.3f) {
+            const Vec2 at = somewhere() / View::Size();
+            Tap(at.x, at.y);
+        } else if (pick < 0.6f) {
+            const Vec2 from = somewhere(), to = somewhere();
+            Stroke([&](float t) { return Mix(from, to, t); }, 0.1f + unit());
+        } else if (pick < 0.7f) {
+            // Two fingers at once, moving apart.
+            const Vec2 a = somewhere(), b = somewhere(), way = somewhere() - View::Size() / 2.0f;
+            Input::QueueTouchDown(0, a);
+            Input::QueueTouchDown(1, b);
+            RunFrame();
+            for (int i = 1; i <= MonkeyStrokeFrames; ++i) {
+                const float t = static_cast<float>(i) / MonkeyStrokeFrames;
+                Input::QueueTouchMove(0, a + way * t);
+                Input::QueueTouchMove(1, b - way * t);
+                RunFrame();
+            }
+            Input::QueueTouchUp(0, a + way);
+            Input::QueueTouchUp(1, b - way);
+            RunFrame();
+        } else if (pick < 0.93f) {
+            Ui::LayOut();
+            const std::vector<Button*> buttons = Ui::VisibleButtons();
+            if (!buttons.empty()) {
+                const Button* button = buttons[random() % buttons.size()];
+                if (const std::optional<Vec2> point = PressablePoint(button->Id())) {
+                    const Vec2 at = *point / View::Size();
+                    Tap(at.x, at.y);
+                }
+            }
+        } else {
+            Input::QueueBack();
+            RunFrame();
+        }
+        RunSeconds(unit() * MonkeyRest);
+    }
+}
+
+void Session::Recover(const Command& command) {
+    for (int tries = 0; !WaitsToStart(); ++tries) {
+        const KvGameManager* run = KvGameManager::instance;
+        if (tries == RecoverTries)
+            throw CheckFailed("line " + std::to_string(command.line) +
+                              ": recover: no level came to wait; the run is " +
+                              (run ? boost::describe::enum_to_string(run->state, "unknown") : "gone"));
+        const auto pressable = [](std::string_view id) { return PressablePoint(id).has_value(); };
+        if (const auto closer = std::ranges::find_if(Closers, pressable); closer != std::end(Closers)) {
+            const Vec2 at = *PressablePoint(*closer) / View::Size();
+            Tap(at.x, at.y);
+            RunSeconds(RecoverPause);
+        } else if (run && run->state == GameState::game && pressable(Restart)) {
+            const Vec2 at = *PressablePoint(Restart) / View::Size();
+            Tap(at.x, at.y);
+            RunSeconds(RecoverPause);
+        } else if (std::ranges::any_of(Onwards, pressable)) {
+            Continue(command);
+        } else {
+            Input::QueueBack();
+            RunSeconds(RecoverPause);
+        }
     }
 }
 
@@ -768,6 +879,10 @@ bool Session::ExecuteSdk(const Command& command) {
         _sdk.fills = mode->second == AdOutcome::None ? std::set<AdKind>{} : PlaytestSdk().fills;
         if (_booted)
             AdSdk::Get().SetOutcome(_sdk.outcome, _sdk.fills);
+    } else if (command.name == "sdk") {
+        if (command.words != std::vector<std::string>{"stored"})
+            throw ScriptError(command.line, "sdk takes stored");
+        _storedSdk = true;
     } else if (command.name == "cohort") {
         _sdk.cohort = text("a cohort");
     } else if (command.name == "channel") {

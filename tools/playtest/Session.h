@@ -56,6 +56,13 @@ public:
     /// Buys the upgrades that the screen showing offers, attack, defence and units in turn, until none can
     /// be pressed; nothing when no upgrade screen shows.
     void Buy(const Command& command);
+    /// Gets to a level waiting to start as a player would, from wherever the game is: what covers the level
+    /// is closed, a level in play is restarted, result screens are pressed through, anything else gets the
+    /// back key.
+    void Recover(const Command& command);
+    /// Random taps, drags, two-finger strokes, button presses and back keys for that many seconds, the same
+    /// ones for the same seed.
+    void Monkey(float seconds);
     /// The way `solve` goes up each section: its stored route, or a straight line up the middle.
     enum class SolveWay { Route, Straight };
     /// Digs the stored routes of the level's sections, from the foot up, each stroke once the camera shows
@@ -93,6 +100,8 @@ private:
     std::map<std::string, Json> _preferences;
     /// Written to the data directory at boot: with scripts, every ad fills and the SDK logs.
     SdkSettings _sdk = PlaytestSdk();
+    /// Leave the data directory's own SDK settings as they are, damaged or not.
+    bool _storedSdk = false;
     static SdkSettings PlaytestSdk();
     VirtualDevice* _device = nullptr;
     /// The temporary data directory that the session made, and removes at the end.

@@ -13,7 +13,7 @@ std::string PathOf(std::string_view fileName) {
 std::optional<std::string> ReadFile(std::string_view fileName) {
     std::optional<std::string> bytes;
     try {
-        bytes = Disk::Local().Read(PathOf(fileName));
+        bytes = Device::Get().DataDisk().Read(PathOf(fileName));
     } catch (const std::exception& error) {
         LogUnreadable(fileName, error.what());
         return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<std::string> ReadFile(std::string_view fileName) {
 
 void WriteFile(std::string_view fileName, std::string_view bytes) {
     const std::string path = PathOf(fileName);
-    Disk& disk = Disk::Local();
+    Disk& disk = Device::Get().DataDisk();
     disk.WriteAndSync(path + ".new", bytes);
     disk.Rename(path + ".new", path);
     disk.SyncDirectory(Device::Get().DataDirectory());

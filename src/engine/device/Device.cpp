@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/storage/Disk.h"
 
 #include <stdexcept>
 
@@ -20,6 +21,10 @@ Device& Device::Get() {
     if (!Installed())
         throw std::logic_error("No device has been installed");
     return *Installed();
+}
+
+Disk& Device::DataDisk() {
+    return Disk::Local();
 }
 
 void Device::Install(std::unique_ptr<Device> device) {

@@ -11,6 +11,8 @@
 
 namespace fortsack {
 
+class Disk;
+
 /// Pixels that the device made from an encoded picture: four bytes a pixel, straight alpha, top row first.
 struct Image {
     int width = 0;
@@ -60,6 +62,8 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     /// The folder that keeps the player's data, ending in '/'.
     virtual std::string DataDirectory() const = 0;
+    /// The file calls that keep the player's data in `DataDirectory()`.
+    virtual Disk& DataDisk();
     /// Files of fonts that cover simplified Chinese and Latin, best first.
     virtual std::vector<std::string> FontFiles() const = 0;
     /// Renders an SVG document at a size in pixels; null when it can't be read.

@@ -1,9 +1,11 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 
 #include <memory>
+#include <set>
 
 namespace fortsack::Preferences {
 
@@ -12,7 +14,7 @@ namespace {
 PreferenceStore& Store() {
     static std::unique_ptr<PreferenceStore> store;
     if (!store) {
-        store = std::make_unique<PreferenceStore>(Device::Get().DataDirectory());
+        store = std::make_unique<PreferenceStore>(Device::Get().DataDirectory(), Device::Get().DataDisk());
         Engine::frameEnded.Add([] { store->Commit(); });
         Engine::quitting.Add([] { store->Flush(); });
         Device::focusChanged.Add([](bool focused) {
@@ -23,11 +25,25 @@ PreferenceStore& Store() {
     return *store;
 }
 
+constexpr const char* TypeName(const PreferenceStore::Value& value) {
+    return std::holds_alternative<int>(value)     ? "a whole number"
+           : std::holds_alternative<float>(value) ? "a number"
+                                                  : "a text";
+}
+
 template <class T>
 T Get(std::string_view key, T fallback) {
     const PreferenceStore::Value* value = Store().Find(key);
-    const T* typed = value ? std::get_if<T>(value) : nullptr;
-    return typed ? *typed : fallback;
+    if (!value)
+        return fallback;
+    if (const T* typed = std::get_if<T>(value))
+        return *typed;
+    // Said once a key: the game asks for some values every frame.
+    static std::set<std::string, std::less<>> told;
+    if (told.insert(std::string(key)).second)
+        Log::Warning("The stored \"{}\" is {}, where {} belongs; it is ignored", key, TypeName(*value),
+                     TypeName(PreferenceStore::Value(T{})));
+    return fallback;
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void CoinManager::Init() {
 
 void CoinManager::Refresh() {
     if (_coinCounter)
-        _coinCounter->SetText(fmt::format("x{}", KvPlayerData::collectedCoins() +
+        _coinCounter->SetText(fmt::format("x{}", std::int64_t{KvPlayerData::collectedCoins()} +
                                                      KvPlayerData::collectedLateCoins() +
                                                      KvPlayerData::coins()));
     collected = KvPlayerData::collectedCoins();

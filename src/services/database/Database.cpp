@@ -91,6 +91,21 @@ bool Database::HasTables() {
     }
 }
 
+std::string Database::Problem(const std::vector<std::string>& tables) {
+    try {
+        const std::vector<Row> check = Query("PRAGMA quick_check");
+        const std::string verdict = check.empty() || check.front().empty() ? "" : Text(check.front().front());
+        if (verdict != "ok")
+            return verdict.empty() ? "it fails its check" : verdict;
+        for (const std::string& table : tables)
+            if (Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).empty())
+                return "it has no table " + table;
+    } catch (const DatabaseError& error) {
+        return error.what();
+    }
+    return {};
+}
+
 std::int64_t Database::Integer(const Value& value) {
     const auto* number = std::get_if<std::int64_t>(&value);
     return number ? *number : 0;

@@ -128,8 +128,8 @@ void LocalDB::Wake() {
     }
     instance = this;
     Log::Info("••••••••••••••••• Local DB ••••••••••••••••••••");
-    localDB = MakeInfo(LocalFile);
-    playerDB = MakeInfo(PlayerFile);
+    localDB = MakeInfo(LocalFile, {"SurvivalPlayer", "Localization"});
+    playerDB = MakeInfo(PlayerFile, {"Player"});
 
     const std::string running(AppVersion());
     const std::string stored = Preferences::GetString(VersionKey, running);
@@ -143,9 +143,10 @@ void LocalDB::Wake() {
     Open(localDB);
 }
 
-LocalDB::DBInfo LocalDB::MakeInfo(std::string_view filename) {
+LocalDB::DBInfo LocalDB::MakeInfo(std::string_view filename, std::vector<std::string> tables) {
     DBInfo info;
     info.filename = filename;
+    info.tables = std::move(tables);
     info.streamingPath = std::string(SqlFolder) + std::string(filename.substr(0, filename.rfind('.')));
     info.persistentPath = Device::Get().DataDirectory() + std::string(filename);
     Log::Info("persistentPath:{}", info.persistentPath);
@@ -153,17 +154,19 @@ LocalDB::DBInfo LocalDB::MakeInfo(std::string_view filename) {
 }
 
 bool LocalDB::CopyToPersistent(DBInfo& info, bool replaceExisting) {
-    Disk& disk = Disk::Local();
+    Disk& disk = Device::Get().DataDisk();
     try {
         if (replaceExisting)
             disk.Remove(info.persistentPath);
         if (disk.Exists(info.persistentPath)) {
-            // A file left empty or without tables by an earlier failure is built again.
-            if (Database(info.persistentPath).HasTables()) {
+            // A file damaged by a failing disk, or left without its tables, is built again; what was in it
+            // is kept beside it.
+            const std::string problem = Database(info.persistentPath).Problem(info.tables);
+            if (problem.empty()) {
                 Log::Info("{}: db was found in {}", info.filename, info.persistentPath);
                 return true;
             }
-            disk.Remove(info.persistentPath);
+            SetAside(info, problem);
         }
     } catch (const std::exception& error) {
         Log::Error("{}: Copy Fail with Exception {}", info.filename, error.what());
@@ -201,6 +204,15 @@ bool LocalDB::CopyToPersistent(DBInfo& info, bool replaceExisting) {
     }
     Log::Info("{}: copied from {} to {}", info.filename, info.streamingPath, info.persistentPath);
     return true;
+}
+
+void LocalDB::SetAside(const DBInfo& info, std::string_view problem) {
+    Disk& disk = Device::Get().DataDisk();
+    std::string aside = info.persistentPath + ".damaged";
+    for (int number = 2; disk.Exists(aside); ++number)
+        aside = info.persistentPath + ".damaged" + std::to_string(number);
+    Log::Error("{} is damaged ({}); it is set aside as {} and made again", info.filename, problem, aside);
+    disk.Rename(info.persistentPath, aside);
 }
 
 void LocalDB::Open(DBInfo& info) {
@@ -389,7 +401,7 @@ void LocalDB::ClearPersistent() {
     for (DBInfo* info : {&localDB, &playerDB}) {
         info->connection.reset();
         try {
-            Disk::Local().Remove(info->persistentPath);
+            Device::Get().DataDisk().Remove(info->persistentPath);
         } catch (const std::exception& error) {
             Log::Error("{} can't be deleted: {}", info->filename, error.what());
         }

@@ -27,6 +27,8 @@ public:
         /// The resource path of the SQL that builds the file.
         std::string streamingPath;
         std::string persistentPath;
+        /// The tables that the game reads from it.
+        std::vector<std::string> tables;
         /// Built in this run.
         bool isNew = false;
         std::unique_ptr<Database> connection;
@@ -81,9 +83,11 @@ public:
     DBInfo playerDB;
 
 private:
-    static DBInfo MakeInfo(std::string_view filename);
+    static DBInfo MakeInfo(std::string_view filename, std::vector<std::string> tables);
     /// Whether the working file is in place afterwards.
     static bool CopyToPersistent(DBInfo& info, bool replaceExisting);
+    /// Renames a damaged file to a name nothing has used, and says so.
+    static void SetAside(const DBInfo& info, std::string_view problem);
     static void Open(DBInfo& info);
 
     /// The rows, or none with the error logged.

@@ -29,7 +29,7 @@ void PlayerPrefSaver::OnClear(std::string_view saveKey) {
 }
 
 void FileOnDiskSaver::OnSave(std::string_view saveKey, std::string_view rawSave) {
-    Disk& disk = Disk::Local();
+    Disk& disk = Device::Get().DataDisk();
     const std::string path = PathOf(saveKey);
     const std::string temporary = path + ".tmp";
     disk.WriteAndSync(temporary, rawSave);
@@ -38,11 +38,11 @@ void FileOnDiskSaver::OnSave(std::string_view saveKey, std::string_view rawSave)
 }
 
 std::optional<std::string> FileOnDiskSaver::OnTryLoad(std::string_view saveKey) {
-    return Disk::Local().Read(PathOf(saveKey));
+    return Device::Get().DataDisk().Read(PathOf(saveKey));
 }
 
 void FileOnDiskSaver::OnClear(std::string_view saveKey) {
-    Disk::Local().Remove(PathOf(saveKey));
+    Device::Get().DataDisk().Remove(PathOf(saveKey));
 }
 
 template class Registered<PlayerPrefSaver>;
