@@ -200,6 +200,10 @@ void Session::Run(const std::vector<Command>& commands) {
 
 void Session::RunFrame() {
     Engine::RunFrame(FrameSeconds);
+    if (_recording && (_recording->sinceLast += FrameSeconds) >= _recording->every) {
+        _recording->sinceLast = 0;
+        Shot(fmt::format(fmt::runtime(_recording->pattern), fmt::format("{:03}", _recording->taken++)));
+    }
     CountArrivals();
     if (Faults::Count() > _faultsAtStart)
         throw CheckFailed("line " + std::to_string(_currentLine) + ": a fault: " + Faults::Last());
@@ -310,6 +314,8 @@ void Session::Execute(const Command& command) {
     } else if (name == "shot") {
         Expect(command, 1);
         Shot(ParseWord(command.words[0]).get<std::string>());
+    } else if (name == "record") {
+        Record(command);
     } else {
         throw ScriptError(command.line, "no command " + name);
     }
@@ -488,6 +494,18 @@ void Session::Press(const Command& command) {
                               " s; these show: " + State()["buttons"].dump());
         RunFrame();
     }
+}
+
+void Session::Record(const Command& command) {
+    if (command.words == std::vector<std::string>{"off"}) {
+        _recording.reset();
+        return;
+    }
+    Expect(command, 2);
+    const Json pattern = ParseWord(command.words[0]);
+    if (!pattern.is_string() || pattern.get<std::string>().find("{}") == std::string::npos)
+        throw ScriptError(command.line, "record takes a file name with {} for the number, and seconds");
+    _recording = Recording{pattern.get<std::string>(), std::max(Number(command, 1), FrameSeconds)};
 }
 
 void Session::Shot(const std::string& file) {

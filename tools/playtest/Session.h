@@ -89,6 +89,8 @@ private:
     static std::optional<Vec2> PressablePoint(std::string_view id);
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
+    /// Starts or stops drawing a frame every so many seconds.
+    void Record(const Command& command);
     void SetClock(const Command& command);
     /// The SDK commands; false when the command is none of them.
     bool ExecuteSdk(const Command& command);
@@ -109,6 +111,14 @@ private:
     /// The soldiers, each in one life, that have reached the final zone of the level being played.
     std::set<std::pair<const void*, unsigned>> _arrived;
     Ref<BattleZone> _arrivalZone;
+    /// Frames drawn to numbered files as the game runs, by `record`.
+    struct Recording {
+        std::string pattern;
+        float every = 1;
+        float sinceLast = 0;
+        int taken = 0;
+    };
+    std::optional<Recording> _recording;
     /// Upgrades bought by `buy` in this run.
     int _bought = 0;
 };
