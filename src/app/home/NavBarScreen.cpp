@@ -40,7 +40,9 @@ std::optional<Vec2> NavBarScreen::GetScreenPosition(const CurrencyData* const&, 
 void NavBarScreen::ShowNavBar() {
     if (DooberScreen* doobers = _uiFrame->GetScreen<DooberScreen>())
         doobers->RegisterDooberPositionProvider<const CurrencyData*>(this);
-    _root->SetActive(true);
+    // With one game mode there is nowhere to go: a bar of a single tab, already chosen, would only be a
+    // button that does nothing.
+    _root->SetActive(_navBarInfos.size() > 1);
     if (_currentScreen)
         _currentScreen->Button->SetSelected(true);
 }
