@@ -1,10 +1,13 @@
 #include "gameplay/crowd/obstacles/ArcWallScript.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
 
 #include <array>
@@ -89,6 +92,12 @@ ArcWallShape ArcWallScript::Build(float radius, float arcAngle) {
 void ArcWallScript::Describe(Fields& fields) {
     fields("radius", _radius);
     fields("arcAngle", _arcAngle);
+    fields("sound", _sound);
+}
+
+void ArcWallScript::CollisionEnter(const Collision& collision) {
+    if (WallSound::IsHeard(collision))
+        _thud.Play(_sound.Get(), WallSound::Cooldown);
 }
 
 void ArcWallScript::Wake() {
@@ -113,6 +122,24 @@ void ArcWallScript::UpdateMesh() {
     mesh->MarkChanged();
     if (PolygonCollider* collider = GetNode().Find<PolygonCollider>())
         collider->SetPaths({std::move(shape.outline)});
+}
+
+void EdgeScript::Describe(Fields& fields) {
+    fields("sound", _sound);
+}
+
+void EdgeScript::CollisionEnter(const Collision& collision) {
+    if (WallSound::IsHeard(collision))
+        _thud.Play(_sound.Get(), WallSound::Cooldown);
+}
+
+bool WallSound::IsHeard(const Collision& collision) {
+    if (!collision.collider)
+        return false;
+    const int layer = collision.collider->GetNode().Layer();
+    if (layer != LayerNumber::Guy && layer != LayerNumber::BadGuy)
+        return false;
+    return std::abs(glm::dot(collision.relativeVelocity, collision.normal)) >= ImpactSpeed;
 }
 
 void EdgeScript::Start() {

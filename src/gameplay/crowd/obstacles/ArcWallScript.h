@@ -2,12 +2,14 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "gameplay/crowd/obstacles/ThrottledSound.h"
 
 #include <memory>
 #include <vector>
 
 namespace fortsack {
 
+class AudioSource;
 class Mesh;
 class MeshRenderer;
 class PolygonCollider;
@@ -22,7 +24,7 @@ struct ArcWallShape {
 };
 
 /// A curved wall 0.3 thick that builds its own mesh and collider from a radius and an angle when it wakes,
-/// so that a bend of any curvature needs no modelled piece.
+/// so that a bend of any curvature needs no modelled piece. A unit running hard into it thuds.
 class ArcWallScript : public Component {
 public:
     static constexpr float Thickness = 0.3f;
@@ -39,6 +41,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Wake() override;
+    void CollisionEnter(const Collision& collision) override;
 
     /// Rebuilds the mesh and collider from the radius and angle.
     void UpdateMesh();
@@ -53,12 +56,34 @@ private:
     Ref<MeshRenderer> _meshRenderer;
     float _radius = 2;
     float _arcAngle = 45;
+    Ref<AudioSource> _sound;
+    ThrottledSound _thud;
 };
 
-/// A border piece of the track that moves itself under the world's bushes, to be cleared with them.
+/// A border piece of the track that moves itself under the world's bushes, to be cleared with them. A unit
+/// running hard into it thuds.
 class EdgeScript : public Component {
 public:
+    void Describe(Fields& fields) override;
     void Start() override;
+    void CollisionEnter(const Collision& collision) override;
+
+private:
+    Ref<AudioSource> _sound;
+    ThrottledSound _thud;
 };
+
+namespace WallSound {
+
+/// A unit meeting a wall head on at this speed or faster, in units a second, is heard; brushing along
+/// it, as a crowd does all the way, is not.
+constexpr float ImpactSpeed = 1.5f;
+/// A crowd hitting one wall is heard at most this often.
+constexpr float Cooldown = 0.5f;
+
+/// Whether the contact is a unit running into the wall hard enough to be heard.
+bool IsHeard(const Collision& collision);
+
+} // namespace WallSound
 
 } // namespace fortsack

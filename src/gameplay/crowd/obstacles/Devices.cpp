@@ -200,6 +200,7 @@ void Mover::Describe(Fields& fields) {
     fields("length", _length);
     fields("seconds", _seconds);
     fields("reverseInitialDirection", _reverseInitialDirection);
+    fields("sound", _sound);
 }
 
 void Mover::Wake() {
@@ -239,8 +240,11 @@ void Mover::OnTriggerEntered(Collider& other) {
     if (!IsEnabled() || !_moving || !_froozeOnGuyEnterTrigger)
         return;
     const GuyController* guy = other.GetNode().FindInParents<GuyController>();
-    if (guy && guy->GuyFaction() != Faction::Bad)
-        _moving = false;
+    if (!guy || guy->GuyFaction() == Faction::Bad)
+        return;
+    _moving = false;
+    if (_sound)
+        _sound->Play();
 }
 
 void Jumper::Describe(Fields& fields) {
@@ -248,6 +252,7 @@ void Jumper::Describe(Fields& fields) {
     fields("timeToMaxHeight", _timeToMaxHeight);
     fields("switchOnArrival", _switchOnArrival);
     fields("switchOffOnArrival", _switchOffOnArrival);
+    fields("sound", _sound);
 }
 
 void Jumper::Wake() {
@@ -277,9 +282,13 @@ void Jumper::Update() {
     for (const Ref<Collider>& collider : _switchOffOnArrival)
         if (collider)
             collider->SetEnabled(false);
+    if (_sound)
+        _sound->Play();
 }
 
-void BullScript::Describe(Fields&) {}
+void BullScript::Describe(Fields& fields) {
+    fields("sound", _sound);
+}
 
 void BullScript::Wake() {
     rbody = GetNode().Find<Rigidbody>();
@@ -294,7 +303,10 @@ void BullScript::FixedStep() {
     switch (state) {
     case BullState::loading: state = BullState::idle; break;
     case BullState::idle: state = BullState::walking; break;
-    case BullState::walking: Walk(); break;
+    case BullState::walking:
+        Walk();
+        Listen();
+        break;
     case BullState::sleeping: break;
     }
 }
@@ -305,6 +317,19 @@ void BullScript::Walk() {
     walkDir = Up() * WalkDirectionScale;
     const Vec3 push = Normalized(walkDir) * WalkForce;
     rbody->AddForce({push.x, push.y});
+}
+
+void BullScript::Listen() {
+    if (!rbody)
+        return;
+    const float speed = Length(rbody->Velocity());
+    if (speed < HeldSpeed) {
+        _heldFor += Time::Delta();
+    } else if (speed >= SetOffSpeed) {
+        if (_heldFor >= HeldSeconds)
+            _snort.Play(_sound.Get(), SnortCooldown);
+        _heldFor = 0;
+    }
 }
 
 template class Registered<Portal>;

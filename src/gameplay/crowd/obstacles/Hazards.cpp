@@ -53,6 +53,7 @@ void DeathZone::TriggerEnter(Collider& other) {
 void HoleScript::Describe(Fields& fields) {
     fields("party", party);
     fields("deathDelay", deathDelay);
+    fields("sound", sound);
 }
 
 void HoleScript::Start() {
@@ -65,6 +66,13 @@ void HoleScript::Start() {
     } else if (BoxCollider* square = box.Get()) {
         square->SetSize({1 - 2 * RimWidth / scale.x, 1 - 2 * RimWidth / scale.y});
     }
+}
+
+void HoleScript::TriggerEnter(Collider& other) {
+    // The unit itself starts its fall as it enters; the hole only gives it a voice.
+    const GuyController* guy = GuyPoolManager::Instance().GetGuyForCollider(&other);
+    if (guy && !guy->IsDead())
+        _fall.Play(sound.Get(), FallCooldown);
 }
 
 void NumberedBlock::Describe(Fields& fields) {

@@ -8,10 +8,11 @@
 
 namespace fortsack {
 
+class AudioSource;
 class Trigger2DListener;
 
 /// A slider that runs to and fro along its local x, in step with the game clock, until a good unit enters
-/// its trigger.
+/// its trigger, when it grinds to a halt.
 class Mover : public Component, public IInitializable {
 public:
     void Describe(Fields& fields) override;
@@ -33,6 +34,7 @@ private:
     float _length = 2;
     float _seconds = 2;
     bool _reverseInitialDirection = false;
+    Ref<AudioSource> _sound;
     Vec2 _startingPos{0};
     float _startValue = 0;
     float _endValue = 0;
@@ -43,7 +45,7 @@ private:
 /// entry starts the move again. What the move does to the crowd is up to its template: when the platform
 /// reaches its height it switches on the nodes of `switchOnArrival` (a pit beneath a bridge, a wall) and
 /// switches off the colliders of `switchOffOnArrival` (its own trigger, so that a unit meeting the pit
-/// doesn't bring a fallen bridge back).
+/// doesn't bring a fallen bridge back) and plays its sound.
 class Jumper : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -57,6 +59,7 @@ public:
 private:
     std::vector<Ref<Node>> _switchOnArrival;
     std::vector<Ref<Collider>> _switchOffOnArrival;
+    Ref<AudioSource> _sound;
     bool _arrived = false;
     float _maxHeight = -0.5f;
     float _timeToMaxHeight = 0.5f;

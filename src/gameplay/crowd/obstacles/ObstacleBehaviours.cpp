@@ -5,10 +5,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "framework/scene/LayerNumber.h"
 #include "gameplay/crowd/unit/GuyController.h"
 
 #include <cmath>
@@ -125,6 +128,7 @@ void ObstacleMover::Describe(Fields& fields) {
     fields("pathRotation", _pathRotation);
     fields("startingPathPercentage", _startingPathPercentage);
     fields("rail", _rail);
+    fields("sound", _sound);
 }
 
 void ObstacleMover::Wake() {
@@ -164,9 +168,17 @@ Vec2 ObstacleMover::PathAt(float seconds) const {
 }
 
 void ObstacleMover::FixedStep() {
+    const float before = _timePassed;
     _timePassed += Time::Delta();
-    if (Rigidbody* body = Body(); body && body->Kind() == BodyKind::Kinematic)
-        body->MovePosition(PathAt(_timePassed));
+    Rigidbody* body = Body();
+    if (!body || body->Kind() != BodyKind::Kinematic)
+        return;
+    body->MovePosition(PathAt(_timePassed));
+    // A new run along the rail has begun: the obstacle has just turned at one end.
+    if (_pathTravelSeconds > 0 &&
+        std::floor(_timePassed / _pathTravelSeconds) != std::floor(before / _pathTravelSeconds) &&
+        IsInView(GetNode()))
+        _turn.Play(_sound.Get(), TurnCooldown);
 }
 
 void ObstacleRotator::Describe(Fields& fields) {
@@ -193,6 +205,7 @@ void ObstacleTilter::Describe(Fields& fields) {
     ObstacleBehaviour::Describe(fields);
     fields("amplitude", _amplitude);
     fields("sweepSeconds", _degreesPerSecond);
+    fields("sound", _sound);
 }
 
 void ObstacleTilter::Wake() {
@@ -215,10 +228,18 @@ void ObstacleTilter::FixedStep() {
     const float tilt =
         ObstacleMath::PingPong(-_amplitude / 2, _amplitude / 2, _degreesPerSecond, Time::Now());
     body->MoveRotation(_startingRot + tilt);
+    if (_degreesPerSecond <= 0)
+        return;
+    // A new sweep has begun: the plank has just reached one end of its swing.
+    const long sweep = static_cast<long>(std::floor(Time::Now() / _degreesPerSecond));
+    if (_sweep >= 0 && sweep != _sweep && IsInView(GetNode()))
+        _creak.Play(_sound.Get(), CreakCooldown);
+    _sweep = sweep;
 }
 
 void ObstacleBody::Describe(Fields& fields) {
     fields.Required("root", _root);
+    fields("sound", _sound);
 }
 
 void ObstacleBody::Wake() {
@@ -233,6 +254,15 @@ void ObstacleBody::Init() {
     const Vec3 place = _root->ToWorld(_root->LocalPosition());
     _rb->SetPosition(Planar(place));
     _rb->SetRotation(_startingRot);
+}
+
+void ObstacleBody::CollisionEnter(const Collision& collision) {
+    if (!collision.collider)
+        return;
+    // Whichever side shoves it; a barrel rolling into a wall or another barrel stays quiet.
+    const int layer = collision.collider->GetNode().Layer();
+    if (layer == LayerNumber::Guy || layer == LayerNumber::BadGuy)
+        _knock.Play(_sound.Get(), KnockCooldown);
 }
 
 template class Registered<ObstacleKiller>;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "gameplay/crowd/obstacles/InteractableObstacle.h"
+#include "gameplay/crowd/obstacles/ThrottledSound.h"
 
 #include <memory>
 #include <vector>
@@ -70,9 +71,13 @@ private:
     bool _locked = false;
 };
 
-/// Slides the obstacle to and fro along a straight rail, at an even speed.
+/// Slides the obstacle to and fro along a straight rail, at an even speed, sounding at each end of the rail
+/// while it is in view.
 class ObstacleMover : public ObstacleBehaviour {
 public:
+    /// Two ends reached closer together than this sound once.
+    static constexpr float TurnCooldown = 0.3f;
+
     void Describe(Fields& fields) override;
     void Wake() override;
     void FixedStep() override;
@@ -95,6 +100,8 @@ private:
     float _pathRotation = 0;
     float _startingPathPercentage = 0;
     Ref<Node> _rail;
+    Ref<AudioSource> _sound;
+    ThrottledSound _turn;
     Vec3 _startPos{0};
     Vec3 _endPos{0};
     float _timePassed = 0;
@@ -116,9 +123,13 @@ private:
     float _startingRot = 0;
 };
 
-/// Rocks the obstacle about its starting angle, in step with the game clock.
+/// Rocks the obstacle about its starting angle, in step with the game clock, and creaks at each end of its
+/// swing while it is in view.
 class ObstacleTilter : public ObstacleBehaviour {
 public:
+    /// Creaks closer together than this are one creak: tilters of a level swing together.
+    static constexpr float CreakCooldown = 0.3f;
+
     void Describe(Fields& fields) override;
     void Wake() override;
     void FixedStep() override;
@@ -132,19 +143,30 @@ private:
     /// Seconds of one sweep from one side to the other, despite the name.
     float _degreesPerSecond = 1;
     float _startingRot = 0;
+    Ref<AudioSource> _sound;
+    ThrottledSound _creak;
+    /// The sweep the last step was in, counted on the game clock; -1 before the first step.
+    long _sweep = -1;
 };
 
-/// Puts a loose physics body back at its root's place and its first angle when the level begins.
+/// Puts a loose physics body back at its root's place and its first angle when the level begins, and knocks
+/// when a unit shoves it.
 class ObstacleBody : public Component, public IInitializable {
 public:
+    /// A crowd shoving the body is heard at most this often.
+    static constexpr float KnockCooldown = 0.35f;
+
     void Describe(Fields& fields) override;
     void Wake() override;
     void Init() override;
+    void CollisionEnter(const Collision& collision) override;
 
 private:
     Ref<Node> _root;
     Ref<Rigidbody> _rb;
     float _startingRot = 0;
+    Ref<AudioSource> _sound;
+    ThrottledSound _knock;
 };
 
 namespace ObstacleMath {
