@@ -2,12 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
-#include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
 
 #include <array>
@@ -96,8 +94,8 @@ void ArcWallScript::Describe(Fields& fields) {
 }
 
 void ArcWallScript::CollisionEnter(const Collision& collision) {
-    if (WallSound::IsHeard(collision))
-        _thud.Play(_sound.Get(), WallSound::Cooldown);
+    if (IsUnitImpact(collision))
+        _thud.Play(_sound.Get(), WallThudCooldown);
 }
 
 void ArcWallScript::Wake() {
@@ -129,17 +127,8 @@ void EdgeScript::Describe(Fields& fields) {
 }
 
 void EdgeScript::CollisionEnter(const Collision& collision) {
-    if (WallSound::IsHeard(collision))
-        _thud.Play(_sound.Get(), WallSound::Cooldown);
-}
-
-bool WallSound::IsHeard(const Collision& collision) {
-    if (!collision.collider)
-        return false;
-    const int layer = collision.collider->GetNode().Layer();
-    if (layer != LayerNumber::Guy && layer != LayerNumber::BadGuy)
-        return false;
-    return std::abs(glm::dot(collision.relativeVelocity, collision.normal)) >= ImpactSpeed;
+    if (IsUnitImpact(collision))
+        _thud.Play(_sound.Get(), WallThudCooldown);
 }
 
 void EdgeScript::Start() {

@@ -73,17 +73,7 @@ private:
     ThrottledSound _thud;
 };
 
-namespace WallSound {
-
-/// A unit meeting a wall head on at this speed or faster, in units a second, is heard; brushing along
-/// it, as a crowd does all the way, is not.
-constexpr float ImpactSpeed = 1.5f;
-/// A crowd hitting one wall is heard at most this often.
-constexpr float Cooldown = 0.5f;
-
-/// Whether the contact is a unit running into the wall hard enough to be heard.
-bool IsHeard(const Collision& collision);
-
-} // namespace WallSound
+/// A crowd running into one wall is heard at most this often.
+constexpr float WallThudCooldown = 0.5f;
 
 } // namespace fortsack

@@ -5,13 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
-#include "framework/scene/LayerNumber.h"
 #include "gameplay/crowd/unit/GuyController.h"
 
 #include <cmath>
@@ -257,11 +254,8 @@ void ObstacleBody::Init() {
 }
 
 void ObstacleBody::CollisionEnter(const Collision& collision) {
-    if (!collision.collider)
-        return;
-    // Whichever side shoves it; a barrel rolling into a wall or another barrel stays quiet.
-    const int layer = collision.collider->GetNode().Layer();
-    if (layer == LayerNumber::Guy || layer == LayerNumber::BadGuy)
+    // A unit of either side running into it; one leaning on it, or a wall it rolls into, is not heard.
+    if (IsUnitImpact(collision))
         _knock.Play(_sound.Get(), KnockCooldown);
 }
 

@@ -150,11 +150,11 @@ private:
 };
 
 /// Puts a loose physics body back at its root's place and its first angle when the level begins, and knocks
-/// when a unit shoves it.
+/// when a unit runs into it.
 class ObstacleBody : public Component, public IInitializable {
 public:
     /// A crowd shoving the body is heard at most this often.
-    static constexpr float KnockCooldown = 0.35f;
+    static constexpr float KnockCooldown = 0.5f;
 
     void Describe(Fields& fields) override;
     void Wake() override;

@@ -2,9 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "framework/scene/LayerNumber.h"
+
+#include <cmath>
 
 namespace fortsack {
 
@@ -26,6 +31,15 @@ bool IsInView(const Node& node) {
         if (renderer->IsVisibleTo(*camera))
             return true;
     return false;
+}
+
+bool IsUnitImpact(const Collision& collision) {
+    if (!collision.collider)
+        return false;
+    const int layer = collision.collider->GetNode().Layer();
+    if (layer != LayerNumber::Guy && layer != LayerNumber::BadGuy)
+        return false;
+    return std::abs(glm::dot(collision.relativeVelocity, collision.normal)) >= DeviceImpactSpeed;
 }
 
 } // namespace fortsack

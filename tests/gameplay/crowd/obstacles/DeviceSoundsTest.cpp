@@ -60,34 +60,33 @@ TEST_F(DeviceSounds, EachDeviceSoundsAtTheMomentThatMatters) {
         pit.Get<HoleScript>().TriggerEnter(ColliderOf(good));
         EXPECT_TRUE(SoundOf(pit).IsPlaying()) << hole << " swallows a soldier";
     }
-
-    Node& barrel = Place("Level/Obstacles/Barrel", {0, 28, 0});
-    RunFrames(1);
-    Node& body = *barrel.FindChild("Body");
-    body.Get<ObstacleBody>().CollisionEnter(ContactWith(good));
-    EXPECT_TRUE(SoundOf(body).IsPlaying()) << "a shoved barrel knocks";
 }
 
-// A wall thuds when a unit runs into it, not while the crowd brushes along it.
-TEST_F(DeviceSounds, AWallThudsOnlyWhenRunIntoHeadOn) {
+// A kerb, an arc wall and a barrel sound when a unit runs into them, not while the crowd leans on them or
+// brushes along them.
+TEST_F(DeviceSounds, WallsAndBarrelsSoundOnlyWhenRunIntoHeadOn) {
     GuyController& good = Good({-2, 0, 0});
     RunFrames(1);
     Node& edge = Place("Level/Obstacles/Edge", {0, 20, 0});
     Node& arc = Place("Level/Obstacles/ArcWall", {0, 26, 0});
+    Node& barrel = *Place("Level/Obstacles/Barrel", {0, 32, 0}).FindChild("Body");
     RunFrames(1);
-    Collision brush = ContactWith(good);
-    brush.normal = {1, 0};
+    Collision lean = ContactWith(good);
+    lean.normal = {1, 0};
+    Collision brush = lean;
     brush.relativeVelocity = {0.2f, 3};
-    Collision hit = brush;
+    Collision hit = lean;
     hit.relativeVelocity = {-2.5f, 0.5f};
-    edge.Get<EdgeScript>().CollisionEnter(brush);
-    arc.Get<ArcWallScript>().CollisionEnter(brush);
-    EXPECT_FALSE(SoundOf(edge).IsPlaying());
-    EXPECT_FALSE(SoundOf(arc).IsPlaying());
-    edge.Get<EdgeScript>().CollisionEnter(hit);
-    arc.Get<ArcWallScript>().CollisionEnter(hit);
-    EXPECT_TRUE(SoundOf(edge).IsPlaying());
-    EXPECT_TRUE(SoundOf(arc).IsPlaying());
+    const std::pair<Component*, AudioSource*> devices[] = {{&edge.Get<EdgeScript>(), &SoundOf(edge)},
+                                                           {&arc.Get<ArcWallScript>(), &SoundOf(arc)},
+                                                           {&barrel.Get<ObstacleBody>(), &SoundOf(barrel)}};
+    for (const auto& [device, sound] : devices) {
+        device->CollisionEnter(lean);
+        device->CollisionEnter(brush);
+        EXPECT_FALSE(sound->IsPlaying()) << device->GetNode().name;
+        device->CollisionEnter(hit);
+        EXPECT_TRUE(sound->IsPlaying()) << device->GetNode().name;
+    }
 }
 
 TEST_F(DeviceSounds, AJumperBridgeCrashesOnceItIsDown) {
