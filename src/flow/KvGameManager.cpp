@@ -237,7 +237,7 @@ Routine KvGameManager::ClearAndSetupLevel() {
 }
 
 void KvGameManager::StartRestartRoutine() {
-    RestartRoutine(RestartRoutineName, ClearAndSetupLevel());
+    _rebuild = RestartRoutine(RestartRoutineName, ClearAndSetupLevel());
 }
 
 void KvGameManager::ResetLevel() {
@@ -518,6 +518,10 @@ void KvGameManager::ClickScreen() {
     Log::Error("{}", StateName(state));
     switch (state) {
     case GameState::mainMenu:
+        // A level still being torn down and built again can't start: the rebuild would end the play that
+        // began, and leave the new level waiting with no screen to start it from.
+        if (_rebuild.IsRunning())
+            break;
         if (const ClassicScreen* start = ClassicScreen::view; start && start->TapLabelActive())
             StartLevel();
         break;

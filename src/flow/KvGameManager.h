@@ -138,6 +138,8 @@ private:
     /// interstitial is over at once.
     AdsManager* Ads() const { return _adsManager; }
 
+    /// The clearing and building of the next level, while it runs.
+    RoutineHandle _rebuild;
     /// The player store, made when the driver wakes; it reads every progress key and imports the legacy file.
     std::unique_ptr<KvPlayerData> _playerData;
     AdsManager* _adsManager = nullptr;

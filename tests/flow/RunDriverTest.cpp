@@ -109,6 +109,22 @@ TEST_F(RunDriverTest, ALevelWaitsForTheStartScreenAndStartsOnItsTap) {
     EXPECT_TRUE(GameScreen::view->active);
 }
 
+TEST_F(RunDriverTest, ATapWhileTheLevelIsRebuiltStartsNothing) {
+    // A two-finger touch on the game-over screen: the first finger retries, the second taps at once.
+    Play(0);
+    run->state = GameState::gameover;
+    over->Show();
+    FieldNode(*over, "retryButton")->SetActive(true); // its delay is over
+    run->ClickScreen();
+    run->ClickScreen();
+    EXPECT_NE(run->state, GameState::game) << "the level behind is still being cleared";
+    RunFrames(3);
+    EXPECT_EQ(run->state, GameState::mainMenu);
+    EXPECT_TRUE(start->active) << "the new level waits under its start screen";
+    run->ClickScreen();
+    EXPECT_EQ(run->state, GameState::game);
+}
+
 TEST_F(RunDriverTest, AnEmptyTrackIsLostOnlyAfterItsFirstSecond) {
     Play(0);
     RunFrames(55);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
@@ -626,13 +627,18 @@ void Session::Monkey(float seconds) {
         const float pick = unit();
         if (pick < 0.3f) {
             const Vec2 at = somewhere() / View::Size();
+            Log::Info("monkey: tap {:.3f} {:.3f}", at.x, at.y);
             Tap(at.x, at.y);
         } else if (pick < 0.6f) {
             const Vec2 from = somewhere(), to = somewhere();
+            Log::Info("monkey: drag {:.3f} {:.3f} {:.3f} {:.3f}", from.x / View::Size().x,
+                      from.y / View::Size().y, to.x / View::Size().x, to.y / View::Size().y);
             Stroke([&](float t) { return Mix(from, to, t); }, 0.1f + unit());
         } else if (pick < 0.7f) {
             // Two fingers at once, moving apart.
             const Vec2 a = somewhere(), b = somewhere(), way = somewhere() - View::Size() / 2.0f;
+            Log::Info("monkey: two fingers from {:.3f} {:.3f} and {:.3f} {:.3f}", a.x / View::Size().x,
+                      a.y / View::Size().y, b.x / View::Size().x, b.y / View::Size().y);
             Input::QueueTouchDown(0, a);
             Input::QueueTouchDown(1, b);
             RunFrame();
@@ -651,11 +657,14 @@ void Session::Monkey(float seconds) {
             if (!buttons.empty()) {
                 const Button* button = buttons[random() % buttons.size()];
                 if (const std::optional<Vec2> point = PressablePoint(button->Id())) {
+                    // Said in the log, so that a run that ends badly can be turned into a short script.
+                    Log::Info("monkey: press {}", button->Id());
                     const Vec2 at = *point / View::Size();
                     Tap(at.x, at.y);
                 }
             }
         } else {
+            Log::Info("monkey: back");
             Input::QueueBack();
             RunFrame();
         }

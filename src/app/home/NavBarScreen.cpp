@@ -42,6 +42,7 @@ void NavBarScreen::ShowNavBar() {
         doobers->RegisterDooberPositionProvider<const CurrencyData*>(this);
     // With one game mode there is nowhere to go: a bar of a single tab, already chosen, would only be a
     // button that does nothing.
+    _barShown = true;
     _root->SetActive(_navBarInfos.size() > 1);
     if (_currentScreen)
         _currentScreen->Button->SetSelected(true);
@@ -50,6 +51,7 @@ void NavBarScreen::ShowNavBar() {
 void NavBarScreen::HideNavBar() {
     if (DooberScreen* doobers = _uiFrame->GetScreen<DooberScreen>())
         doobers->UnregisterDooberPositionProvider<const CurrencyData*>(this);
+    _barShown = false;
     _root->SetActive(false);
 }
 
@@ -62,7 +64,7 @@ void NavBarScreen::bannerClose() {
 }
 
 bool NavBarScreen::IsBarShown() const {
-    return _root && _root->IsActive();
+    return _barShown;
 }
 
 void NavBarScreen::OnOpened() {

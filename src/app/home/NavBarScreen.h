@@ -54,6 +54,7 @@ public:
     /// Canvas units that the bar rises for a banner.
     static constexpr float BannerHeight = 89;
 
+    /// Whether the home has the bar up; a bar of a single tab stays out of sight even then.
     bool IsBarShown() const;
     const NavBarInfo* CurrentScreen() const { return _currentScreen; }
 
@@ -66,6 +67,7 @@ private:
     Ref<UIFrame> _uiFrame;
     Ref<Node> _root;
     std::vector<NavBarInfo> _navBarInfos;
+    bool _barShown = false;
     Ref<NavBarButton> _defaultSelected;
     Ref<UiRect> _unitDooberTarget;
     const NavBarInfo* _currentScreen = nullptr;

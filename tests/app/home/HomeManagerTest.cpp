@@ -48,6 +48,7 @@ TEST_F(HomeManagerTest, TheHomeOpensOnThePlayTab) {
     const auto& frame = ProjectContext::Instance().GetDiContainer().Get<UIFrame>();
     EXPECT_TRUE(frame.IsOpen<PlayScreen>());
     EXPECT_TRUE(bar->IsBarShown());
+    EXPECT_FALSE(bar->GetNode().FindChild("Bar")->IsActive()) << "a bar of one tab has nowhere to go";
     ASSERT_TRUE(bar->CurrentScreen());
     EXPECT_TRUE(bar->CurrentScreen()->Button->IsSelected);
     ASSERT_TRUE(SoundManager::Instance());
