@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Immortal.h"
 
 #include <algorithm>
 #include <semaphore>
@@ -19,9 +20,10 @@ namespace {
 constexpr std::ptrdiff_t MostRenderers = 64;
 
 std::counting_semaphore<MostRenderers>& Renderers() {
-    static std::counting_semaphore<MostRenderers> renderers(
+    // Never destroyed: a rendering that outlasts the program's static objects still gives its place back.
+    static Immortal<std::counting_semaphore<MostRenderers>> renderers(
         std::clamp<std::ptrdiff_t>(std::thread::hardware_concurrency(), 1, MostRenderers));
-    return renderers;
+    return *renderers;
 }
 
 } // namespace
