@@ -673,13 +673,15 @@ void Session::Monkey(float seconds) {
 }
 
 void Session::Recover(const Command& command) {
-    for (int tries = 0; !WaitsToStart(); ++tries) {
+    const auto pressable = [](std::string_view id) { return PressablePoint(id).has_value(); };
+    // Done when a level waits and nothing covers the screen it starts from.
+    const auto covered = [&] { return std::ranges::any_of(Closers, pressable); };
+    for (int tries = 0; !WaitsToStart() || covered(); ++tries) {
         const KvGameManager* run = KvGameManager::instance;
         if (tries == RecoverTries)
             throw CheckFailed("line " + std::to_string(command.line) +
                               ": recover: no level came to wait; the run is " +
                               (run ? boost::describe::enum_to_string(run->state, "unknown") : "gone"));
-        const auto pressable = [](std::string_view id) { return PressablePoint(id).has_value(); };
         if (const auto closer = std::ranges::find_if(Closers, pressable); closer != std::end(Closers)) {
             const Vec2 at = *PressablePoint(*closer) / View::Size();
             Tap(at.x, at.y);
