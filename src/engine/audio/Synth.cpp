@@ -198,14 +198,15 @@ std::optional<float> NoteFrequency(std::string_view name) {
     return static_cast<float>(440.0 * std::exp2(fromA4 / 12.0));
 }
 
-std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
+namespace {
+
+// Each layer's notes, and the sound's length in seconds.
+std::vector<std::vector<Note>> ReadLayers(const SoundRecipe& recipe, double& length) {
     if (recipe.tempo <= 0)
         throw std::invalid_argument("the tempo must be above 0");
     const double secondsPerBeat = 60.0 / recipe.tempo;
-    const int channels = recipe.stereo ? 2 : 1;
-
     std::vector<std::vector<Note>> notes;
-    double length = 0;
+    length = 0;
     for (const SoundLayer& layer : recipe.layers) {
         if (layer.step <= 0)
             throw std::invalid_argument("a step must be longer than 0");
@@ -218,6 +219,20 @@ std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
                 length = std::max(length,
                                   note.start + note.length + std::max(layer.envelope.release, ShortestEdge));
     }
+    return notes;
+}
+
+} // namespace
+
+void CheckRecipe(const SoundRecipe& recipe) {
+    double length = 0;
+    ReadLayers(recipe, length);
+}
+
+std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
+    const int channels = recipe.stereo ? 2 : 1;
+    double length = 0;
+    const std::vector<std::vector<Note>> notes = ReadLayers(recipe, length);
     const std::size_t frames = static_cast<std::size_t>(std::ceil(length * sampleRate));
     std::vector<float> out(frames * channels, 0.f);
     if (frames == 0)

@@ -65,6 +65,9 @@ struct SoundRecipe {
 /// A note's frequency in Hz, from a name such as "A4", "C#5" or "Eb3"; null for anything else.
 std::optional<float> NoteFrequency(std::string_view name);
 
+/// Throws `std::invalid_argument` for a recipe that `Render` would refuse, without rendering it.
+void CheckRecipe(const SoundRecipe& recipe);
+
 /// Samples from -1 to 1, interleaved when stereo. Throws `std::invalid_argument` for a pattern it can't read.
 /// Louder sums are scaled down to fit.
 std::vector<float> Render(const SoundRecipe& recipe, int sampleRate);

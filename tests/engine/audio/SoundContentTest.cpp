@@ -1,4 +1,5 @@
 #include "engine/Frames.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioSnapshot.h"
@@ -40,6 +41,7 @@ TEST(Sounds, EveryRecipeRendersSoftAndUnclipped) {
         const std::string path = file.substr(0, file.rfind('.'));
         const auto start = std::chrono::steady_clock::now();
         const std::shared_ptr<AudioClip> clip = Content::Load<AudioClip>(path);
+        clip->Frames(); // waits for the rendering
         const double milliseconds =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("%s: %.2f s rendered in %.1f ms\n", path.c_str(), clip->Length(), milliseconds);
@@ -60,6 +62,26 @@ TEST(Sounds, EveryRecipeRendersSoftAndUnclipped) {
         }
     }
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
+}
+
+TEST(Sounds, AClipHoldsItsRecipesSamplesAndABadRecipeFailsAsItLoads) {
+    Content::AddFile("Tones/Two.json", R"({"type": "AudioClip", "stereo": true, "loop": true,
+        "layers": [{"wave": "Saw", "pattern": "C4 - E4", "step": 0.25, "pan": -0.5}, {"wave": "Noise", "pattern": "x ."}]})");
+    Content::AddFile("Tones/Bad.json", R"({"type": "AudioClip", "layers": [{"pattern": "A4 Q7"}]})");
+    SoundRecipe recipe;
+    recipe.stereo = recipe.loop = true;
+    recipe.layers.resize(2);
+    recipe.layers[0].wave = Wave::Saw;
+    recipe.layers[0].pattern = "C4 - E4";
+    recipe.layers[0].step = 0.25f;
+    recipe.layers[0].pan = -0.5f;
+    recipe.layers[1].wave = Wave::Noise;
+    recipe.layers[1].pattern = "x .";
+    const auto clip = Content::Load<AudioClip>("Tones/Two");
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(std::vector<float>(clip->Samples().begin(), clip->Samples().end()),
+              Render(recipe, Audio::SampleRate));
+    EXPECT_THROW(Content::Load<AudioClip>("Tones/Bad"), ContentError);
 }
 
 TEST(Sounds, VariantsShareTheirBaseButNotItsNote) {

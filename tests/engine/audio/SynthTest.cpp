@@ -96,13 +96,15 @@ TEST(Synth, ScalesALoudSumDown) {
     EXPECT_LE(Peak(Render(recipe, Rate)), 0.98f + 1e-6f);
 }
 
-TEST(Synth, RefusesWhatItCantPlay) {
-    EXPECT_THROW(Render(OneNote(Wave::Sine, "A4 Q7"), Rate), std::invalid_argument);
-    EXPECT_THROW(Render(OneNote(Wave::Sine, "A4", 0), Rate), std::invalid_argument);
+TEST(Synth, RefusesWhatItCantPlayAndTheCheckAgrees) {
     SoundRecipe noTempo = OneNote(Wave::Sine, "A4");
     noTempo.tempo = 0;
-    EXPECT_THROW(Render(noTempo, Rate), std::invalid_argument);
+    for (const SoundRecipe& bad : {OneNote(Wave::Sine, "A4 Q7"), OneNote(Wave::Sine, "A4", 0), noTempo}) {
+        EXPECT_THROW(Render(bad, Rate), std::invalid_argument);
+        EXPECT_THROW(CheckRecipe(bad), std::invalid_argument);
+    }
     EXPECT_NO_THROW(Render(OneNote(Wave::Noise, "x . x"), Rate)) << "noise takes any word for a hit";
+    EXPECT_NO_THROW(CheckRecipe(OneNote(Wave::Noise, "x . x")));
 }
 
 TEST(Synth, RendersTheSameEveryTime) {
