@@ -656,12 +656,11 @@ void Session::Monkey(float seconds) {
             const std::vector<Button*> buttons = Ui::VisibleButtons();
             if (!buttons.empty()) {
                 const Button* button = buttons[random() % buttons.size()];
-                if (const std::optional<Vec2> point = PressablePoint(button->Id())) {
-                    // Said in the log, so that a run that ends badly can be turned into a short script.
-                    Log::Info("monkey: press {}", button->Id());
-                    const Vec2 at = *point / View::Size();
-                    Tap(at.x, at.y);
-                }
+                // Said in the log, so that a run that ends badly can be turned into a short script. The id is
+                // kept: the tap may take its button away.
+                const std::string id(button->Id());
+                if (TapIfPressable(id))
+                    Log::Info("monkey: press {}", id);
             }
         } else {
             Log::Info("monkey: back");
@@ -670,6 +669,15 @@ void Session::Monkey(float seconds) {
         }
         RunSeconds(unit() * MonkeyRest);
     }
+}
+
+bool Session::TapIfPressable(std::string_view id) {
+    const std::optional<Vec2> point = PressablePoint(id);
+    if (!point)
+        return false;
+    const Vec2 at = *point / View::Size();
+    Tap(at.x, at.y);
+    return true;
 }
 
 void Session::Recover(const Command& command) {
@@ -682,13 +690,8 @@ void Session::Recover(const Command& command) {
             throw CheckFailed("line " + std::to_string(command.line) +
                               ": recover: no level came to wait; the run is " +
                               (run ? boost::describe::enum_to_string(run->state, "unknown") : "gone"));
-        if (const auto closer = std::ranges::find_if(Closers, pressable); closer != std::end(Closers)) {
-            const Vec2 at = *PressablePoint(*closer) / View::Size();
-            Tap(at.x, at.y);
-            RunSeconds(RecoverPause);
-        } else if (run && run->state == GameState::game && pressable(Restart)) {
-            const Vec2 at = *PressablePoint(Restart) / View::Size();
-            Tap(at.x, at.y);
+        if (std::ranges::any_of(Closers, [this](std::string_view id) { return TapIfPressable(id); }) ||
+            (run && run->state == GameState::game && TapIfPressable(Restart))) {
             RunSeconds(RecoverPause);
         } else if (std::ranges::any_of(Onwards, pressable)) {
             Continue(command);

@@ -87,6 +87,8 @@ private:
     void Press(const Command& command);
     /// Where the button with that id can be pressed now, in view pixels; none when it can't.
     static std::optional<Vec2> PressablePoint(std::string_view id);
+    /// Taps the button with that id where it can be pressed now; false, and nothing tapped, when it can't.
+    bool TapIfPressable(std::string_view id);
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
     /// Starts or stops drawing a frame every so many seconds.
