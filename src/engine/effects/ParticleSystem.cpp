@@ -62,6 +62,9 @@ void DrawParticles(DrawList&) {
     const Quat facing = camera->GetNode().Rotation();
     static std::vector<ParticleInstance> instances;
     ParticleSystem::ForEachLive([&](const ParticleSystem& system) {
+        // Every unit carries a few systems that wait for a hit or a power: most have nothing to show.
+        if (system.ParticleCount() == 0)
+            return;
         instances.clear();
         system.AppendInstances(instances);
         const Mesh& mesh = system.mesh ? *system.mesh : Square();

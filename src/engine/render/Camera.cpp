@@ -131,8 +131,19 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
     return {nearPoint, Normalized(unproject(1) - nearPoint)};
 }
 
-std::array<Plane, 6> Camera::FrustumPlanes() const {
-    return fortsack::FrustumPlanes(ViewProjection());
+const std::array<Plane, 6>& Camera::FrustumPlanes() const {
+    const Mat4& world = GetNode().WorldMatrix();
+    const Vec4 lens(fieldOfView, Aspect(), orthographicSize, 0);
+    const Vec2 range(nearPlane, farPlane);
+    if (world != _frustum.world || lens != _frustum.lens || range != _frustum.range ||
+        orthographic != _frustum.orthographic) {
+        _frustum.world = world;
+        _frustum.lens = lens;
+        _frustum.range = range;
+        _frustum.orthographic = orthographic;
+        _frustum.planes = fortsack::FrustumPlanes(ViewProjection());
+    }
+    return _frustum.planes;
 }
 
 std::array<Plane, 6> FrustumPlanes(const Mat4& viewProjection) {

@@ -57,7 +57,19 @@ public:
 
     /// The planes around what the camera sees, their normals pointing inwards: left, right, bottom, top,
     /// near, far.
-    std::array<Plane, 6> FrustumPlanes() const;
+    const std::array<Plane, 6>& FrustumPlanes() const;
+
+private:
+    /// What the planes were last worked out from: every unit asks for them each frame to know whether it is
+    /// in view, and the camera moves at most once a frame.
+    struct Frustum {
+        Mat4 world{0};
+        Vec4 lens{0};
+        Vec2 range{0};
+        bool orthographic = false;
+        std::array<Plane, 6> planes;
+    };
+    mutable Frustum _frustum;
 };
 
 /// The planes of a view-projection matrix, normals inwards: left, right, bottom, top, near, far.

@@ -79,11 +79,30 @@ struct Grouping {
             group.second.clear();
     }
 
+    /// A few dozen kinds of mesh and material come by thousands a frame: the last group of each slot is
+    /// remembered before the index is asked.
+    struct Recent {
+        const Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        std::size_t group = 0;
+    };
+    static constexpr std::size_t RecentSlots = 64;
+    std::array<Recent, RecentSlots> recent{};
+
     void Add(const Mesh& mesh, const Material& material, const MeshInstance& instance) {
-        const auto [found, added] = index.try_emplace({&mesh, &material}, groups.size());
-        if (added)
-            groups.push_back({{&mesh, &material}, {}});
-        groups[found->second].second.push_back(instance);
+        // Addresses are aligned, so their low bits say nothing: the product's high bits pick the slot.
+        constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15;
+        const auto bits =
+            (reinterpret_cast<std::uintptr_t>(&mesh) ^ (reinterpret_cast<std::uintptr_t>(&material) << 1)) *
+            Spread;
+        Recent& slot = recent[(bits >> 58) % RecentSlots];
+        if (slot.mesh != &mesh || slot.material != &material) {
+            const auto [found, added] = index.try_emplace({&mesh, &material}, groups.size());
+            if (added)
+                groups.push_back({{&mesh, &material}, {}});
+            slot = {&mesh, &material, found->second};
+        }
+        groups[slot.group].second.push_back(instance);
     }
 
     void Fill(std::vector<MeshBatch>& batches, std::vector<MeshInstance>& instances) {
@@ -98,6 +117,7 @@ struct Grouping {
         if (groups.size() > 4 * (batches.size() + 16)) {
             groups.clear();
             index.clear();
+            recent.fill({});
         }
     }
 };

@@ -12,6 +12,14 @@
 
 namespace fortsack {
 
+namespace {
+
+bool IsIdentity(Vec3 position, const Quat& rotation, Vec3 scale) {
+    return position == Vec3(0) && rotation == Quat(1, 0, 0, 0) && scale == Vec3(1);
+}
+
+} // namespace
+
 Node& Node::Create(std::string name, Node* parent) {
     Node& target = parent ? *parent : Scenes::Active().Root();
     return target.Adopt(std::make_unique<Node>(std::move(name)));
@@ -83,7 +91,10 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *child;
     adopted._parent = this;
     _children.push_back(std::move(child));
-    adopted.MarkMoved();
+    // A fresh node hasn't been read, so nothing has been told where it was: no move to report.
+    adopted._moved = true;
+    ++_moves;
+    AddListeners(adopted._listeners);
     adopted.RefreshActivity();
     return adopted;
 }
@@ -94,7 +105,10 @@ std::unique_ptr<Node> Node::Detach() {
         std::ranges::find_if(siblings, [this](const auto& sibling) { return sibling.get() == this; });
     std::unique_ptr<Node> self = std::move(*found);
     siblings.erase(found);
+    _parent->AddListeners(-_listeners);
     _parent = nullptr;
+    _moved = true;
+    ++_moves;
     return self;
 }
 
@@ -121,7 +135,7 @@ void Node::SetParent(Node* parent, Keep keep) {
             _scale[axis] = parentScale[axis] != 0 ? scale[axis] / parentScale[axis] : scale[axis];
     }
     target._children.push_back(std::move(self));
-    _moved = false; // So that the mark below reaches the components.
+    target.AddListeners(_listeners);
     MarkMoved();
     RefreshActivity();
 }
@@ -226,27 +240,64 @@ void Node::SetRotation(const Quat& rotation) {
 }
 
 Vec3 Node::ToLocal(Vec3 worldPoint) const {
-    return glm::inverse(WorldMatrix()) * Vec4(worldPoint, 1);
+    // World matrices are products of placements, rotations and scales: affine, whose inverse is cheaper.
+    return glm::affineInverse(WorldMatrix()) * Vec4(worldPoint, 1);
 }
 
 void Node::MarkMoved() {
-    // A node that is already marked has had no reader since, and neither has anything below it.
-    if (_moved)
-        return;
     _moved = true;
+    ++_moves;
+    _identityLocal = IsIdentity(_position, _rotation, _scale);
+    NotifyMoved();
+}
+
+void Node::NotifyMoved() {
+    if (_listeners == 0)
+        return;
     if (Wants(Callback::WhenMoved))
         for (std::size_t i = 0; i < _components.size(); ++i)
             if (Component& component = *_components[i]; component.Type().Wants(Callback::WhenMoved))
                 Faults::Guard([&] { return component.Type().name + ".WhenMoved"; },
                               [&] { component.WhenMoved(); });
     for (std::size_t i = 0; i < _children.size(); ++i)
-        _children[i]->MarkMoved();
+        _children[i]->NotifyMoved();
+}
+
+const Mat4& Node::CheckWorldMatrix() const {
+    if (_parent) {
+        _parent->WorldMatrix();
+        if (_parent->_worldChanges != _parentChanges)
+            _moved = true;
+    }
+    if (_moved)
+        UpdateWorldMatrix();
+    _checkedAt = _moves;
+    return _world;
 }
 
 void Node::UpdateWorldMatrix() const {
-    const Mat4 local = Compose(_position, _rotation, _scale);
-    _world = _parent ? _parent->WorldMatrix() * local : local;
+    // Most parts of a figure sit at their parent's origin: they share its matrix.
+    if (_identityLocal)
+        _world = _parent ? _parent->_world : Mat4(1);
+    else
+        _world = _parent ? _parent->_world * Compose(_position, _rotation, _scale)
+                         : Compose(_position, _rotation, _scale);
+    if (_parent)
+        _parentChanges = _parent->_worldChanges;
+    ++_worldChanges;
     _moved = false;
+}
+
+int Node::CountListeners() const {
+    int listeners = Wants(Callback::WhenMoved) ? 1 : 0;
+    for (const auto& child : _children)
+        listeners += child->_listeners;
+    return listeners;
+}
+
+void Node::AddListeners(int delta) {
+    for (Node* node = this; node && delta != 0; node = node->_parent)
+        node->_listeners += delta;
 }
 
 // Components
@@ -256,7 +307,10 @@ Component& Node::Add(const ComponentType& type) {
     Component& component = *created;
     component._node = this;
     component._type = &type;
+    const bool listened = Wants(Callback::WhenMoved);
     _callbacks |= type.callbacks;
+    if (!listened && Wants(Callback::WhenMoved))
+        AddListeners(1);
     _components.push_back(std::move(created));
     component.Synchronise();
     return component;
@@ -265,9 +319,12 @@ Component& Node::Add(const ComponentType& type) {
 void Node::Remove(Component& component) {
     component.TearDown();
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
+    const bool listened = Wants(Callback::WhenMoved);
     _callbacks = 0;
     for (const auto& remaining : _components)
         _callbacks |= remaining->Type().callbacks;
+    if (listened && !Wants(Callback::WhenMoved))
+        AddListeners(-1);
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {
@@ -348,6 +405,8 @@ std::unique_ptr<Node> Node::CopyStructure(CloneMap& copies) const {
         childCopy->_parent = copy.get();
         copy->_children.push_back(std::move(childCopy));
     }
+    copy->_listeners = copy->CountListeners();
+    copy->_identityLocal = IsIdentity(_position, _rotation, _scale);
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/ComponentType.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,11 +92,8 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(const Quat& rotation);
 
-    const Mat4& WorldMatrix() const {
-        if (_moved)
-            UpdateWorldMatrix();
-        return _world;
-    }
+    /// Worked out when read, and only when this node or one above it has moved since the last read.
+    const Mat4& WorldMatrix() const { return _checkedAt == _moves ? _world : CheckWorldMatrix(); }
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }
     Vec3 ToLocal(Vec3 worldPoint) const;
 
@@ -182,9 +180,25 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void MarkMoved();
+    void NotifyMoved();
+    const Mat4& CheckWorldMatrix() const;
     void UpdateWorldMatrix() const;
+    /// Nodes at or below this one whose components want `WhenMoved`.
+    int CountListeners() const;
+    void AddListeners(int delta);
 
     mutable Mat4 _world;
+    // The world matrix is pulled, not pushed: a move marks only the node itself, and a reader compares the
+    // parent's count of changes with the one this node's matrix was built on. A move then costs the same
+    // for a figure of thirty parts as for one. Only nodes with `WhenMoved` listeners below are walked.
+    // Every move anywhere counts one: a matrix checked since the last move is good as it is, so that reading
+    // a whole scene's worth of nodes between two moves looks at each ancestor once.
+    inline static std::uint64_t _moves = 1;
+    mutable std::uint64_t _checkedAt = 0;
+    mutable std::uint64_t _worldChanges = 0;
+    mutable std::uint64_t _parentChanges = 0;
+    int _listeners = 0;
+    bool _identityLocal = true;
     Vec3 _position;
     Quat _rotation;
     Vec3 _scale{1};

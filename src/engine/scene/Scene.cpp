@@ -28,6 +28,7 @@ void Scene::Build() {
         _root._children.push_back(std::move(child));
     }
     copy->_children.clear();
+    _root._listeners = _root.CountListeners();
     _built = true;
 }
 

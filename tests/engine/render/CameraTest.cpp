@@ -124,6 +124,26 @@ TEST(Camera, FrustumKeepsWhatTheCameraSees) {
     EXPECT_TRUE(Intersects(planes, box({0, 0, 0}, 5000)));
 }
 
+TEST(Camera, FrustumFollowsTheCameraAndItsLens) {
+    Camera& camera = TrackCamera(false);
+    const auto seen = [&](Vec3 center) {
+        return Intersects(camera.FrustumPlanes(), Bounds{center - 0.5f, center + 0.5f});
+    };
+    ASSERT_TRUE(seen({0, 4, 0}));
+    // Asked again after the camera moved away, and after its parent did.
+    camera.GetNode().SetLocalPosition(camera.GetNode().LocalPosition() + Vec3(200, 0, 0));
+    EXPECT_FALSE(seen({0, 4, 0}));
+    Node& rig = Node::Create("rig");
+    camera.GetNode().SetParent(&rig);
+    rig.SetLocalPosition({-200, 0, 0});
+    EXPECT_TRUE(seen({0, 4, 0}));
+    // A narrower lens loses what stood at the side.
+    const Vec3 side{3, 4, 0};
+    ASSERT_TRUE(seen(side));
+    camera.fieldOfView = 10;
+    EXPECT_FALSE(seen(side));
+}
+
 TEST(Camera, ShadowMatrixCoversTheViewUpToItsDistance) {
     const Mat4 view = glm::inverse(Compose({0, -6, -12}, Euler(-35, 0, 0), Vec3(1)));
     const Mat4 projection = glm::perspectiveLH_NO(Radians(60), 9.f / 16, 0.3f, 1000.f);

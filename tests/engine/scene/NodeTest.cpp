@@ -171,6 +171,83 @@ TEST(Node, ACloneWakesOnceBuiltAndItsReferencesPointIntoIt) {
     EXPECT_EQ(copy.Position(), Vec3(5, 0, 0));
 }
 
+TEST(Node, AReadMatrixFollowsEveryMoveAboveIt) {
+    Node& top = Node::Create("top");
+    Node& middle = Node::Create("middle", &top);
+    middle.SetLocalPosition({1, 0, 0});
+    Node& leaf = Node::Create("leaf", &middle);
+    const auto expectAt = [&](Vec3 expected) {
+        const Vec3 at = leaf.Position();
+        EXPECT_NEAR(at.x, expected.x, 1e-5);
+        EXPECT_NEAR(at.y, expected.y, 1e-5);
+        EXPECT_NEAR(at.z, expected.z, 1e-5);
+    };
+    expectAt({1, 0, 0});
+    // The top moves after the leaf and its parent were read.
+    top.SetLocalPosition({0, 2, 0});
+    expectAt({1, 2, 0});
+    // A switched-off part of the chain still carries what is below it.
+    middle.SetActive(false);
+    top.SetLocalRotation(Euler(0, 0, 90));
+    expectAt({0, 3, 0});
+    middle.SetActive(true);
+    // The parent read first, then moved again: the leaf must not keep the matrix of the first read.
+    EXPECT_NEAR(middle.Position().y, 3, 1e-5);
+    middle.SetLocalPosition({2, 0, 0});
+    leaf.SetLocalPosition({1, 0, 0});
+    expectAt({0, 5, 0});
+    // Under another parent it follows that one and no longer the first.
+    Node& other = Node::Create("other");
+    other.SetLocalPosition({10, 0, 0});
+    leaf.SetParent(&other, Keep::Local);
+    expectAt({11, 0, 0});
+    top.SetLocalPosition({5, 5, 5});
+    other.SetLocalScale(2);
+    expectAt({12, 0, 0});
+}
+
+/// Counts the moves reported to it.
+class MoveCounter : public Component {
+public:
+    void WhenMoved() override { ++moves; }
+    int moves = 0;
+};
+
+TEST(Node, AMoveReachesTheListenersBelowItWhereverTheyHang) {
+    Node& top = Node::Create("top");
+    Node& quiet = Node::Create("quiet", &top);
+    Node& deep = Node::Create("deep", &quiet);
+    MoveCounter& counter = deep.Add<MoveCounter>();
+    top.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(counter.moves, 1);
+
+    // Carried off below another node, it hears that one's moves and no longer the old parent's.
+    Node& other = Node::Create("other");
+    quiet.SetParent(&other);
+    const int reparented = counter.moves;
+    top.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(counter.moves, reparented);
+    other.SetLocalPosition({0, 1, 0});
+    EXPECT_EQ(counter.moves, reparented + 1);
+
+    // A copy listens on its own.
+    Node& copy = other.Clone();
+    MoveCounter& copied = copy.FindChild("quiet/deep")->Get<MoveCounter>();
+    const int copiedBefore = copied.moves;
+    copy.SetLocalPosition({0, 3, 0});
+    EXPECT_EQ(copied.moves, copiedBefore + 1);
+    EXPECT_EQ(counter.moves, reparented + 1);
+
+    // Once the listener is gone, a move of the top is nobody's business, and the other listener still hears.
+    counter.Destroy();
+    RunFrames(1);
+    other.SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(deep.Find<MoveCounter>(), nullptr);
+    Node::Create("late", &other).Add<MoveCounter>();
+    other.SetLocalPosition({0, 4, 0});
+    EXPECT_EQ(other.FindChild("late")->Get<MoveCounter>().moves, 1);
+}
+
 TEST(Node, AnExceptionInACallbackIsAFaultAndTheFrameGoesOn) {
     struct Thrower : Component {
         void Update() override { throw std::runtime_error("boom"); }
