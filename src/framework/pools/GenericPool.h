@@ -46,8 +46,11 @@ public:
     }
 
     /// Takes an object back. One from elsewhere is logged and taken; one that is already idle here is
-    /// logged and ignored.
+    /// logged and ignored. One handed back again by its own pool action, as an object that returns itself
+    /// when switched off does when parking switches it off, is already being taken back: that is ignored.
     void Pool(T object) {
+        if (std::find(_returning.begin(), _returning.end(), object) != _returning.end())
+            return;
         if (const auto found = std::find(_unpooled.begin(), _unpooled.end(), object);
             found != _unpooled.end()) {
             _unpooled.erase(found);
@@ -58,7 +61,15 @@ public:
         } else {
             Log::Error("Pooling an object that was not created from this pool");
         }
-        _poolAction(object);
+        // Between the two lists while its action runs: marked, so that a nested return finds it.
+        _returning.push_back(object);
+        try {
+            _poolAction(object);
+        } catch (...) {
+            std::erase(_returning, object);
+            throw;
+        }
+        std::erase(_returning, object);
         _pooled.push_back(std::move(object));
     }
 
@@ -92,6 +103,8 @@ private:
     Action _unpoolAction;
     std::vector<T> _pooled;
     std::vector<T> _unpooled;
+    // Objects whose pool action is running; nested returns nest, so this is short.
+    std::vector<T> _returning;
 };
 
 } // namespace fortsack
