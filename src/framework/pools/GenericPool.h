@@ -30,6 +30,8 @@ public:
     const std::vector<T>& Unpooled() const { return _unpooled; }
     /// How many objects wait to be reused.
     std::size_t IdleCount() const { return _pooled.size(); }
+    /// The most objects handed out at once since the pool was made or last trimmed to its peak.
+    std::size_t PeakUnpooled() const { return _peakUnpooled; }
 
     /// The most recently returned object, after its unpool action, or a new one.
     T Get() {
@@ -42,6 +44,7 @@ public:
             _unpoolAction(object);
         }
         _unpooled.push_back(object);
+        _peakUnpooled = std::max(_peakUnpooled, _unpooled.size());
         return object;
     }
 
@@ -82,6 +85,24 @@ public:
             Pool(object);
     }
 
+    /// Disposes of idle objects until at most `keep` wait, those returned longest ago first; handed-out
+    /// objects are left alone.
+    void Trim(std::size_t keep) {
+        while (_pooled.size() > keep) {
+            T object = std::move(_pooled.front());
+            _pooled.erase(_pooled.begin());
+            _disposeAction(object);
+        }
+    }
+
+    /// Keeps only as many idle objects as, with those out now, make the peak since the last trim, and
+    /// starts watching for the peak again: a pool that once served a bigger crowd shrinks to what the
+    /// latest use needed.
+    void TrimToPeak() {
+        Trim(_peakUnpooled > _unpooled.size() ? _peakUnpooled - _unpooled.size() : 0);
+        _peakUnpooled = _unpooled.size();
+    }
+
     /// Takes everything back and disposes of it all, the most recently returned first.
     void ClearPool() {
         RetreiveAllUnpooled(false);
@@ -90,6 +111,7 @@ public:
             _pooled.pop_back();
             _disposeAction(object);
         }
+        _peakUnpooled = 0;
     }
 
 private:
@@ -103,6 +125,7 @@ private:
     Action _unpoolAction;
     std::vector<T> _pooled;
     std::vector<T> _unpooled;
+    std::size_t _peakUnpooled = 0;
     // Objects whose pool action is running; nested returns nest, so this is short.
     std::vector<T> _returning;
 };

@@ -106,6 +106,36 @@ TEST(GenericPool, ClearingDisposesOfEverything) {
     EXPECT_EQ(counted.pool.IdleCount(), 0u);
 }
 
+TEST(GenericPool, TrimmingKeepsWhatThePeakNeedsAndDisposesOfTheLongestIdle) {
+    Counted counted;
+    const int first = counted.pool.Get();
+    const int second = counted.pool.Get();
+    const int third = counted.pool.Get();
+    counted.pool.Pool(first);
+    counted.pool.Pool(second);
+    counted.pool.Pool(third);
+    EXPECT_EQ(counted.pool.PeakUnpooled(), 3u);
+    counted.pool.TrimToPeak();
+    EXPECT_EQ(counted.pool.IdleCount(), 3u) << "the peak so far needs all three";
+    EXPECT_EQ(counted.pool.PeakUnpooled(), 0u);
+
+    // A smaller use: one out at the trim, one more at the peak.
+    const int kept = counted.pool.Get();
+    counted.pool.Pool(counted.pool.Get());
+    counted.calls.clear();
+    counted.pool.TrimToPeak();
+    EXPECT_THAT(counted.calls, ElementsAre("dispose 1")) << "the one returned longest ago goes";
+    EXPECT_EQ(counted.pool.IdleCount(), 1u);
+    EXPECT_EQ(counted.pool.PeakUnpooled(), 1u) << "what is out now counts for the next peak";
+    EXPECT_THAT(counted.pool.Unpooled(), ElementsAre(kept));
+
+    counted.pool.Pool(kept);
+    counted.pool.TrimToPeak();
+    EXPECT_EQ(counted.pool.IdleCount(), 1u);
+    counted.pool.TrimToPeak();
+    EXPECT_EQ(counted.pool.IdleCount(), 0u) << "unused since the last trim";
+}
+
 TEST(GenericPool, AnObjectHandedBackByItsOwnPoolActionIsTakenOnce) {
     testing::LogCapture log;
     std::vector<int> disposed;
