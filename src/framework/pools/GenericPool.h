@@ -30,6 +30,8 @@ public:
     const std::vector<T>& Unpooled() const { return _unpooled; }
     /// How many objects wait to be reused.
     std::size_t IdleCount() const { return _pooled.size(); }
+    /// The most objects handed out at once since the pool was made or last trimmed to its peak.
+    std::size_t PeakUnpooled() const { return _peakUnpooled; }
 
     /// The most recently returned object, after its unpool action, or a new one.
     T Get() {
@@ -42,12 +44,16 @@ public:
             _unpoolAction(object);
         }
         _unpooled.push_back(object);
+        _peakUnpooled = std::max(_peakUnpooled, _unpooled.size());
         return object;
     }
 
     /// Takes an object back. One from elsewhere is logged and taken; one that is already idle here is
-    /// logged and ignored.
+    /// logged and ignored. One handed back again by its own pool action, as an object that returns itself
+    /// when switched off does when parking switches it off, is already being taken back: that is ignored.
     void Pool(T object) {
+        if (std::find(_returning.begin(), _returning.end(), object) != _returning.end())
+            return;
         if (const auto found = std::find(_unpooled.begin(), _unpooled.end(), object);
             found != _unpooled.end()) {
             _unpooled.erase(found);
@@ -58,7 +64,15 @@ public:
         } else {
             Log::Error("Pooling an object that was not created from this pool");
         }
-        _poolAction(object);
+        // Between the two lists while its action runs: marked, so that a nested return finds it.
+        _returning.push_back(object);
+        try {
+            _poolAction(object);
+        } catch (...) {
+            std::erase(_returning, object);
+            throw;
+        }
+        std::erase(_returning, object);
         _pooled.push_back(std::move(object));
     }
 
@@ -71,6 +85,24 @@ public:
             Pool(object);
     }
 
+    /// Disposes of idle objects until at most `keep` wait, those returned longest ago first; handed-out
+    /// objects are left alone.
+    void Trim(std::size_t keep) {
+        while (_pooled.size() > keep) {
+            T object = std::move(_pooled.front());
+            _pooled.erase(_pooled.begin());
+            _disposeAction(object);
+        }
+    }
+
+    /// Keeps only as many idle objects as, with those out now, make the peak since the last trim, and
+    /// starts watching for the peak again: a pool that once served a bigger crowd shrinks to what the
+    /// latest use needed.
+    void TrimToPeak() {
+        Trim(_peakUnpooled > _unpooled.size() ? _peakUnpooled - _unpooled.size() : 0);
+        _peakUnpooled = _unpooled.size();
+    }
+
     /// Takes everything back and disposes of it all, the most recently returned first.
     void ClearPool() {
         RetreiveAllUnpooled(false);
@@ -79,6 +111,7 @@ public:
             _pooled.pop_back();
             _disposeAction(object);
         }
+        _peakUnpooled = 0;
     }
 
 private:
@@ -92,6 +125,9 @@ private:
     Action _unpoolAction;
     std::vector<T> _pooled;
     std::vector<T> _unpooled;
+    std::size_t _peakUnpooled = 0;
+    // Objects whose pool action is running; nested returns nest, so this is short.
+    std::vector<T> _returning;
 };
 
 } // namespace fortsack

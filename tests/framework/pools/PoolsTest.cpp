@@ -9,11 +9,28 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace fortsack {
 
 /// What a pooled template carries.
 class Bush : public Component {};
 template class Registered<Bush>;
+
+/// A copy that, like an effect cleared away mid-play, goes back to its pool by itself when switched off.
+class Homing : public Component {
+public:
+    static constexpr const char* Path = "Props/Homing";
+    void WhenDisabled() override {
+        if (!live)
+            return;
+        live = false;
+        if (PrefabManager* pools = PrefabManager::instance)
+            pools->ReturnToPool(Path, &GetNode());
+    }
+    bool live = false;
+};
+template class Registered<Homing>;
 
 namespace {
 
@@ -89,6 +106,58 @@ TEST(GenericPool, ClearingDisposesOfEverything) {
     EXPECT_EQ(counted.pool.IdleCount(), 0u);
 }
 
+TEST(GenericPool, TrimmingKeepsWhatThePeakNeedsAndDisposesOfTheLongestIdle) {
+    Counted counted;
+    const int first = counted.pool.Get();
+    const int second = counted.pool.Get();
+    const int third = counted.pool.Get();
+    counted.pool.Pool(first);
+    counted.pool.Pool(second);
+    counted.pool.Pool(third);
+    EXPECT_EQ(counted.pool.PeakUnpooled(), 3u);
+    counted.pool.TrimToPeak();
+    EXPECT_EQ(counted.pool.IdleCount(), 3u) << "the peak so far needs all three";
+    EXPECT_EQ(counted.pool.PeakUnpooled(), 0u);
+
+    // A smaller use: one out at the trim, one more at the peak.
+    const int kept = counted.pool.Get();
+    counted.pool.Pool(counted.pool.Get());
+    counted.calls.clear();
+    counted.pool.TrimToPeak();
+    EXPECT_THAT(counted.calls, ElementsAre("dispose 1")) << "the one returned longest ago goes";
+    EXPECT_EQ(counted.pool.IdleCount(), 1u);
+    EXPECT_EQ(counted.pool.PeakUnpooled(), 1u) << "what is out now counts for the next peak";
+    EXPECT_THAT(counted.pool.Unpooled(), ElementsAre(kept));
+
+    counted.pool.Pool(kept);
+    counted.pool.TrimToPeak();
+    EXPECT_EQ(counted.pool.IdleCount(), 1u);
+    counted.pool.TrimToPeak();
+    EXPECT_EQ(counted.pool.IdleCount(), 0u) << "unused since the last trim";
+}
+
+TEST(GenericPool, AnObjectHandedBackByItsOwnPoolActionIsTakenOnce) {
+    testing::LogCapture log;
+    std::vector<int> disposed;
+    GenericPool<int>* self = nullptr;
+    int made = 0;
+    // As a live effect does: parking switches it off, and switched off it goes back, once.
+    bool live = true;
+    GenericPool<int> pool{[&] { return ++made; }, [&](int n) { disposed.push_back(n); },
+                          [&](int n) {
+                              if (std::exchange(live, false))
+                                  self->Pool(n);
+                          }};
+    self = &pool;
+    pool.Pool(pool.Get());
+    EXPECT_EQ(pool.IdleCount(), 1u);
+    EXPECT_EQ(pool.Get(), 1);
+    EXPECT_EQ(pool.Get(), 2) << "reused once, so made anew";
+    pool.ClearPool();
+    EXPECT_THAT(disposed, ElementsAre(2, 1));
+    EXPECT_THAT(log.lines, ::testing::IsEmpty());
+}
+
 class Prefabs : public ::testing::Test {
 protected:
     Prefabs() {
@@ -152,6 +221,20 @@ TEST_F(Prefabs, ASecondManagerGoesAndTheFirstDestroysItsCopies) {
     manager->GetNode().Destroy();
     RunFrames(1);
     EXPECT_EQ(handedOut.Get(), nullptr) << "handed out or not, the pool's copies go with it";
+}
+
+TEST_F(Prefabs, ACopyThatReturnsItselfWhenSwitchedOffGoesOnceWithTheManager) {
+    Content::AddFile("Props/Homing.json", R"({"Homing": {}})");
+    Node* copy = manager->GetPooledInstance(Homing::Path);
+    ASSERT_NE(copy, nullptr);
+    copy->Get<Homing>().live = true;
+    copy->SetParent(nullptr); // out in the level, as a spray lies with the bushes
+    const Ref<Node> handedOut = copy;
+    testing::LogCapture log;
+    manager->GetNode().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(handedOut.Get(), nullptr);
+    EXPECT_THAT(log.lines, ::testing::IsEmpty());
 }
 
 TEST_F(Prefabs, APrefabPoolSwitchesCopiesOnAndOffAndRefusesStrangers) {

@@ -211,6 +211,37 @@ GuyController* GuyPoolManager::GetGuyForCollider(const Collider* collider) const
     return found == _colliders.end() ? nullptr : found->second.Get();
 }
 
+void GuyPoolManager::TrimToLastLevel() {
+    std::vector<GuyPatternPool*> unused;
+    for (const auto& pool : _guyPools) {
+        if (pool->pool->PeakUnpooled() == 0) {
+            unused.push_back(pool.get());
+            continue;
+        }
+        pool->pool->TrimToPeak();
+        for (auto looks = pool->appearancePools.begin(); looks != pool->appearancePools.end();) {
+            if (looks->second->PeakUnpooled() == 0) {
+                looks->second->ClearPool();
+                looks = pool->appearancePools.erase(looks);
+            } else {
+                looks->second->TrimToPeak();
+                ++looks;
+            }
+        }
+    }
+    for (GuyPatternPool* pool : unused)
+        Release(*pool);
+}
+
+void GuyPoolManager::Release(GuyPatternPool& pool) {
+    pool.pool->ClearPool();
+    for (auto& [lookTemplate, looks] : pool.appearancePools)
+        looks->ClearPool();
+    if (Node* root = pool.root.Get())
+        root->Destroy();
+    std::erase_if(_guyPools, [&](const auto& each) { return each.get() == &pool; });
+}
+
 void GuyPoolManager::Sanitize() {
     std::erase_if(_unpooledGuys, [](const auto& entry) { return !entry.second.guy; });
     const float now = Time::Now();
@@ -229,6 +260,23 @@ std::size_t GuyPoolManager::IdleCount(const Node& unitTemplate) const {
         if (pool->templateNode == &unitTemplate)
             return pool->pool->IdleCount();
     return 0;
+}
+
+std::size_t GuyPoolManager::IdleLookCount(const Node& unitTemplate, bool cute) const {
+    for (const auto& pool : _guyPools) {
+        if (pool->templateNode != &unitTemplate)
+            continue;
+        const AppearanceScript* look =
+            cute ? pool->templateGuy->cuteAppearance.Get() : pool->templateGuy->oldAppearance.Get();
+        const auto looks = pool->appearancePools.find(look);
+        return looks == pool->appearancePools.end() ? 0 : looks->second->IdleCount();
+    }
+    return 0;
+}
+
+bool GuyPoolManager::HasPool(const Node& unitTemplate) const {
+    return std::ranges::any_of(_guyPools,
+                               [&](const auto& pool) { return pool->templateNode == &unitTemplate; });
 }
 
 } // namespace fortsack

@@ -18,7 +18,8 @@ class Node;
 
 /// Every unit of the run, pooled per unit template, with pools of looks beside them so that looks can be
 /// swapped without making objects, and a map from each unit's colliders to the unit. Idle units live under
-/// the inactive, kept node "RUNTIME-GuyPool".
+/// the inactive, kept node "RUNTIME-GuyPool", and each level's build trims them to what the level before
+/// needed, so that the pools of past themes don't pile up over a long run.
 class GuyPoolManager : public Object {
 public:
     /// The run's pools, made on first use.
@@ -38,6 +39,11 @@ public:
     /// The unit that owns the collider, or null.
     GuyController* GetGuyForCollider(const Collider* collider) const;
 
+    /// Lets go, as a level is built, of what the level before didn't need: the pools of templates that
+    /// handed out nothing since the last call (a theme that is over, a boss that has been beaten) go whole,
+    /// and every other pool of units or looks keeps only enough idle ones to serve its peak again.
+    void TrimToLastLevel();
+
     /// Empties the pools of templates idle for longer than `SanitizeIdleSeconds`; the engine's low-memory
     /// warning calls it.
     void Sanitize();
@@ -45,6 +51,10 @@ public:
 
     /// How many units of the template wait to be reused.
     std::size_t IdleCount(const Node& unitTemplate) const;
+    /// How many looks of the kind worn by units of the template wait to be reused.
+    std::size_t IdleLookCount(const Node& unitTemplate, bool cute) const;
+    /// Whether units of the template are pooled at all.
+    bool HasPool(const Node& unitTemplate) const;
 
 private:
     using LookPool = GenericPool<Ref<AppearanceScript>>;
@@ -64,6 +74,7 @@ private:
     void ReturnLooks(GuyController& guy, GuyPatternPool& pool);
     LookPool& LookPoolFor(GuyPatternPool& pool, const AppearanceScript& lookTemplate);
     void Forget(GuyController& guy);
+    void Release(GuyPatternPool& pool);
 
     // Kept in the order made, so that sanitising walks them in a stable order.
     std::vector<std::unique_ptr<GuyPatternPool>> _guyPools;

@@ -14,6 +14,7 @@
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/gates/GrowthEffector.h"
 #include "gameplay/crowd/spawners/AreaSpawner.h"
+#include "gameplay/crowd/unit/GuyPoolManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/sand/ClippableTerrain.h"
@@ -50,6 +51,8 @@ Node* NewInstance(const std::string& path) {
 } // namespace
 
 void LevelManager::BuildLevel(int playerLevel) {
+    // The last level's units are all back by now: the pools keep only what a level like it needs.
+    GuyPoolManager::Instance().TrimToLastLevel();
     if (DiggableSand* sand = DiggableSand::instance)
         sand->BuildSand();
     GameLog::Log("---- BuildLevel " + std::to_string(playerLevel + 1) + " ----");

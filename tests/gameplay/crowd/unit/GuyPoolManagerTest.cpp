@@ -102,6 +102,53 @@ TEST_F(Pools, SwapsLooksThroughTheirOwnPools) {
     EXPECT_EQ(other.cuteAppearance.Get(), cute) << "the parked rounded look is reused";
 }
 
+TEST_F(Pools, EachLevelKeepsOnlyWhatTheLastOneNeeded) {
+    GuyPoolManager& pools = GuyPoolManager::Instance();
+    const Node& goodTemplate = Content::LoadTemplate("Units/GoodGuy");
+    const Node& badTemplate = Content::LoadTemplate("Units/Basic/BadGuy");
+    const auto play = [&](int good, int bad, bool boxy = false) {
+        for (int i = 0; i < good; ++i) {
+            GuyController& guy = Good({static_cast<float>(i), 0, 0});
+            if (boxy)
+                pools.GetAppearance(guy, false);
+        }
+        for (int i = 0; i < bad; ++i)
+            Bad({static_cast<float>(i), 2, 0});
+        level->ClearLevel();
+        pools.TrimToLastLevel();
+    };
+
+    play(3, 2, true);
+    EXPECT_EQ(pools.IdleCount(goodTemplate), 3u);
+    EXPECT_EQ(pools.IdleLookCount(goodTemplate, false), 3u);
+    const Ref<Node> oneBad = level->AddBadGuy({0, 2, 0})->GetNode();
+    const Collider* badCollider = oneBad->Find<Collider>();
+    level->ClearLevel();
+
+    // A smaller level of another theme: the good pool shrinks, the boxy looks go, one enemy was out.
+    play(1, 0);
+    EXPECT_EQ(pools.IdleCount(goodTemplate), 1u);
+    EXPECT_EQ(pools.IdleLookCount(goodTemplate, true), 1u);
+    EXPECT_EQ(pools.IdleLookCount(goodTemplate, false), 0u);
+    EXPECT_EQ(pools.IdleCount(badTemplate), 1u);
+    play(1, 0);
+    EXPECT_FALSE(pools.HasPool(badTemplate));
+    RunFrames(1);
+    EXPECT_FALSE(oneBad) << "destroyed with its pool";
+    EXPECT_EQ(pools.GetGuyForCollider(badCollider), nullptr);
+
+    // Units still out are never touched, and a template used again gets a pool again.
+    GuyController& out = Good({0, 0, 0});
+    GuyController& back = Bad({0, 2, 0});
+    pools.TrimToLastLevel();
+    level->RemoveGuy(back);
+    pools.TrimToLastLevel();
+    EXPECT_TRUE(out.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(pools.GetGuyForCollider(out.GetNode().Find<Collider>()), &out);
+    EXPECT_EQ(pools.IdleCount(goodTemplate), 0u);
+    EXPECT_EQ(pools.IdleCount(badTemplate), 1u);
+}
+
 TEST_F(Pools, LowMemoryEmptiesOnlyPoolsLongIdleWithNothingOut) {
     const Node& goodTemplate = Content::LoadTemplate("Units/GoodGuy");
     const Node& badTemplate = Content::LoadTemplate("Units/Basic/BadGuy");
