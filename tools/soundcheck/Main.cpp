@@ -3,10 +3,10 @@
 // Runs the real game on the virtual device with the mixer's output caught in memory, and renders two kinds
 // of mix into DIRECTORY (default: the current one) as WAV files: a battle of 300 soldiers against the first
 // level's fort, with its music, voices and effects, to the end of the level; and each loop of the music and
-// effects, played as the game plays its music, twice round. It prints each file's figures and fails when the
-// battle reaches full scale or leans on the limiter, when a loop is loud enough for the limiter to hold it,
-// when either is silent, or when a loop clicks where it joins: when the step from its last frame to its first
-// is larger than all but one in a thousand of its steps.
+// effects, played as the game plays its music, twice round. It prints each file's figures and fails when
+// the battle reaches full scale or leans on the limiter, when a loop is loud enough for the limiter to hold
+// it, when either is silent, or when a loop clicks where it joins: when the step from its last frame to its
+// first is larger than all but one in a thousand of its steps.
 
 #include "MixMeasures.h"
 #include "Rows.h"
