@@ -258,10 +258,10 @@ void GameRows::Crowds(std::vector<Figure>& figures) {
     }
 }
 
-void GameRows::Battle(std::vector<Figure>& figures) {
+void GameRows::StageBattle(int soldiers, int enemies) {
     const float radius = Recipe().radius;
     const int least = KvGameGlobals::minNumberOfBadGuys;
-    KvGameGlobals::minNumberOfBadGuys = BattleEnemies;
+    KvGameGlobals::minNumberOfBadGuys = enemies;
     RebuildLevel(0);
     KvGameGlobals::minNumberOfBadGuys = least;
     StartLevel();
@@ -275,8 +275,13 @@ void GameRows::Battle(std::vector<Figure>& figures) {
         if (GuyController* guy = unit)
             level.RemoveGuy(*guy);
     const Channel ground{-ChannelHalfWidth, ChannelHalfWidth, foot, foot + BattleFootDepth};
-    for (const Vec2& slot : PackedSlots(BattleSoldiers, ground, radius))
+    for (const Vec2& slot : PackedSlots(soldiers, ground, radius))
         level.AddGoodGuy({slot.x, slot.y, 0}, GoodGuyType::GoodGuy);
+}
+
+void GameRows::Battle(std::vector<Figure>& figures) {
+    StageBattle(BattleSoldiers, BattleEnemies);
+    const LevelManager& level = Level();
     const std::size_t enemies = level.badGuys.size();
     const double frame = TimeFrames(0, BattleTimedFrames);
     const double floor = Floor(BattleSoldiers + static_cast<int>(enemies));

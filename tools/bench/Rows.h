@@ -49,6 +49,9 @@ public:
     static void DigChannel();
     /// Takes every good unit out of play and puts `count` soldiers packed into the channel.
     static void FillChannel(int count);
+    /// Builds and starts the first level with at least `enemies` enemies in its final zone, and puts
+    /// `soldiers` packed in the zone's engage area below them, in place of the running crowd.
+    void StageBattle(int soldiers, int enemies);
 
 private:
     /// The median seconds of a whole frame, after `warm` frames to settle; the last frame's allocations.

@@ -31,6 +31,7 @@ void PyramidBaseScript::Describe(Fields& fields) {
     fields("theme", theme);
     fields("multiplier", multiplier);
     fields("nextFloorNumber", nextFloorNumber);
+    fields("lastSpotScatter", lastSpotScatter);
 }
 
 void PyramidBaseScript::Wake() {
@@ -74,8 +75,11 @@ void PyramidBaseScript::TriggerEnter(Collider& other) {
         guy->RunToTarget(&spot->GetNode(), nextFloorNumber, Vec3(0));
         targetList.erase(targetList.begin());
     } else {
-        const float scatter = Random::Range(-LastSpotScatter, LastSpotScatter);
-        guy->RunToTarget(&targetList.back()->GetNode(), nextFloorNumber, Vec3(scatter, 0, 0));
+        Vec3 scatter(Random::Range(-lastSpotScatter.x, lastSpotScatter.x), 0, 0);
+        // A floor that scatters only sideways draws as many numbers as it always did.
+        if (lastSpotScatter.y > 0)
+            scatter.y = Random::Range(-lastSpotScatter.y, lastSpotScatter.y);
+        guy->RunToTarget(&targetList.back()->GetNode(), nextFloorNumber, scatter);
     }
 }
 

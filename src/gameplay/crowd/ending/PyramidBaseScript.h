@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -15,8 +16,8 @@ class PyramidTarget;
 /// crowd climbing onto a large knight or hero that reaches it.
 class PyramidBaseScript : public Component {
 public:
-    /// Arriving units share the last spot with this much sideways scatter either way.
-    static constexpr float LastSpotScatter = 0.15f;
+    /// Arriving units share the last spot with this much sideways scatter either way, unless the floor says.
+    static constexpr float DefaultLastSpotScatter = 0.15f;
 
     void Describe(Fields& fields) override;
     void Wake() override;
@@ -29,6 +30,9 @@ public:
     Color sourceColor = Color::Hex(0xFFFFFF);
     /// The floor a unit sent to a spot of this one stands on.
     int nextFloorNumber = 0;
+    /// How far either way of the last spot the units sharing it stand, across and along the track: the top
+    /// floor spreads its crowd over the step, where the lower floors pass theirs on.
+    Vec2 lastSpotScatter{DefaultLastSpotScatter, 0};
     /// The free spots, in child order; the last one stays and takes every later unit.
     std::vector<Ref<PyramidTarget>> targetList;
     Ref<PyramidTarget> firstTarget;

@@ -45,8 +45,7 @@ void DeathZone::TriggerEnter(Collider& other) {
     GuyController* guy = GuyPoolManager::Instance().GetGuyForCollider(&other);
     if (!guy || guy->IsDead())
         return;
-    if (_sound)
-        _sound->Play();
+    _burn.Play(_sound.Get(), BurnCooldown);
     guy->Die(true, false);
 }
 

@@ -46,7 +46,7 @@ void ObstacleKiller::Describe(Fields& fields) {
 void ObstacleKiller::OnGuyTouch(GuyController& touched) {
     if (touched.IsDead())
         return;
-    PlaySound(_sound.Get());
+    _kill.Play(_sound.Get(), KillCooldown);
     touched.Die(true, false);
 }
 
@@ -63,7 +63,7 @@ void ObstacleAddForce::OnGuyTouch(GuyController& touched) {
     // Not normalised on purpose: a touch far from the centre throws the unit harder.
     const Vec2 away = Planar(touched.GetNode().Position()) - Planar(Obstacle()->GetNode().Position());
     body->SetVelocity(away * _force);
-    PlaySound(_sound.Get());
+    _bounce.Play(_sound.Get(), BounceCooldown);
 }
 
 void ObstacleLocker::Describe(Fields& fields) {

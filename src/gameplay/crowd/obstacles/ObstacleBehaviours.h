@@ -17,6 +17,9 @@ class Node;
 /// Kills the good unit that touches the obstacle. The death is not forced, so a hero may live through it.
 class ObstacleKiller : public ObstacleBehaviour {
 public:
+    /// A crowd running into the blade is heard as a few clinks, not one at each touch.
+    static constexpr float KillCooldown = 0.15f;
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -25,11 +28,15 @@ protected:
 
 private:
     Ref<AudioSource> _sound;
+    ThrottledSound _kill;
 };
 
 /// Flings the touching unit away from the obstacle's centre, the faster the farther from it it touched.
 class ObstacleAddForce : public ObstacleBehaviour {
 public:
+    /// A crowd pressing on the bumper is heard as a few boings, not one at each touch.
+    static constexpr float BounceCooldown = 0.2f;
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -39,6 +46,7 @@ protected:
 private:
     float _force = 25;
     Ref<AudioSource> _sound;
+    ThrottledSound _bounce;
 };
 
 /// Locks the obstacle in place at the first touch, shows it locked and bounces its visual.

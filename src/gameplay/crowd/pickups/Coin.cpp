@@ -2,6 +2,7 @@
 
 #include "app/feedback/HapticManager.h"
 #include "commons/interpolation/Interpolate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
@@ -17,6 +18,7 @@ void Coin::Describe(Fields& fields) {
     fields("rotationTarget", _rotationTarget);
     fields("rotationSpeed", _rotationSpeed);
     fields("pickUpFX", _pickUpFX);
+    fields("sound", _sound);
     fields("glow", _glow);
     fields("glowMaxDiameter", _glowMaxDiameter);
     fields("glowSizeSeconds", _glowSizeSeconds);
@@ -62,6 +64,8 @@ void Coin::PickUp() {
         _collider->SetEnabled(false);
     if (_pickUpFX)
         _pickUpFX->Play();
+    if (_sound)
+        _sound->Play();
     if (_rotationTarget)
         _rotationTarget->SetActive(false);
     OnCoinPickedUp(*this);

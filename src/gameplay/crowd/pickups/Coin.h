@@ -7,6 +7,7 @@
 
 namespace fortsack {
 
+class AudioSource;
 class Collider;
 class MeshRenderer;
 class Node;
@@ -43,6 +44,8 @@ private:
     Ref<Node> _rotationTarget;
     float _rotationSpeed = 90;
     Ref<ParticleSystem> _pickUpFX;
+    /// Chimes as the gem is taken; may be null.
+    Ref<AudioSource> _sound;
     Ref<MeshRenderer> _glow;
     float _glowMaxDiameter = 1.5f;
     float _glowSizeSeconds = 0.3f;

@@ -154,6 +154,29 @@ TEST_F(Staircase, AFloorFillsItsSpotsInOrderAndSharesTheLast) {
     EXPECT_EQ(passed, 3);
 }
 
+// The top floor keeps everyone after its first four on its last spot, spread over the step rather than in
+// one heap.
+TEST_F(Staircase, TheTopFloorSpreadsTheRestOverItsStep) {
+    Content::AddFile("Tests/TopFloor.json", R"({"extends": "Level/Ending/Floor",
+        "with": {"passTag": "Untagged", "passY": 0.05, "spread": [1.8, 0.3]}})");
+    Node& floor = Content::LoadTemplate("Tests/TopFloor").Clone(nullptr, {0, 6, 0});
+    std::vector<GuyController*> units;
+    for (int i = 0; i < 16; ++i) {
+        units.push_back(&Good({-2.f + 0.25f * static_cast<float>(i), 4.5f, 0}));
+        RunFrames(10);
+    }
+    RunFrames(180);
+    float left = 0, right = 0;
+    for (std::size_t i = 4; i < units.size(); ++i) {
+        const Vec3 at = units[i]->GetNode().Position();
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        EXPECT_NEAR(at.y, 6.05f, 0.45f) << "unit " << i << " stands on the step";
+    }
+    EXPECT_GT(right - left, 1.5f) << "the rest stand along the step";
+    floor.Destroy();
+}
+
 TEST_F(Staircase, AKnightTakesTheFirstSpotAndTheFloorKeepsOnlyItsLast) {
     Node& floor = Content::LoadTemplate("Level/Ending/Floor").Clone(nullptr, {0, 6, 0});
     PyramidBaseScript& base = floor.Get<PyramidBaseScript>();

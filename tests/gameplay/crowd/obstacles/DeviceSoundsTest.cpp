@@ -6,6 +6,7 @@
 #include "framework/scene/LayerNumber.h"
 #include "gameplay/crowd/obstacles/ArcWallScript.h"
 #include "gameplay/crowd/obstacles/BullScript.h"
+#include "gameplay/crowd/obstacles/DeathZone.h"
 #include "gameplay/crowd/obstacles/HoleScript.h"
 #include "gameplay/crowd/obstacles/InteractableObstacle.h"
 #include "gameplay/crowd/obstacles/Mover.h"
@@ -14,6 +15,8 @@
 #include "gameplay/crowd/obstacles/ThrottledSound.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace fortsack {
 namespace {
@@ -86,6 +89,44 @@ TEST_F(DeviceSounds, WallsAndBarrelsSoundOnlyWhenRunIntoHeadOn) {
         EXPECT_FALSE(sound->IsPlaying()) << device->GetNode().name;
         device->CollisionEnter(hit);
         EXPECT_TRUE(sound->IsPlaying()) << device->GetNode().name;
+    }
+}
+
+// A crowd piling into a blade, a bumper or lava in one moment is heard once, and again after a short while:
+// the sound goes on from where it was instead of starting over at every touch.
+TEST_F(DeviceSounds, DevicesThatACrowdTouchesSoundAtMostOncePerCooldown) {
+    const struct {
+        const char* path;
+        float cooldown;
+    } devices[] = {{"Level/Obstacles/Saw", ObstacleKiller::KillCooldown},
+                   {"Level/Obstacles/SpinBar", ObstacleKiller::KillCooldown},
+                   {"Level/Obstacles/Bumper", ObstacleAddForce::BounceCooldown},
+                   {"Level/Obstacles/Lava", DeathZone::BurnCooldown}};
+    for (const auto& [path, cooldown] : devices) {
+        Node& device = Place(path, {0, 40, 0});
+        RunFrames(1);
+        InteractableObstacle* obstacle = device.Find<InteractableObstacle>();
+        DeathZone* zone = device.Find<DeathZone>();
+        const auto touch = [&] {
+            GuyController& guy = Good({-2, 0, 0});
+            if (obstacle)
+                obstacle->CollisionEnter(ContactWith(guy));
+            else
+                zone->TriggerEnter(ColliderOf(guy));
+        };
+        AudioSource& sound = SoundOf(device);
+        touch();
+        ASSERT_TRUE(sound.IsPlaying()) << path;
+        RunFrames(3);
+        const float heard = sound.Time();
+        EXPECT_GT(heard, 0) << path;
+        for (int i = 0; i < 20; ++i)
+            touch();
+        EXPECT_GE(sound.Time(), heard) << path << " starts over at each touch";
+        RunFrames(static_cast<int>(std::ceil(cooldown * 60)) + 1);
+        touch();
+        EXPECT_LT(sound.Time(), heard) << path << " past its cooldown sounds again";
+        device.Destroy();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/KvPlayerData.h"
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/physics/CircleCollider.h"
 #include "gameplay/crowd/pickups/Chest.h"
@@ -23,12 +24,17 @@ TEST_F(Pickups, AGemIsTakenOnceBySoldiersOnly) {
         EXPECT_EQ(&which, &coin);
         ++picked;
     });
+    const AudioSource& chime = coin.GetNode().FindChild("Sound")->Get<AudioSource>();
     Node& stone = Node::Create("Stone");
     coin.TriggerEnter(stone.Add<CircleCollider>());
     EXPECT_TRUE(coin.Available()) << "a stray body takes nothing";
+    EXPECT_FALSE(chime.IsPlaying());
     Good({0, 0, 0});
     Good({0.1f, -0.5f, 0});
-    RunFrames(90);
+    for (int frame = 0; frame < 90 && picked == 0; ++frame)
+        RunFrames(1);
+    EXPECT_TRUE(chime.IsPlaying()) << "it chimes as it is taken";
+    RunFrames(60);
     EXPECT_EQ(picked, 1) << "the second soldier finds it gone";
     EXPECT_FALSE(coin.Available());
     EXPECT_FALSE(coin.GetNode().FindChild("Model")->IsActive());
