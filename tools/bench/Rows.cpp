@@ -17,7 +17,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
+#include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/battle/BattleZone.h"
+#include "gameplay/crowd/camera/CrowdFollow.h"
+#include "gameplay/crowd/camera/CrowdVisibilityManager.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/sand/DiggableSand.h"
@@ -51,6 +54,8 @@ constexpr int BattleSoldiers = 300;
 constexpr int BattleEnemies = 110;
 constexpr float BattleFootMargin = 0.6f, BattleFootDepth = 3;
 constexpr int BattleTimedFrames = 100;
+/// Seconds that the camera may take to settle over the crowd at the start.
+constexpr float LongestCameraRest = 10;
 /// The stroke: a finger zigzags across fresh sand, moving this far a frame, as a quick finger does.
 constexpr float StrokeStepPerFrame = 0.17f;
 constexpr float StrokeFoot = 12, StrokeRise = 1.4f, StrokeHalfWidth = 2.6f;
@@ -266,6 +271,11 @@ void GameRows::StageBattle(int soldiers, int enemies) {
     KvGameGlobals::minNumberOfBadGuys = least;
     StartLevel();
     Play(StartSeconds);
+    // The camera settles over the waiting crowd, so that its rest above the crowd can be read.
+    if (const auto* rest =
+            CrowdFollow::instance ? CrowdFollow::instance->GetNode().Find<SleepTimer>() : nullptr)
+        for (float waited = 0; !rest->sleeping && waited < LongestCameraRest; waited += Time::FixedDelta())
+            _runFrame();
     LevelManager& level = Level();
     if (level.BattleZones().empty() || !level.BattleZones().back())
         throw std::runtime_error("the first level has no final zone");
@@ -277,6 +287,24 @@ void GameRows::StageBattle(int soldiers, int enemies) {
     const Channel ground{-ChannelHalfWidth, ChannelHalfWidth, foot, foot + BattleFootDepth};
     for (const Vec2& slot : PackedSlots(soldiers, ground, radius))
         level.AddGoodGuy({slot.x, slot.y, 0}, GoodGuyType::GoodGuy);
+    BringTheCamera();
+}
+
+void GameRows::BringTheCamera() {
+    // A player's camera has followed the crowd up the track; the staged crowd stands far above it, and the
+    // run would take the camera's climb for the crowd gone out of view and lose the level. The camera is set
+    // where it rests over the crowd instead: its rest above the crowd's target height at the start, kept.
+    CrowdFollow* follow = CrowdFollow::instance;
+    if (!follow)
+        throw std::runtime_error("the run scene has no camera rig");
+    Node& camera = follow->GetNode();
+    const float offset = camera.Position().y - follow->camY;
+    _runFrame();
+    Vec3 position = camera.Position();
+    position.y = follow->camY + offset;
+    camera.SetPosition(position);
+    if (CrowdVisibilityManager* watch = CrowdVisibilityManager::instance)
+        watch->ResetTimer();
 }
 
 void GameRows::Battle(std::vector<Figure>& figures) {
@@ -284,6 +312,8 @@ void GameRows::Battle(std::vector<Figure>& figures) {
     const LevelManager& level = Level();
     const std::size_t enemies = level.badGuys.size();
     const double frame = TimeFrames(0, BattleTimedFrames);
+    if (const KvGameManager& run = Run(); run.state != GameState::game)
+        throw std::runtime_error("the staged battle ended before its frames were timed");
     const double floor = Floor(BattleSoldiers + static_cast<int>(enemies));
     Log::Info("bench: {} soldiers against {} enemies: a frame {:.3f} ms, the floor {:.3f} ms; {} and {} left",
               BattleSoldiers, enemies, frame * 1e3, floor * 1e3, level.goodGuys.size(), level.badGuys.size());

@@ -59,6 +59,8 @@ private:
 
     /// The soldier's body as the first level's running crowd has it, read once.
     const BodyRecipe& Recipe();
+    /// Sets the camera over the staged crowd, where following it would have brought it.
+    void BringTheCamera();
     /// The floor for that many bodies.
     double Floor(int bodies);
 

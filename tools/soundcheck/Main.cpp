@@ -22,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
-#include "gameplay/crowd/camera/CrowdVisibilityManager.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 
@@ -46,8 +45,6 @@ constexpr int BattleEnemies = 110;
 /// The battle's mix runs until the level is over, or this long, and on for the stairs and the sting.
 constexpr float LongestBattle = 45;
 constexpr float AfterTheBattle = 4;
-/// The longest that the camera may take to climb to the staged battle.
-constexpr float LongestCameraFlight = 10;
 /// A loop is heard twice round, and a little of a third.
 constexpr int LoopRounds = 2;
 constexpr float PastTheLoops = 0.25f;
@@ -89,7 +86,6 @@ public:
     void Battle() {
         bench::GameRows rows([this] { RunFrame(); });
         rows.StageBattle(BattleSoldiers, BattleEnemies);
-        AwaitTheCamera();
         _frames.clear();
         const KvGameManager* run = KvGameManager::instance;
         float played = 0;
@@ -111,23 +107,6 @@ public:
         Expect(figures.peak < 1, "the battle clips");
         Expect(figures.atCeiling <= MostHeldShare, "the battle leans on the limiter");
         Expect(figures.rms >= LeastRms, "the battle is silent");
-    }
-
-    /// The camera climbs to the staged crowd in its own time; the run would take that flight for the crowd
-    /// gone out of view and lose the level, so its watch waits until the camera shows a soldier.
-    void AwaitTheCamera() {
-        const LevelManager* level = LevelManager::instance;
-        CrowdVisibilityManager* watch = CrowdVisibilityManager::instance;
-        const auto seen = [level] {
-            return std::ranges::any_of(level->goodGuys,
-                                       [](const Ref<GuyController>& guy) { return guy && guy->IsVisible(); });
-        };
-        for (float waited = 0; level && watch && !seen(); waited += FrameSeconds) {
-            if (waited > LongestCameraFlight)
-                throw std::runtime_error("the camera never showed the staged crowd");
-            watch->ResetTimer();
-            RunFrame();
-        }
     }
 
     void Loops() {
