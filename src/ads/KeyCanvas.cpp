@@ -4,17 +4,11 @@
 #include "engine/content/Registered.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "framework/scene/SceneUtilities.h"
 
 namespace fortsack {
 
 template class Registered<KeyCanvas>;
-
-namespace {
-void SetActive(const Ref<Node>& node, bool on) {
-    if (node)
-        node->SetActive(on);
-}
-} // namespace
 
 void KeyCanvas::Describe(Fields& fields) {
     fields("DisabledKeys", _disabledKeys);

@@ -674,9 +674,10 @@ void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int 
         Collect();
 }
 
-std::vector<std::uint8_t> Renderer::DrawToPixels(const DrawList& list, int width, int height) {
+std::vector<std::uint8_t> Renderer::DrawToPixels(const DrawList& list, int width, int height,
+                                                 Viewport viewport) {
     PrepareTarget(*_resolved, width, height, 1);
-    Draw(list, _resolved->framebuffer, width, height, {0, 0, width, height});
+    Draw(list, _resolved->framebuffer, width, height, viewport);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved->framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

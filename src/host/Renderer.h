@@ -32,7 +32,11 @@ public:
     void Draw(const DrawList& list, unsigned target, int targetWidth, int targetHeight, Viewport viewport);
 
     /// Draws the list at a size and returns its pixels: four bytes each, straight alpha, top row first.
-    std::vector<std::uint8_t> DrawToPixels(const DrawList& list, int width, int height);
+    std::vector<std::uint8_t> DrawToPixels(const DrawList& list, int width, int height) {
+        return DrawToPixels(list, width, height, {0, 0, width, height});
+    }
+    /// The same with the view in `viewport` and black around it.
+    std::vector<std::uint8_t> DrawToPixels(const DrawList& list, int width, int height, Viewport viewport);
 
     /// The triangles of the last list drawn, shadow pass included.
     int LastTriangleCount() const { return _lastTriangles; }

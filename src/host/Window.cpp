@@ -207,7 +207,7 @@ bool Window::SavePng(const DrawList& list, int width, int height, const std::str
         Log::Error("A picture of {}x{} pixels can't be drawn", width, height);
         return false;
     }
-    std::vector<std::uint8_t> pixels = _renderer->DrawToPixels(list, width, height);
+    std::vector<std::uint8_t> pixels = _renderer->DrawToPixels(list, width, height, Letterbox(width, height));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
     if (!surface) {

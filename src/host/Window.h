@@ -38,7 +38,8 @@ public:
     /// Seconds since the last call, measured on the real clock.
     float TakeFrameTime();
 
-    /// Draws the list at a size and writes it to a PNG file. False, with a logged reason, when it can't.
+    /// Draws the list as a window of that size shows it (a wider one letterboxed) and writes it to a PNG
+    /// file. False, with a logged reason, when it can't.
     bool SavePng(const DrawList& list, int width, int height, const std::string& path);
 
     Renderer& GetRenderer() { return *_renderer; }
@@ -71,8 +72,8 @@ private:
     unsigned long long _frameStart = 0;
 };
 
-/// Draws this frame's draw list into a PNG file of the given size, through a hidden window made on first
-/// use. False, with a logged reason, when it can't.
+/// Draws this frame's draw list into a PNG file as a window of the given size shows it, through a hidden
+/// window made on first use. False, with a logged reason, when it can't.
 bool SaveScreenshot(const std::string& path, int width, int height);
 
 } // namespace fortsack

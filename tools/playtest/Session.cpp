@@ -416,7 +416,9 @@ Json Session::State() const {
 namespace fortsack::playtest {
 
 void Session::Boot() {
-    View::SetSize({static_cast<float>(_options.width), static_cast<float>(_options.height)});
+    // The game sees the view that a window of this size shows: a wider one is letterboxed.
+    const Renderer::Viewport view = Window::Letterbox(_options.width, _options.height);
+    View::SetSize({static_cast<float>(view.width), static_cast<float>(view.height)});
     if (_options.seed) {
         Random::Seed(*_options.seed);
         // The picks that needn't repeat in the game (a fighter's next target) must here, or a seeded run

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "flow/upgrades/UpgradeScreen.h"
+#include "framework/scene/SceneUtilities.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -44,10 +45,6 @@ int StoredAddedGuys() {
     return Preferences::GetInt("addedGuys");
 }
 
-void SetActive(const Ref<Node>& node, bool on) {
-    if (node)
-        node->SetActive(on);
-}
 } // namespace
 
 ChestRoomAdapter* ChestRoomAdapter::Instance() {

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
-#include "gameplay/crowd/Spawner.h"
+#include "gameplay/crowd/spawners/Spawner.h"
 
 #include <cmath>
 

@@ -6,16 +6,18 @@
 
 namespace fortsack {
 
+/// The easing curves from `start` to `end` as `value` runs from 0 to 1, in single precision. Only `Linear`
+/// and `Spring` hold `value` to 0 to 1; the others run on past either end.
+namespace EasingUtility {
+
+/// The curves by name. They live in this namespace because the tweens' `Ease` is a type of its own; the
+/// using-declaration below keeps the short name for code that includes only this header.
 BOOST_DEFINE_ENUM_CLASS(Ease, Linear, Spring, EaseInQuad, EaseOutQuad, EaseInOutQuad, EaseInCubic,
                         EaseOutCubic, EaseInOutCubic, EaseInQuart, EaseOutQuart, EaseInOutQuart, EaseInQuint,
                         EaseOutQuint, EaseInOutQuint, EaseInSine, EaseOutSine, EaseInOutSine, EaseInExpo,
                         EaseOutExpo, EaseInOutExpo, EaseInCirc, EaseOutCirc, EaseInOutCirc, EaseInBounce,
                         EaseOutBounce, EaseInOutBounce, EaseInBack, EaseOutBack, EaseInOutBack, EaseInElastic,
                         EaseOutElastic, EaseInOutElastic)
-
-/// The easing curves from `start` to `end` as `value` runs from 0 to 1, in single precision. Only `Linear`
-/// and `Spring` hold `value` to 0 to 1; the others run on past either end.
-namespace EasingUtility {
 
 using Function = float (*)(float start, float end, float value);
 
@@ -58,4 +60,7 @@ float EaseOutElastic(float start, float end, float value);
 float EaseInOutElastic(float start, float end, float value);
 
 } // namespace EasingUtility
+
+using EasingUtility::Ease;
+
 } // namespace fortsack

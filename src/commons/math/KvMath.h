@@ -9,7 +9,6 @@ namespace fortsack {
 
 /// Quarter turns on the ground plane, clockwise from up.
 enum class Direction { Up, Right, Down, Left };
-enum class Axis { X, Y, Z };
 
 /// Where a segment meets another.
 struct HitVector {
@@ -60,6 +59,8 @@ public:
     /// Up 90, Right 180, Down -90, Left 0.
     static float Direction2Angle(Direction direction) { return GetAngleY(Direction2Vector(direction)); }
 
+    /// An axis of a vector; kept within the class, as the rotators have an axis of their own.
+    enum class Axis { X, Y, Z };
     /// 0 for an axis outside x, y and z.
     static float GetAxisValue(Vec3 vector, Axis axis);
     /// Counter-clockwise from +x, or with `upIsZero` clockwise from +y; from -180 to 180.

@@ -6,8 +6,6 @@
 
 namespace fortsack {
 
-/// When `Follow` moves: each frame, each fixed step, or after all of the frame's updates.
-BOOST_DEFINE_ENUM_CLASS(UpdateMode, Update, FixedUpdate, LateUpdate)
 /// Whether an axis always takes the target's, or only when that moves it up (`GreaterThan`) or down.
 BOOST_DEFINE_ENUM_CLASS(AxisConstrain, Always, GreaterThan, LessThan)
 
@@ -15,6 +13,11 @@ BOOST_DEFINE_ENUM_CLASS(AxisConstrain, Always, GreaterThan, LessThan)
 /// they began.
 class Follow : public Component {
 public:
+    /// When it moves: each frame, each fixed step, or after all of the frame's updates. Kept within the
+    /// class, as the scene utilities have an update mode of their own.
+    enum class UpdateMode { Update, FixedUpdate, LateUpdate };
+    BOOST_DESCRIBE_NESTED_ENUM(UpdateMode, Update, FixedUpdate, LateUpdate)
+
     void Describe(Fields& fields) override;
     void Wake() override;
     void Update() override;

@@ -7,14 +7,26 @@
 
 namespace fortsack {
 
-std::string TypeName(const std::type_info& type) {
+namespace {
+
+std::string Demangled(const char* mangled) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 ? demangled.get() : type.name();
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 ? demangled.get() : mangled;
     for (std::size_t at; (at = name.find("fortsack::")) != std::string::npos;)
         name.erase(at, 10);
     return name;
+}
+
+} // namespace
+
+std::string TypeName(const std::type_info& type) {
+    return Demangled(type.name());
+}
+
+std::string TypeName(std::type_index type) {
+    return Demangled(type.name());
 }
 
 } // namespace fortsack

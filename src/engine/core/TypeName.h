@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace fortsack {
 
 /// A type's name as the source spells it, without the project's namespace.
 std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 
 template <class T>
 std::string TypeName() {

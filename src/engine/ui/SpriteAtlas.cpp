@@ -19,6 +19,8 @@ constexpr int LargestRaster = 4096;
 // A raster with a side longer than this gets a page of its own, so that one picture never crowds the shared
 // atlas into starting over.
 constexpr int LargestShared = FirstSize / 2;
+// A raster may come back this many pixels larger than asked on a side, from rounding its shape.
+constexpr int RoundingSlack = 1;
 // The pixel of copied edge on each side of a raster.
 constexpr int Margin = 1;
 constexpr int StepsPerOctave = 4;
@@ -121,6 +123,23 @@ std::optional<SpriteAtlas::Place> SpriteAtlas::Find(const Sprite& sprite, float 
     const float rasterScale = ScaleOf(step);
     int width = std::clamp(static_cast<int>(std::ceil(size.x * rasterScale)), 1, LargestRaster);
     int height = std::clamp(static_cast<int>(std::ceil(size.y * rasterScale)), 1, LargestRaster);
+    std::optional<Image> image;
+    try {
+        image = Device::Get().RasteriseSvg(sprite.Svg(), width, height);
+    } catch (const std::exception& error) {
+        Faults::Report("rasterising " + sprite.Path(), error);
+    }
+    // A rasteriser that keeps the picture's shape may round a side either way by a pixel, so the raster's
+    // place is taken only once its real size is known.
+    if (!image || image->width < 1 || image->height < 1 || image->width > width + RoundingSlack ||
+        image->height > height + RoundingSlack ||
+        image->pixels.size() != std::size_t(image->width) * image->height * 4) {
+        Faults::Report("The sprite " + sprite.Path() + " could not be rasterised");
+        sprite._broken = true;
+        return std::nullopt;
+    }
+    width = image->width;
+    height = image->height;
     const bool ownPage = std::max(width, height) > LargestShared;
     // The margin copies the edge, so that filtering at the border doesn't fade it.
     std::optional<AtlasPacker::Place> place;
@@ -131,21 +150,6 @@ std::optional<SpriteAtlas::Place> SpriteAtlas::Find(const Sprite& sprite, float 
             return std::nullopt;
         }
     }
-    std::optional<Image> image;
-    try {
-        image = Device::Get().RasteriseSvg(sprite.Svg(), width, height);
-    } catch (const std::exception& error) {
-        Faults::Report("rasterising " + sprite.Path(), error);
-    }
-    // A rasteriser that keeps the picture's shape may round a side down by a pixel.
-    if (!image || image->width < 1 || image->height < 1 || image->width > width || image->height > height ||
-        image->pixels.size() != std::size_t(image->width) * image->height * 4) {
-        Faults::Report("The sprite " + sprite.Path() + " could not be rasterised");
-        sprite._broken = true;
-        return std::nullopt;
-    }
-    width = image->width;
-    height = image->height;
 
     Texture* page = _texture.get();
     unsigned pageId = 0;

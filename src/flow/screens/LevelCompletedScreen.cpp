@@ -157,8 +157,10 @@ void LevelCompletedScreen::InterstitialDone() {
         _ribbon->Play("BigBounce");
     if (GameScreen* game = GameScreen::view)
         game->Hide();
+    // The confetti is a few systems of a colour pair each, played together.
     if (ParticleSystem* confetti = _confetti)
-        confetti->Play();
+        for (ParticleSystem* system : confetti->GetNode().AllInChildren<ParticleSystem>())
+            system->Play();
 }
 
 void LevelCompletedScreen::AdvanceLevel() {

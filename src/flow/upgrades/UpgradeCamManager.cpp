@@ -6,18 +6,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "flow/upgrades/UpgradeCohorts.h"
+#include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/unit/AppearanceScript.h"
 
 namespace fortsack {
 
 template class Registered<UpgradeCamManager>;
-
-namespace {
-void SetActive(const Ref<Node>& node, bool on) {
-    if (node)
-        node->SetActive(on);
-}
-} // namespace
 
 UpgradeCamManager* UpgradeCamManager::Instance() {
     if (!_instance)

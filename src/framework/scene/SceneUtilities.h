@@ -13,6 +13,12 @@ namespace fortsack {
 class Collider;
 class Rigidbody;
 
+/// Shows or hides a node that a field may leave unset.
+inline void SetActive(const Ref<Node>& node, bool active) {
+    if (node)
+        node->SetActive(active);
+}
+
 /// The scene root that holds the parents of units, bushes and level sections.
 class WorldObject : public Component {
 public:

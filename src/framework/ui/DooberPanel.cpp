@@ -123,13 +123,13 @@ std::optional<DooberPanel::Positions> DooberPanel::GetOriginAndTarget(const Doob
     const std::optional<Vec2> origin = LookUp(payload.origin, payload.originType, payload.originCamera);
     if (!origin) {
         Log::Error("Non-Fatal: Position is null for origin object '{}' of type '{}'",
-                   ObjectText(payload.origin), TypeNameOf(payload.originType));
+                   ObjectText(payload.origin), TypeName(payload.originType));
         return std::nullopt;
     }
     const std::optional<Vec2> target = LookUp(payload.target, payload.targetType, payload.targetCamera);
     if (!target) {
         Log::Error("Non-Fatal: Position is null for target object '{}' of type '{}'",
-                   ObjectText(payload.target), TypeNameOf(payload.targetType));
+                   ObjectText(payload.target), TypeName(payload.targetType));
         return std::nullopt;
     }
     if (!_panelRect)

@@ -1,5 +1,6 @@
 #include "framework/ui/UIFrame.h"
 
+#include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -70,7 +71,7 @@ void UIFrame::MapScreenTypes(UILayer& layer) {
         // The settings check keeps shipped content from this; if it happens, the first layer keeps the type,
         // loudly.
         if (!added && at->second.Get() != &layer)
-            GameLog::LogError(Tag, "Screen " + TypeNameOf(type) + " is listed in layers " +
+            GameLog::LogError(Tag, "Screen " + TypeName(type) + " is listed in layers " +
                                        at->second->GetLayerInfo().name + " and " + layer.GetLayerInfo().name);
     }
 }
@@ -164,7 +165,7 @@ void UIFrame::AddScreenInfo(UILayer* layer, const ScreenInfo& screenInfo) {
 void UIFrame::RemoveScreenInfo(std::type_index type) {
     UILayer* layer = GetLayerByScreenType(type);
     if (!layer) {
-        GameLog::LogError(Tag, "Layer not found for the screen type of " + TypeNameOf(type));
+        GameLog::LogError(Tag, "Layer not found for the screen type of " + TypeName(type));
         return;
     }
     layer->RemoveScreenInfo(type);
@@ -181,7 +182,7 @@ UILayer* UIFrame::GetLayerByScreenType(std::type_index type) const {
     if (const auto found = _layersByScreenType.find(type);
         found != _layersByScreenType.end() && found->second)
         return found->second.Get();
-    GameLog::LogError(Tag, "No screen of type '" + TypeNameOf(type) + "' found");
+    GameLog::LogError(Tag, "No screen of type '" + TypeName(type) + "' found");
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/ui/UILayer.h"
 
+#include "engine/core/TypeName.h"
 #include "engine/scene/Node.h"
 #include "framework/injection/Installer.h"
 #include "framework/log/GameLog.h"
@@ -43,7 +44,7 @@ void UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
     }
     const std::type_index type = screen->ScreenType();
     if (Find(type)) {
-        GameLog::LogError(Tag, "Screen " + TypeNameOf(type) + " already added to the layer!");
+        GameLog::LogError(Tag, "Screen " + TypeName(type) + " already added to the layer!");
         return;
     }
     Entry& entry = _entries.emplace_back(Entry{type, screenInfo, nullptr, nullptr});
@@ -57,7 +58,7 @@ void UILayer::RemoveScreenInfo(std::type_index type) {
         return;
     if (UIScreenBase* screen = entry->instance) {
         if (screen->GetState() != ScreenState::Closed) {
-            GameLog::LogError(Tag, TypeNameOf(type) + " should be in closed state.");
+            GameLog::LogError(Tag, TypeName(type) + " should be in closed state.");
             return;
         }
         screen->GetNode().Destroy();
@@ -90,7 +91,7 @@ UIScreenBase& UILayer::CreateScreen(Entry& entry) {
 UIScreenBase* UILayer::OpenScreen(std::type_index type, std::shared_ptr<IScreenProperties> properties) {
     Entry* entry = Find(type);
     if (!entry) {
-        GameLog::LogError(Tag, "Screen info not found: " + TypeNameOf(type));
+        GameLog::LogError(Tag, "Screen info not found: " + TypeName(type));
         return nullptr;
     }
     UIScreenBase* screen = entry->instance;
@@ -120,11 +121,11 @@ void UILayer::CloseScreen(std::type_index type) {
     Entry* entry = Find(type);
     UIScreenBase* screen = entry ? entry->instance.Get() : nullptr;
     if (!screen) {
-        GameLog::LogError(Tag, TypeNameOf(type) + " is not instantiated, can not close");
+        GameLog::LogError(Tag, TypeName(type) + " is not instantiated, can not close");
         return;
     }
     if (screen->GetState() != ScreenState::Opened) {
-        GameLog::LogError(Tag, TypeNameOf(type) + " is not in 'Opened' state, can not close");
+        GameLog::LogError(Tag, TypeName(type) + " is not in 'Opened' state, can not close");
         return;
     }
     std::function<void()> release = HoldBlock(*entry);

@@ -6,21 +6,7 @@
 #include "framework/log/GameLog.h"
 #include "framework/ui/UITransition.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 namespace fortsack {
-
-std::string TypeNameOf(std::type_index type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 ? demangled.get() : type.name();
-    for (std::size_t at; (at = name.find("fortsack::")) != std::string::npos;)
-        name.erase(at, 10);
-    return name;
-}
 
 void UIScreenBase::Describe(Fields& fields) {
     fields("animIn", animIn);
@@ -39,7 +25,7 @@ void UIScreenBase::ReportWrongProperties(const IScreenProperties& given,
 }
 
 void UIScreenBase::WarnRefused(const char* message) const {
-    GameLog::LogWarning("UIFrame", message + TypeNameOf(ScreenType()));
+    GameLog::LogWarning("UIFrame", message + TypeName(ScreenType()));
 }
 
 void UIScreenBase::UI_Close() {

@@ -16,9 +16,6 @@ class UITransition;
 /// Where a screen is in its life: a new screen is closed.
 BOOST_DEFINE_ENUM_CLASS(ScreenState, Opening, Opened, Closing, Closed)
 
-/// The name of the class behind a type index, for messages: screens, doober origins and targets.
-std::string TypeNameOf(std::type_index type);
-
 /// What a screen is opened with. Screens that need more derive a class of their own from it.
 class IScreenProperties {
 public:

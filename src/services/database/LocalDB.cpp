@@ -256,6 +256,21 @@ std::vector<LocalDB::Player> LocalDB::Fetch(DBInfo& info, std::string_view table
     return players;
 }
 
+std::optional<LocalDB::Climb> LocalDB::FetchClimb(DBInfo& info, std::string_view table, int score,
+                                                  int newScore) {
+    const std::optional<int> placeOld = CountAbove(info, table, score);
+    const std::optional<int> placeNew = CountAbove(info, table, newScore);
+    if (!placeOld || !placeNew)
+        return std::nullopt;
+    const Window window = WindowFor(*placeOld, *placeNew);
+    Climb climb;
+    climb.data.fromIndex = window.fromIndex;
+    climb.data.toIndex = window.toIndex;
+    climb.offset = window.offset;
+    climb.fetched = Fetch(info, table, window.offset, window.count);
+    return climb;
+}
+
 int LocalDB::GetLeaderboardPlace(int myScore) {
     const std::optional<int> above = CountAbove(playerDB, "Player", myScore);
     return above ? *above + 1 : NoPlace;
@@ -264,41 +279,33 @@ int LocalDB::GetLeaderboardPlace(int myScore) {
 LocalDB::LeaderboardData LocalDB::GetLeaderboard(int myScore, int myNewScore) {
     const int score = std::max(myScore, 1);
     const int newScore = std::max(myNewScore, score);
-    const std::optional<int> placeOld = CountAbove(playerDB, "Player", score);
-    const std::optional<int> placeNew = CountAbove(playerDB, "Player", newScore);
-    LeaderboardData data;
-    if (!placeOld || !placeNew)
-        return data;
-    const Window window = WindowFor(*placeOld, *placeNew);
-    data.fromIndex = window.fromIndex;
-    data.toIndex = window.toIndex;
-    const std::vector<Player> fetched = Fetch(playerDB, "Player", window.offset, window.count);
+    std::optional<Climb> climb = FetchClimb(playerDB, "Player", score, newScore);
+    if (!climb)
+        return {};
+    LeaderboardData& data = climb->data;
+    const std::vector<Player>& fetched = climb->fetched;
 
     const int extraPlace = ExtraPlace(ClassicCrowd, score);
     Log::Info("extraPlace:{}", extraPlace);
     for (std::size_t i = 0; i < fetched.size() && i < MostRows; ++i) {
         Player player = fetched[i];
-        player.place = window.offset + 1 + static_cast<int>(i) + extraPlace;
+        player.place = climb->offset + 1 + static_cast<int>(i) + extraPlace;
         data.playerList.push_back(std::move(player));
     }
     if (data.playerList.size() == MostRows)
         data.fromIndex += MostRows - static_cast<int>(fetched.size());
     KeepInRange(data);
-    return data;
+    return std::move(data);
 }
 
 LocalDB::LeaderboardData LocalDB::GetSurvivalLeaderboard(int myScore, int myNewScore) {
     const int score = std::max(myScore, 0);
     const int newScore = std::max(myNewScore, score);
-    const std::optional<int> placeOld = CountAbove(localDB, "SurvivalPlayer", score);
-    const std::optional<int> placeNew = CountAbove(localDB, "SurvivalPlayer", newScore);
-    LeaderboardData data;
-    if (!placeOld || !placeNew)
-        return data;
-    const Window window = WindowFor(*placeOld, *placeNew);
-    data.fromIndex = window.fromIndex;
-    data.toIndex = window.toIndex;
-    const std::vector<Player> fetched = Fetch(localDB, "SurvivalPlayer", window.offset, window.count);
+    std::optional<Climb> climb = FetchClimb(localDB, "SurvivalPlayer", score, newScore);
+    if (!climb)
+        return {};
+    LeaderboardData& data = climb->data;
+    const std::vector<Player>& fetched = climb->fetched;
 
     const int extraPlace = ExtraPlace(SurvivalCrowd, newScore);
     Log::Info("extraPlace:{}", extraPlace);
@@ -306,7 +313,7 @@ LocalDB::LeaderboardData LocalDB::GetSurvivalLeaderboard(int myScore, int myNewS
         KvPlayerData::bestSurvivalScore() > 0 ? KvPlayerData::bestSurvivalScore() : UnrankedSurvivalScore;
     int inserted = 0;
     for (std::size_t i = 0; i < fetched.size() && i < MostRows; ++i) {
-        const int place = window.offset + 1 + static_cast<int>(i) + extraPlace;
+        const int place = climb->offset + 1 + static_cast<int>(i) + extraPlace;
         if (!inserted && i > 0 && fetched[i].score < own && fetched[i - 1].score > own) {
             data.playerList.push_back({0, KvPlayerData::username(), PrivacyUtils::GetLocale(), own, place});
             inserted = 1;
@@ -318,7 +325,7 @@ LocalDB::LeaderboardData LocalDB::GetSurvivalLeaderboard(int myScore, int myNewS
     if (std::min<std::size_t>(fetched.size(), MostRows) == MostRows)
         data.fromIndex += MostRows - static_cast<int>(fetched.size());
     KeepInRange(data);
-    return data;
+    return std::move(data);
 }
 
 void LocalDB::IncrementFakeScores(int days) {

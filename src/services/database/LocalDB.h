@@ -95,6 +95,16 @@ private:
     Run(DBInfo& info, std::string_view sql, std::initializer_list<Database::Value> parameters = {});
     static std::optional<int> CountAbove(DBInfo& info, std::string_view table, int score);
     static std::vector<Player> Fetch(DBInfo& info, std::string_view table, int offset, int count);
+
+    /// The rows of a leaderboard that show the player's climb from `score` to `newScore`: the board's indices
+    /// of the two places, the place of the first row fetched less one (`offset`), and the rows.
+    struct Climb {
+        LeaderboardData data;
+        int offset = 0;
+        std::vector<Player> fetched;
+    };
+    /// Nothing when either place can't be read.
+    static std::optional<Climb> FetchClimb(DBInfo& info, std::string_view table, int score, int newScore);
 };
 
 } // namespace fortsack

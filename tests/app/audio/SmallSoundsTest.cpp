@@ -8,7 +8,7 @@
 #include "engine/content/Template.h"
 #include "engine/scene/Node.h"
 #include "flow/SettingsView.h"
-#include "gameplay/crowd/Spawner.h"
+#include "gameplay/crowd/spawners/Spawner.h"
 
 namespace fortsack {
 namespace {

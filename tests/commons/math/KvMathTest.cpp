@@ -108,7 +108,7 @@ TEST(KvMath, AreasRotationsAndClosestPoints) {
     const Vec2 pivoted = MathUtils::RotateAround({2, 1}, 180, {1, 1});
     EXPECT_NEAR(pivoted.x, 0, 1e-6f);
     EXPECT_NEAR(pivoted.y, 1, 1e-6f);
-    EXPECT_EQ(KvMath::GetAxisValue({1, 2, 3}, Axis::Z), 3);
+    EXPECT_EQ(KvMath::GetAxisValue({1, 2, 3}, KvMath::Axis::Z), 3);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace fortsack {
 namespace {
@@ -173,13 +175,18 @@ TEST(Crowd, StepTimeGrowsAboutLinearly) {
         crowd.insert(crowd.end(), more.begin(), more.end());
         for (int i = 0; i < 25; ++i) // Let the crowd pack against the sand first.
             Physics::Step(0.02f);
-        constexpr int Steps = 100;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < Steps; ++i)
-            Physics::Step(0.02f);
-        perStep[n] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-            Steps;
+        // The quickest of a few runs, so that other work on the machine doesn't count against the world.
+        constexpr int Steps = 30, Runs = 4;
+        perStep[n] = std::numeric_limits<double>::max();
+        for (int run = 0; run < Runs; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < Steps; ++i)
+                Physics::Step(0.02f);
+            perStep[n] = std::min(
+                perStep[n],
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                    Steps);
+        }
         std::printf("%d units: %.3f ms a step\n", counts[n], perStep[n]);
     }
     // Generous bounds, so that only a real slowdown fails on a busy machine.

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include "engine/core/Faults.h"
 #include "engine/render/FlatGeometry.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
@@ -67,6 +68,20 @@ TEST(SpriteAtlas, OneDrawHoldsEverySpriteEvenWhenTheAtlasGrowsOnTheWay) {
     }
     // Painted again only on the way, not left twice in the geometry.
     EXPECT_EQ(geometry.vertices.size(), std::size_t(Images) * 4);
+}
+
+TEST(SpriteAtlas, TakesARasterThatCameBackAPixelLargerThanAsked) {
+    UiTestDevice& device = InstallUiDevice();
+    // Shape-keeping rasterisers round 240x100 at 1.19 to 286x120, not the 286x119 asked for.
+    device.roundsUp = 1;
+    Canvas& canvas = MakeCanvas();
+    AddImage(canvas, {286, 119}, SquareSprite({240, 100}));
+    FlatGeometry geometry;
+    Ui::Draw(geometry);
+    const auto middles = QuadMiddles(geometry);
+    ASSERT_EQ(middles.size(), 1u);
+    EXPECT_EQ(AlphaAt(*middles[0].first, middles[0].second), 200);
+    EXPECT_EQ(Faults::Count(), 0);
 }
 
 TEST(SpriteAtlas, APictureLargerThanAPageGetsAPageOfItsOwnAtFullSharpness) {

@@ -58,11 +58,15 @@ public:
         if (svg.find("<svg") == std::string::npos)
             return std::nullopt;
         rasterised.push_back({width, height});
+        width += roundsUp;
+        height += roundsUp;
         Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 200)};
         return image;
     }
 
     mutable std::vector<std::pair<int, int>> rasterised;
+    /// Pixels added to each side of every picture, as a rasteriser that keeps a shape may round up.
+    int roundsUp = 0;
 
 private:
     FixedClock _clock;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "gameplay/level/sections/IInitializable.h"
+#include "gameplay/level/IInitializable.h"
 
 namespace fortsack {
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "gameplay/level/sections/IInitializable.h"
+#include "gameplay/level/IInitializable.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "gameplay/crowd/zones/ZoneUnits.h"
-#include "gameplay/level/sections/IInitializable.h"
+#include "gameplay/level/IInitializable.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 #include "engine/content/Registered.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/spawners/SpawnZone.h"
+#include "gameplay/level/IInitializable.h"
 #include "gameplay/level/sand/ClipShapes.h"
 #include "gameplay/level/sand/ClippableTerrain.h"
-#include "gameplay/level/sections/IInitializable.h"
 
 #include <stdexcept>
 
