@@ -1,8 +1,9 @@
 #include "engine/physics/ConvexPieces.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 namespace fortsack {
 namespace {
@@ -175,18 +176,23 @@ bool IsConvex(const Path& points, const Piece& piece) {
 // Joins neighbouring pieces across their shared edge while the result stays convex and small enough. Each
 // piece takes in its neighbours in the order of its edges.
 void Merge(const Path& points, std::vector<Piece>& pieces, int maxVertices) {
-    using Edge = std::pair<int, int>;
-    // Looked up only, so the order of the keys changes nothing.
-    std::map<Edge, std::size_t> owner;
+    // A directed edge between two corners, as one number. Looked up only, so the order of the keys changes
+    // nothing, and a hash table spares the tree's walks on every edge of every piece.
+    const auto edge = [](int from, int to) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32 |
+               static_cast<std::uint32_t>(to);
+    };
+    std::unordered_map<std::uint64_t, std::size_t> owner;
+    owner.reserve(3 * pieces.size());
     for (std::size_t p = 0; p < pieces.size(); ++p)
         for (std::size_t i = 0; i < pieces[p].size(); ++i)
-            owner[{pieces[p][i], pieces[p][(i + 1) % pieces[p].size()]}] = p;
+            owner[edge(pieces[p][i], pieces[p][(i + 1) % pieces[p].size()])] = p;
     std::vector<bool> gone(pieces.size(), false);
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         for (std::size_t i = 0; !gone[p] && i < pieces[p].size();) {
             const Piece& a = pieces[p];
             const int u = a[i], v = a[(i + 1) % a.size()];
-            const auto across = owner.find({v, u});
+            const auto across = owner.find(edge(v, u));
             if (across == owner.end() || across->second == p ||
                 static_cast<int>(a.size() + pieces[across->second].size()) - 2 > maxVertices) {
                 ++i;
@@ -204,11 +210,11 @@ void Merge(const Path& points, std::vector<Piece>& pieces, int maxVertices) {
                 ++i;
                 continue;
             }
-            owner.erase({u, v});
-            owner.erase({v, u});
+            owner.erase(edge(u, v));
+            owner.erase(edge(v, u));
             for (std::size_t k = 0; k < b.size(); ++k)
-                if (const Edge edge{b[k], b[(k + 1) % b.size()]}; edge != Edge{v, u})
-                    owner[edge] = p;
+                if (const std::uint64_t side = edge(b[k], b[(k + 1) % b.size()]); side != edge(v, u))
+                    owner[side] = p;
             pieces[p] = std::move(merged);
             pieces[q].clear();
             gone[q] = true;

@@ -20,11 +20,14 @@ void PhysicsSettings::Describe(Fields& fields) {
     fields("ignore", ignore);
     fields("velocityIterations", velocityIterations);
     fields("positionIterations", positionIterations);
+    fields("discreteTravel", discreteTravel);
 }
 
 void PhysicsSettings::Loaded() {
     if (velocityIterations < 1 || positionIterations < 1)
         throw std::invalid_argument("the solver needs at least one iteration of each kind");
+    if (!(discreteTravel >= 0))
+        throw std::invalid_argument("discreteTravel can't be negative");
 }
 
 } // namespace fortsack

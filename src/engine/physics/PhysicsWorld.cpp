@@ -174,6 +174,7 @@ PhysicsWorld::PhysicsWorld() : _world(ToB2(Gravity)) {
                         SetLayersCollide(exclusion.layer, layer, false);
             _velocityIterations = settings->velocityIterations;
             _positionIterations = settings->positionIterations;
+            _discreteTravel = settings->discreteTravel;
         }
     });
 }
@@ -336,6 +337,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     _bodies.pop_back();
     body._index = -1;
     body._showingInterpolated = false;
+    body._pendingForce = Vec2(0);
+    body._pendingTorque = 0;
     // Colliders that stay in the world fall back to a body further up, or stand on their own.
     for (Collider* collider : colliders)
         if (collider->IsEnabled() && collider->GetNode().IsActiveInHierarchy())
@@ -550,10 +553,17 @@ void PhysicsWorld::Step(float seconds) {
         b.SetAwake(true);
     }
     for (ConstantForce* force : _forces)
-        if (Rigidbody* body = force->GetNode().Find<Rigidbody>(); body && body->_body)
+        if (Rigidbody* body = force->GetNode().Find<Rigidbody>(); body && body->_body) {
             body->_body->ApplyForceToCenter(ToB2(force->force), true);
+            body->_pendingForce += force->force;
+        }
 
+    _world.SetContinuousPhysics(NeedsContinuous(seconds));
     _world.Step(seconds, _velocityIterations, _positionIterations);
+    for (Rigidbody* body : _bodies) {
+        body->_pendingForce = Vec2(0);
+        body->_pendingTorque = 0;
+    }
 
     for (Rigidbody* body : _bodies)
         if (body->_moving) {
@@ -568,6 +578,49 @@ void PhysicsWorld::Step(float seconds) {
         }
     WriteBack();
     Deliver();
+}
+
+bool PhysicsWorld::NeedsContinuous(float seconds) const {
+    if (!(_discreteTravel > 0))
+        return true;
+    const float gravity = Length(Gravity);
+    for (const Rigidbody* body : _bodies) {
+        const b2Body& b = *body->_body;
+        if (b.GetType() == b2_staticBody || !b.IsAwake())
+            continue;
+        // The fastest the body may leave the step at: its velocity, plus what the pushes on it add. A body
+        // that only contacts move goes no faster than what hits it, which is measured on its own.
+        float speed = b.GetLinearVelocity().Length();
+        float spin = std::abs(b.GetAngularVelocity());
+        if (b.GetType() == b2_dynamicBody) {
+            const float mass = b.GetMass();
+            if (mass > 0)
+                speed += seconds * Length(body->_pendingForce) / mass;
+            speed += seconds * std::abs(b.GetGravityScale()) * gravity;
+            // The inertia is told about the body's origin; the spin is about its centre of mass.
+            const float inertia = b.GetInertia() - mass * b2Dot(b.GetLocalCenter(), b.GetLocalCenter());
+            if (!b.IsFixedRotation() && inertia > 0)
+                spin += seconds * std::abs(body->_pendingTorque) / inertia;
+        }
+        if (spin > 0) {
+            // A turning body's far edge moves faster than its centre.
+            const b2Vec2 center = b.GetWorldCenter();
+            float reach = 0;
+            for (const b2Fixture* fixture = b.GetFixtureList(); fixture; fixture = fixture->GetNext())
+                for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                    const b2AABB& box = fixture->GetAABB(child);
+                    const b2Vec2 far(std::max(std::abs(box.lowerBound.x - center.x),
+                                              std::abs(box.upperBound.x - center.x)),
+                                     std::max(std::abs(box.lowerBound.y - center.y),
+                                              std::abs(box.upperBound.y - center.y)));
+                    reach = std::max(reach, far.Length());
+                }
+            speed += spin * reach;
+        }
+        if (speed * seconds > _discreteTravel)
+            return true;
+    }
+    return false;
 }
 
 // Contacts

@@ -99,6 +99,8 @@ private:
     void DestroyFixtures(Collider& collider);
     void ApplyMass(Rigidbody& body);
     void PairNow();
+    /// Whether some moving body may travel farther than `_discreteTravel` in a step of that length.
+    bool NeedsContinuous(float seconds) const;
     void Show(Rigidbody& body, Vec2 position, float angle);
     void WriteBack();
     void ShowInterpolated();
@@ -113,6 +115,7 @@ private:
     std::array<std::uint32_t, 32> _collides;
     int _velocityIterations = 8;
     int _positionIterations = 3;
+    float _discreteTravel = 0;
     std::uint64_t _steps = 0;
     bool _writingBack = false;
 

@@ -120,8 +120,10 @@ void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody::AddForce(Vec2 force) {
-    if (_body)
-        _body->ApplyForceToCenter(ToB2(force), true);
+    if (!_body)
+        return;
+    _body->ApplyForceToCenter(ToB2(force), true);
+    _pendingForce += force;
 }
 
 void Rigidbody::AddImpulse(Vec2 impulse) {
@@ -130,8 +132,10 @@ void Rigidbody::AddImpulse(Vec2 impulse) {
 }
 
 void Rigidbody::AddTorque(float torque) {
-    if (_body)
-        _body->ApplyTorque(torque, true);
+    if (!_body)
+        return;
+    _body->ApplyTorque(torque, true);
+    _pendingTorque += torque;
 }
 
 void Rigidbody::MovePosition(Vec2 position) {

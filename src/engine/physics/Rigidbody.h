@@ -98,6 +98,9 @@ private:
     std::vector<Collider*> _colliders;
     std::optional<Vec2> _movePosition;
     std::optional<float> _moveRotation;
+    // What was pushed on the body for the next step, which bounds how fast it can come out of it.
+    Vec2 _pendingForce{0};
+    float _pendingTorque = 0;
     Vec2 _savedVelocity{0};
     float _savedAngularVelocity = 0;
     bool _moving = false;

@@ -36,6 +36,14 @@ constexpr float GrassMissionStep = 0.4f;
 /// Removed area (world units²) that the finger feels.
 constexpr float HapticArea = 0.01f;
 
+/// The area of an outline with its holes, in path units², exact for integer corners.
+double AreaWithHoles(const ClipperLib::Path& outline, const ClipperLib::Paths& holes) {
+    double area = ClipperLib::Area(outline);
+    for (const ClipperLib::Path& hole : holes)
+        area += ClipperLib::Area(hole);
+    return area;
+}
+
 QueryFilter GrassOnly() {
     QueryFilter filter;
     filter.layers = LayerMask::Of(LayerNumber::Grass);
@@ -227,6 +235,13 @@ bool RuntimeCircleClipper::CutHole(Vec3 /*cutPosition*/, Poly& cell, const Clipp
         pieces.emplace_back(outers[i]->Contour, std::move(inside));
     }
 
+    // The finger's circle reaches cells that its cutter, a polygon inside the circle, then misses, most often
+    // along the channel's own edge. A difference that keeps the corners and the area removed nothing: the
+    // cell's meshes, collider and bushes stay as they are.
+    if (pieces.size() == 1 && pieces[0].first.size() == cell.path.size() &&
+        pieces[0].second.size() == cell.holes.size() &&
+        AreaWithHoles(pieces[0].first, pieces[0].second) == AreaWithHoles(cell.path, cell.holes))
+        return false;
     if (pieces.empty()) {
         cell.GetNode().SetActive(false);
         cell.ClearBushes();

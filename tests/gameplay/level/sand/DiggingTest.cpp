@@ -70,6 +70,22 @@ TEST_F(SandTest, ATouchWhoseRayMissesTheSandDigsNothing) {
     EXPECT_TRUE(IsSand({0, 0}));
 }
 
+TEST_F(SandTest, ACutThatRemovesNothingLeavesTheCellAsItWas) {
+    // Along x = 0.5, the channel's edge runs through cell (3, 7); going over it again, the finger's circle
+    // still reaches the cell but its cutter takes nothing more.
+    cutter->CutRoundedLine({0, 5}, {0, 6}, 0.5f);
+    Poly* cell = sand->Cell(3, 7);
+    ASSERT_TRUE(cell);
+    const auto* outline = cell->path.data();
+    const float area = cell->area;
+    EXPECT_EQ(cutter->CutRoundedLine({0, 5}, {0, 6}, 0.5f), 0);
+    EXPECT_EQ(cell->path.data(), outline) << "the cell was laid again";
+    EXPECT_EQ(cell->area, area);
+    // A cut a little wider does reach it.
+    EXPECT_GT(cutter->CutRoundedLine({0, 5}, {0, 6}, 0.6f), 0);
+    EXPECT_LT(cell->area, area);
+}
+
 TEST_F(SandTest, PreDugShapesDigTheirOwnSizeWhateverTheirNode) {
     Node& boxNode = Node::Create("Box");
     boxNode.SetPosition({0, 10, 0});
