@@ -11,6 +11,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -54,6 +55,27 @@ constexpr int ShadowMapSize = 2048;
 // Casters this far behind the shown part of the world, towards the sun, still cast into it.
 constexpr float ShadowCasterReach = 30;
 constexpr int BlobSegments = 8;
+
+/// The six planes of a view, with what a box test needs of each worked out once a frame rather than once a
+/// box: thousands of boxes a frame are tested against the same planes.
+struct ViewVolume {
+    std::array<Plane, 6> planes;
+    std::array<Vec3, 6> spans;
+
+    explicit ViewVolume(const std::array<Plane, 6>& of = {}) : planes(of) {
+        for (std::size_t i = 0; i < planes.size(); ++i)
+            spans[i] = glm::abs(planes[i].normal);
+    }
+
+    /// Whether the box about `center` reaching `extent` each way lies at least partly inside, as
+    /// `Intersects` says of the same box.
+    bool Holds(Vec3 center, Vec3 extent) const {
+        for (std::size_t i = 0; i < planes.size(); ++i)
+            if (planes[i].SignedDistance(center) + glm::dot(extent, spans[i]) < 0)
+                return false;
+        return true;
+    }
+};
 
 struct Candidate {
     const Mesh* mesh;
@@ -127,9 +149,13 @@ struct Batcher {
     Grouping opaque;
     /// Out of view, but in the shadow map's.
     Grouping casters;
-    std::vector<std::pair<float, Candidate>> transparent;
-    std::array<Plane, 6> planes;
-    std::optional<std::array<Plane, 6>> shadowPlanes;
+    /// In the order they came; drawn in the order of `transparentDepths`.
+    std::vector<Candidate> transparent;
+    /// Each transparent candidate's depth along the view, with its place in `transparent`: sorting these
+    /// small pairs rather than the candidates keeps a crowd's blob shadows cheap to order.
+    std::vector<std::pair<float, std::uint32_t>> transparentDepths;
+    ViewVolume view;
+    std::optional<ViewVolume> shadowView;
     Vec3 eye;
     Vec3 forward;
 
@@ -137,8 +163,9 @@ struct Batcher {
         opaque.Clear();
         casters.Clear();
         transparent.clear();
-        planes = frustum;
-        shadowPlanes.reset();
+        transparentDepths.clear();
+        view = ViewVolume(frustum);
+        shadowView.reset();
         eye = cameraPosition;
         forward = cameraForward;
     }
@@ -146,17 +173,23 @@ struct Batcher {
     void Offer(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
         if (mesh.indices.empty())
             return;
-        const Bounds bounds = TransformBounds(mesh.GetBounds(), matrix);
-        if (!Intersects(planes, bounds)) {
+        // As `TransformBounds`, kept as a centre and an extent, which is what the test reads.
+        const Bounds& own = mesh.GetBounds();
+        const Vec3 center = matrix * Vec4(own.Center(), 1);
+        const Vec3 half = own.Size() * 0.5f;
+        const Vec3 extent = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y +
+                            glm::abs(Vec3(matrix[2])) * half.z;
+        if (!view.Holds(center, extent)) {
             // Something just out of view may still throw its shadow into it.
-            if (shadowPlanes && material.castsShadow && !material.transparent &&
-                Intersects(*shadowPlanes, bounds))
+            if (shadowView && material.castsShadow && !material.transparent &&
+                shadowView->Holds(center, extent))
                 casters.Add(mesh, material, {matrix, color});
             return;
         }
         if (material.transparent) {
-            const Vec3 center = matrix * Vec4(mesh.GetBounds().Center(), 1);
-            transparent.push_back({glm::dot(center - eye, forward), {&mesh, &material, {matrix, color}}});
+            transparentDepths.push_back(
+                {glm::dot(center - eye, forward), static_cast<std::uint32_t>(transparent.size())});
+            transparent.push_back({&mesh, &material, {matrix, color}});
             return;
         }
         opaque.Add(mesh, material, {matrix, color});
@@ -170,9 +203,10 @@ struct Batcher {
         if (casterBatches)
             casters.Fill(*casterBatches, instances);
         // Far to near; equals keep the order they came in, so a frame looks like the last.
-        std::stable_sort(transparent.begin(), transparent.end(),
+        std::stable_sort(transparentDepths.begin(), transparentDepths.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [depth, candidate] : transparent) {
+        for (const auto& [depth, place] : transparentDepths) {
+            const Candidate& candidate = transparent[place];
             if (transparentBatches.empty() || transparentBatches.back().mesh != candidate.mesh ||
                 transparentBatches.back().material != candidate.material)
                 transparentBatches.push_back(
@@ -314,7 +348,7 @@ void Graphics::BuildDrawList(DrawList& list) {
     state.batcher.Reset(camera ? camera->FrustumPlanes() : std::array<Plane, 6>{}, list.view.position,
                         camera ? Forward(*camera) : Vec3(0, 0, 1));
     if (list.light.shadows)
-        state.batcher.shadowPlanes = FrustumPlanes(list.light.shadowMatrix);
+        state.batcher.shadowView.emplace(FrustumPlanes(list.light.shadowMatrix));
 
     state.submitted.clear();
     state.collecting = true;

@@ -118,6 +118,49 @@ TEST(Graphics, SortsTransparentInstancesFromFarToNearAndMergesNeighbours) {
     EXPECT_EQ(list.instances[list.transparent[2].firstInstance].matrix[3].z, -4);
 }
 
+TEST(Graphics, KeepsTransparentInstancesAtOneDepthInTheOrderTheyCame) {
+    TopCamera();
+    const auto cube = Cube();
+    auto glass = std::make_shared<Material>();
+    glass->transparent = true;
+    for (const float x : {-1.f, 2.f, 0.f, -2.f, 1.f})
+        Place("level", {x, 0, 0}, cube, glass);
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.transparent.size(), 1u);
+    ASSERT_EQ(list.transparent[0].instanceCount, 5u);
+    std::vector<float> order;
+    for (std::uint32_t i = 0; i < 5; ++i)
+        order.push_back(list.instances[list.transparent[0].firstInstance + i].matrix[3].x);
+    EXPECT_EQ(order, (std::vector<float>{-1, 2, 0, -2, 1}));
+}
+
+TEST(Graphics, CullsTurnedAndScaledMeshesAsTheirWorldBoundsSay) {
+    Camera& camera = TopCamera();
+    const auto cube = Cube();
+    const auto material = std::make_shared<Material>();
+    // Swept across the edges of the view, turned and stretched so that the box's reach differs from the
+    // mesh's own.
+    std::vector<MeshRenderer*> renderers;
+    for (float x = -12; x <= 12; x += 0.125f) {
+        MeshRenderer& renderer = Place("swept", {x, x * 1.7f, x * 0.3f}, cube, material);
+        renderer.GetNode().SetLocalRotation(Euler({10, 20, 45 + x}));
+        renderer.GetNode().SetLocalScale({2, 0.5f, 1});
+        renderers.push_back(&renderer);
+    }
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    std::size_t seen = 0;
+    for (const MeshRenderer* renderer : renderers)
+        seen += renderer->IsVisibleTo(camera) ? 1 : 0;
+    ASSERT_GT(seen, 0u);
+    ASSERT_LT(seen, renderers.size()) << "the sweep should cross the view's edges";
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.opaque[0].instanceCount, seen);
+}
+
 TEST(Graphics, BlobShadowsStandInForTheShadowMapBelowHighQuality) {
     TopCamera();
     Node& sun = Node::Create("sun");
