@@ -48,9 +48,23 @@ TEST_F(Staircase, TheCrowdConquersTheFortAndFinishesOnTheStairs) {
     LevelEndManager::instance->Init();
     zone.Init(BattleZoneInfo{.EnemyCount = 12});
     Crowd(60, 12);
+    // The steps' numbers stay hidden behind the fort while it stands, and come up once it has fallen.
+    const auto stepNumbers = [&] {
+        std::vector<float> shown;
+        for (const WorldText* label : zone.GetNode().AllInChildren<WorldText>())
+            if (label->GetNode().name == "Reward")
+                shown.push_back(label->GetColor().a);
+        return shown;
+    };
+    RunFrames(2);
+    ASSERT_FALSE(stepNumbers().empty());
+    for (const float shown : stepNumbers())
+        EXPECT_EQ(shown, 0);
 
     const float seconds = RunUntilCompleted(60);
     EXPECT_TRUE(zone.Conquered()) << zone.RemainingBadGuys() << " enemies left";
+    for (const float shown : stepNumbers())
+        EXPECT_GT(shown, 0);
     EXPECT_TRUE(LevelEndManager::instance->levelEndEntered);
     EXPECT_GT(seconds, 0) << "the finish reports completion";
 
