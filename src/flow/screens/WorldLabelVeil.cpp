@@ -12,9 +12,9 @@
 namespace fortsack {
 
 void WorldLabelVeil::Describe(Fields& fields) {
-    fields("hud", _hud);
-    fields("bar", _bar);
+    fields("bars", _bars);
     fields("covers", _covers);
+    fields("clearance", _clearance);
     fields("fadeBand", _fadeBand);
     fields("fadeSeconds", _fadeSeconds);
 }
@@ -28,14 +28,15 @@ void WorldLabelVeil::LateUpdate() {
     veil.opacity = std::clamp(veil.opacity + (covered ? -step : step), 0.0f, 1.0f);
 
     veil.top = 0;
-    veil.fade = 0;
-    const UiRect* bar = _bar;
-    const Canvas* canvas = bar ? bar->GetCanvas() : nullptr;
-    if (!_hud || !_hud->IsActiveInHierarchy() || !canvas || canvas->Size().y <= 0)
-        return;
-    // Labels hide while their centre is above the bar's lower edge, where half of them would be cut.
-    veil.top = std::clamp(1 - bar->CanvasRect().min.y / canvas->Size().y, 0.0f, 1.0f);
     veil.fade = _fadeBand;
+    for (const Ref<UiRect>& each : _bars) {
+        const UiRect* bar = each;
+        const Canvas* canvas = bar ? bar->GetCanvas() : nullptr;
+        if (!bar || !bar->GetNode().IsActiveInHierarchy() || !canvas || canvas->Size().y <= 0)
+            continue;
+        const float bottom = 1 - bar->CanvasRect().min.y / canvas->Size().y;
+        veil.top = std::max(veil.top, std::clamp(bottom + _clearance, 0.0f, 1.0f));
+    }
 }
 
 void WorldLabelVeil::WhenDisabled() {

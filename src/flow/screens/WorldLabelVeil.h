@@ -9,9 +9,10 @@ namespace fortsack {
 class Node;
 class UiRect;
 
-/// Makes the world's labels give way to the run's screens: while the HUD shows, a gate's number fades out
-/// as it climbs under the HUD's top bar instead of showing cut by it, and while a screen that covers the
-/// world shows (a result, the revive offer, the lost level), every label fades away.
+/// Makes the world's labels give way to the run's screens: a gate's number fades out as it climbs under a
+/// bar across the top of the view (the HUD's, the start screen's header) instead of showing cut by it, and
+/// while a screen that covers the world shows (a result, the revive offer, the lost level), every label
+/// fades away.
 class WorldLabelVeil : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,15 +20,15 @@ public:
     void WhenDisabled() override;
 
 private:
-    /// The HUD's container; its bar counts only while it is on.
-    Ref<Node> _hud;
-    /// The lowest part of the HUD's top bar.
-    Ref<UiRect> _bar;
+    /// The lowest part of each bar across the top; a bar counts while it shows.
+    std::vector<Ref<UiRect>> _bars;
     /// Screen containers that cover the world while they are on.
     std::vector<Ref<Node>> _covers;
-    /// The share of the view's height below the bar over which labels come back, and the seconds labels take
-    /// to fade out or in with a covering screen.
+    /// Shares of the view's height: how far below a bar a label's centre must be for none of it to reach
+    /// under the bar, and the band below that over which labels come back.
+    float _clearance = 0.04f;
     float _fadeBand = 0.05f;
+    /// The seconds labels take to fade out or in with a covering screen.
     float _fadeSeconds = 0.2f;
 };
 
