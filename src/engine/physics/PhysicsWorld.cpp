@@ -787,6 +787,8 @@ void PhysicsWorld::Deliver() {
         if (!a || !b)
             continue;
         const auto wants = [&](const Collider& side) {
+            if (!side.HearsStay())
+                return false;
             const Rigidbody* body = side.AttachedRigidbody();
             return side.GetNode().Wants(kind) || (body && body->GetNode().Wants(kind));
         };
