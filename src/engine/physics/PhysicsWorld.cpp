@@ -490,10 +490,6 @@ void PhysicsWorld::Show(Rigidbody& body, Vec2 position, float angle) {
         node.SetRotation(node.Rotation() * AngleAxis(Degrees(angle - body._shownAngle), Vec3(0, 0, 1)));
     body._shownPosition = position;
     body._shownAngle = angle;
-    // Reading the matrices asks for the next move to be reported again.
-    node.WorldMatrix();
-    for (Collider* collider : body._colliders)
-        collider->GetNode().WorldMatrix();
     _writingBack = wasWriting;
 }
 
@@ -552,11 +548,17 @@ void PhysicsWorld::Step(float seconds) {
         body->_moving = true;
         b.SetAwake(true);
     }
-    for (ConstantForce* force : _forces)
+    for (ConstantForce* force : _forces) {
+        // A zero force neither pushes nor wakes: a unit that stands still, as enemies wait in their
+        // formation, may sleep until something touches it or its force turns on, instead of being solved in
+        // every step.
+        if (force->force == Vec2(0))
+            continue;
         if (Rigidbody* body = force->GetNode().Find<Rigidbody>(); body && body->_body) {
             body->_body->ApplyForceToCenter(ToB2(force->force), true);
             body->_pendingForce += force->force;
         }
+    }
 
     _world.SetContinuousPhysics(NeedsContinuous(seconds));
     _world.Step(seconds, _velocityIterations, _positionIterations);
