@@ -548,17 +548,11 @@ void PhysicsWorld::Step(float seconds) {
         body->_moving = true;
         b.SetAwake(true);
     }
-    for (ConstantForce* force : _forces) {
-        // A zero force neither pushes nor wakes: a unit that stands still, as enemies wait in their
-        // formation, may sleep until something touches it or its force turns on, instead of being solved in
-        // every step.
-        if (force->force == Vec2(0))
-            continue;
+    for (ConstantForce* force : _forces)
         if (Rigidbody* body = force->GetNode().Find<Rigidbody>(); body && body->_body) {
             body->_body->ApplyForceToCenter(ToB2(force->force), true);
             body->_pendingForce += force->force;
         }
-    }
 
     _world.SetContinuousPhysics(NeedsContinuous(seconds));
     _world.Step(seconds, _velocityIterations, _positionIterations);

@@ -1,5 +1,4 @@
 #include "engine/core/Time.h"
-#include "engine/physics/ConstantForce.h"
 #include "engine/physics/PhysicsFixtures.h"
 
 #include <gtest/gtest.h>
@@ -91,41 +90,6 @@ TEST(Rigidbody, ForcesImpulsesAndKinematicMoves) {
     unit.AddForce({100, 0});
     Physics::Step(0.02f);
     EXPECT_GT(unit.Velocity().x, 1);
-}
-
-TEST(Rigidbody, AZeroConstantForceLetsAStillBodySleepUntilItTurnsOnOrSomethingHitsIt) {
-    Node& waiting = Ball("waiting", {0, 0});
-    ConstantForce& idle = waiting.Add<ConstantForce>();
-    Node& running = Ball("running", {10, 0});
-    running.Add<ConstantForce>().force = {0, 1};
-    Rigidbody& body = waiting.Get<Rigidbody>();
-    // A still body falls asleep after half a second, and stays asleep.
-    int awakeSteps = 0;
-    for (int i = 0; i < 100; ++i) {
-        Physics::Step(0.02f);
-        awakeSteps += i >= 30 && body.IsAwake() ? 1 : 0;
-    }
-    EXPECT_EQ(awakeSteps, 0);
-    EXPECT_EQ(body.Position(), Vec2(0));
-    EXPECT_TRUE(running.Get<Rigidbody>().IsAwake());
-
-    idle.force = {1, 0};
-    Physics::Step(0.02f);
-    EXPECT_TRUE(body.IsAwake());
-    EXPECT_GT(body.Position().x, 0);
-
-    // Asleep again, it wakes when a moving body runs into it.
-    idle.force = Vec2(0);
-    body.SetVelocity({0, 0});
-    for (int i = 0; i < 50; ++i)
-        Physics::Step(0.02f);
-    ASSERT_FALSE(body.IsAwake());
-    const float before = body.Position().x;
-    Rigidbody& hitter = Ball("hitter", {before - 1.2f, 0}).Get<Rigidbody>();
-    hitter.SetVelocity({3, 0});
-    for (int i = 0; i < 20; ++i)
-        Physics::Step(0.02f);
-    EXPECT_GT(body.Position().x, before + 0.05f);
 }
 
 TEST(Rigidbody, CollidersJoinTheNearestBodyAboveAndStandAloneWithoutOne) {
