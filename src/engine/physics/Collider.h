@@ -67,6 +67,12 @@ public:
     bool IsTrigger() const { return _trigger; }
     void SetTrigger(bool trigger);
 
+    /// Whether "stay" about this collider's contacts is told to its side (the components of its node and of
+    /// its body's node); on by default. A side whose handlers would ignore every such call turns it off, so
+    /// that the world neither describes nor delivers the call for each touching pair in every step.
+    bool HearsStay() const { return _hearsStay; }
+    void SetHearsStay(bool hears) { _hearsStay = hears; }
+
     /// The body it moves with; null for a static collider.
     Rigidbody* AttachedRigidbody() const { return _rigidbody; }
     /// Whether it is in the world now.
@@ -90,6 +96,7 @@ private:
 
     Vec2 _offset{0};
     bool _trigger = false;
+    bool _hearsStay = true;
 
     // Set while in the world.
     b2Body* _body = nullptr;

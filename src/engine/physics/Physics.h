@@ -33,9 +33,9 @@ struct CastHit {
 /// trigger callbacks that the step raised, to the components of both colliders' nodes (and of their bodies'
 /// nodes), disabled ones too. "Enter" and "Exit" come once per pair of colliders, however many pieces touch;
 /// "Stay" comes once per pair in every step after the one that began the contact, and only to components
-/// that override it. A callback waiting for a node that has since gone inactive, or has come back in a new
-/// life, is dropped; so is one that involves a destroyed collider. What a handler changes (a new body, a
-/// parked one) is heard after the next step.
+/// that override it, on the sides whose collider hears it (`Collider::SetHearsStay`). A callback waiting for
+/// a node that has since gone inactive, or has come back in a new life, is dropped; so is one that involves a
+/// destroyed collider. What a handler changes (a new body, a parked one) is heard after the next step.
 ///
 /// Queries see every change of a collider at once, before any step. Results come one per collider, nearest
 /// first, and colliders at the same distance in the order they were created.

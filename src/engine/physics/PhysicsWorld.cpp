@@ -490,10 +490,6 @@ void PhysicsWorld::Show(Rigidbody& body, Vec2 position, float angle) {
         node.SetRotation(node.Rotation() * AngleAxis(Degrees(angle - body._shownAngle), Vec3(0, 0, 1)));
     body._shownPosition = position;
     body._shownAngle = angle;
-    // Reading the matrices asks for the next move to be reported again.
-    node.WorldMatrix();
-    for (Collider* collider : body._colliders)
-        collider->GetNode().WorldMatrix();
     _writingBack = wasWriting;
 }
 
@@ -787,6 +783,8 @@ void PhysicsWorld::Deliver() {
         if (!a || !b)
             continue;
         const auto wants = [&](const Collider& side) {
+            if (!side.HearsStay())
+                return false;
             const Rigidbody* body = side.AttachedRigidbody();
             return side.GetNode().Wants(kind) || (body && body->GetNode().Wants(kind));
         };

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registered.h"
 #include "engine/text/Font.h"
+#include "engine/ui/LabelVeil.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiPainter.h"
 
@@ -54,8 +55,10 @@ void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation, const std:
             if (plane.SignedDistance(position) < -reach)
                 return;
     }
+    painter.alpha = LabelVeil::Current().Opacity(position, frustum);
+    if (painter.alpha <= 0)
+        return;
     painter.placement = Compose(position, cameraRotation, scale);
-    painter.alpha = 1;
     const Vec2 edges = _look.Edges();
     const Color outline = _look.outlineWidth > 0
                               ? _look.outlineColor.WithAlpha(_look.outlineColor.a * _color.a)

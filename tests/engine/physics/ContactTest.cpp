@@ -70,6 +70,39 @@ TEST(Contacts, StayComesOncePerStepPerPairAndOnlyToComponentsThatAskForIt) {
     EXPECT_FALSE(ComponentType::Of<EnterExitProbe>().Wants(Callback::TriggerStay));
 }
 
+TEST(Contacts, AColliderThatHearsNoStayStillHearsEnterAndExitAndLeavesTheOtherSideItsStay) {
+    // Triggers, so that the overlap holds without pushing: three of them on one spot, all probes.
+    const auto trigger = [](std::string name, bool hearsStay) -> Node& {
+        Node& node = Ball(std::move(name), {0, 0});
+        node.Add<Probe>();
+        node.Get<CircleCollider>().SetTrigger(true);
+        node.Get<CircleCollider>().SetHearsStay(hearsStay);
+        return node;
+    };
+    Node& deaf = trigger("deaf", false);
+    trigger("mute", false);
+    trigger("ear", true);
+    Physics::Step(0.02f);
+    Physics::Step(0.02f);
+    EXPECT_EQ(Count("deaf:TriggerEnter:ear"), 1);
+    EXPECT_EQ(Count("ear:TriggerStay:deaf"), 1);
+    EXPECT_EQ(Count("ear:TriggerStay:mute"), 1);
+    EXPECT_EQ(Count("deaf:TriggerStay:ear"), 0);
+    EXPECT_EQ(Count("deaf:TriggerStay:mute"), 0);
+    EXPECT_EQ(Count("mute:TriggerStay:deaf"), 0);
+
+    // Turned back on, it hears the pairs that touch already.
+    heard.clear();
+    deaf.Get<CircleCollider>().SetHearsStay(true);
+    Physics::Step(0.02f);
+    EXPECT_THAT(heard, ElementsAre("deaf:TriggerStay:mute", "deaf:TriggerStay:ear", "ear:TriggerStay:deaf",
+                                   "ear:TriggerStay:mute"));
+    heard.clear();
+    deaf.Get<Rigidbody>().SetPosition({20, 0});
+    Physics::Step(0.02f);
+    EXPECT_EQ(Count("deaf:TriggerExit:mute"), 1);
+}
+
 TEST(Contacts, PairsThatMeetAfterOthersPartedAreToldAsNew) {
     // Triggers that overlap from the start, so that each pair meets in the first step it is in.
     const auto trigger = [](std::string name, Vec2 at) -> Node& {

@@ -13,6 +13,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/input/TouchManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -212,10 +213,14 @@ void CrowdFollow::FollowPyramid(float smoothTime) {
     if (!frontGuy)
         return;
     const float delta = Time::Delta();
+    const Camera* camera = GetNode().Find<Camera>();
+    const float aspect = camera ? camera->Aspect() : PyramidFramedAspect;
+    const float pullBack = aspect > 0 ? std::max(1.0f, PyramidFramedAspect / aspect) : 1;
     Vec3 position = GetNode().Position();
-    position.y = SmoothDamp(position.y, camY - PyramidBack, _velocity, smoothTime, _maxSpeed, delta);
-    position.z = SmoothDamp(position.z, frontGuy->GetNode().Position().z - PyramidAbove, _velocityZ,
-                            smoothTime, _maxSpeed, delta);
+    position.y =
+        SmoothDamp(position.y, camY - PyramidBack * pullBack, _velocity, smoothTime, _maxSpeed, delta);
+    position.z = SmoothDamp(position.z, frontGuy->GetNode().Position().z - PyramidAbove * pullBack,
+                            _velocityZ, smoothTime, _maxSpeed, delta);
     GetNode().SetPosition(position);
     const float pitch = SignedPitch(GetNode().Rotation());
     if (pitch > PyramidPitch) {

@@ -39,6 +39,9 @@ public:
     static constexpr float PyramidBack = 10;
     static constexpr float PyramidAbove = 7;
     static constexpr float PyramidPitch = -52;
+    /// The pyramid view holds the staircase and its labels across a view of this width over height; a
+    /// narrower view pulls back as much as it is narrower.
+    static constexpr float PyramidFramedAspect = 0.6f;
 
     static inline Ref<CrowdFollow> instance;
 

@@ -12,6 +12,7 @@
 #include "flow/SettingsView.h"
 #include "flow/screens/CoinManager.h"
 #include "framework/scene/SceneUtilities.h"
+#include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/gates/GrowthEffectorTheme.h"
 #include "services/LumoQuib.h"
 
@@ -90,6 +91,7 @@ void CoinMultiplier::Wake() {
     }
     if (Trigger2DListener* trigger = _trigger)
         trigger->onEnter.Set(this, [this](Collider& collider) { Touched(collider); });
+    _zone = GetNode().FindInParents<BattleZone>();
 }
 
 void CoinMultiplier::Init() {
@@ -155,7 +157,20 @@ void CoinMultiplier::Touched(Collider& /*collider*/) {
     _unlocked = true;
 }
 
+void CoinMultiplier::RevealLabel() {
+    // World labels are drawn over every mesh, so until the fort falls the staircase's numbers would show
+    // through its walls and towers, and over the HUD from afar.
+    WorldText* label = _multiplierUI;
+    if (!label || !_zone)
+        return;
+    const float shown =
+        _zone->Conquered() ? std::min(1.0f, label->GetColor().a + Time::Delta() / LabelRevealSeconds) : 0;
+    label->SetColor(label->GetColor().WithAlpha(shown));
+}
+
 void CoinMultiplier::Update() {
+    if (staircase)
+        RevealLabel();
     if (!_unlocked)
         return;
     if (staircase && KvGameGlobals::colorCycleStaircase)

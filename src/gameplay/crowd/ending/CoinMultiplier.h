@@ -10,6 +10,7 @@
 namespace fortsack {
 
 class AudioSource;
+class BattleZone;
 class GrowthEffectorTheme;
 class Collider;
 class MeshRenderer;
@@ -28,6 +29,8 @@ public:
     static constexpr float StaircaseCycleSpeed = 8;
     /// The steps of a standard staircase, whose colours the cycle runs through.
     static constexpr int StaircaseSteps = 5;
+    /// How long a staircase step's number takes to come up once the fort in front of it has fallen.
+    static constexpr float LabelRevealSeconds = 0.4f;
 
     void Describe(Fields& fields) override;
     void Wake() override;
@@ -52,6 +55,7 @@ private:
     void Touched(Collider& collider);
     void SetBackground(const Color& color);
     void CycleColours();
+    void RevealLabel();
     int Reward() const;
 
     Color _lockedColor = Color::Hex(0x9A9A9A);
@@ -67,6 +71,8 @@ private:
     Ref<AudioSource> audioSource;
     std::vector<Ref<MeshRenderer>> _coloredStepList;
     std::shared_ptr<GrowthEffectorTheme> _theme;
+    /// The battle zone whose fort stands in front of the staircase, if the step is part of one.
+    Ref<BattleZone> _zone;
     int _flashCycle = 0;
     int _lastCycle = -1;
     bool _unlocked = false;

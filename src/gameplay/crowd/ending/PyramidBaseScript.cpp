@@ -13,6 +13,8 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
 
+#include <algorithm>
+
 namespace fortsack {
 
 template class Registered<PyramidTarget>;
@@ -50,14 +52,32 @@ void PyramidBaseScript::Start() {
         step->SetColoredStepList(sourceColor, {}, theme);
 }
 
+int PyramidBaseScript::BigOneSlot(GuyController& guy) {
+    std::erase_if(_bigOnes, [](const Ref<GuyController>& each) { return !each; });
+    const auto found =
+        std::ranges::find_if(_bigOnes, [&](const Ref<GuyController>& each) { return each.Get() == &guy; });
+    if (found != _bigOnes.end())
+        return static_cast<int>(found - _bigOnes.begin());
+    _bigOnes.emplace_back(&guy);
+    return static_cast<int>(_bigOnes.size()) - 1;
+}
+
+Vec3 PyramidBaseScript::BigOneOffset(int slot) {
+    const int across = slot % BigOnesPerRow;
+    const int back = slot / BigOnesPerRow;
+    return {static_cast<float>(across) * BigOneSpacing, static_cast<float>(back) * BigOneSpacing, 0};
+}
+
 void PyramidBaseScript::TriggerEnter(Collider& other) {
     GuyController* guy = GuyPoolManager::Instance().GetGuyForCollider(&other);
     if (!guy || targetList.empty())
         return;
     if (guy->isLargeKnight || guy->GuyType() == GoodGuyType::GoodHero) {
-        // The big one stands at the front and the crowd climbs onto it.
+        // The first big one stands at the front and the crowd climbs onto it; the ones after it line up
+        // beside it along the step, each in its own place however often it brushes the trigger, instead of
+        // all shoving into the same spot.
         if (PyramidTarget* first = firstTarget)
-            guy->RunToTarget(&first->GetNode(), nextFloorNumber, Vec3(0));
+            guy->RunToTarget(&first->GetNode(), nextFloorNumber, BigOneOffset(BigOneSlot(*guy)));
         targetList.erase(targetList.begin(), targetList.end() - 1);
         Node* remaining = targetList.back() ? &targetList.back()->GetNode() : nullptr;
         if (WorldObject* world = WorldObject::instance; world && world->guysParentNode)

@@ -10,6 +10,7 @@
 namespace fortsack {
 
 class GrowthEffectorTheme;
+class GuyController;
 class PyramidTarget;
 
 /// One floor of the staircase: it hands its standing spots to the soldiers that arrive, and sends the whole
@@ -18,11 +19,19 @@ class PyramidBaseScript : public Component {
 public:
     /// Arriving units share the last spot with this much sideways scatter either way, unless the floor says.
     static constexpr float DefaultLastSpotScatter = 0.15f;
+    /// Large knights and heroes stand this far apart from the first spot on, so many across the step and
+    /// then a row further up it.
+    static constexpr float BigOneSpacing = 0.8f;
+    static constexpr int BigOnesPerRow = 5;
 
     void Describe(Fields& fields) override;
     void Wake() override;
     void Start() override;
     void TriggerEnter(Collider& other) override;
+
+    /// Where the big unit in that place of arrival stands, from the first spot: along the step from it, then
+    /// up the track.
+    static Vec3 BigOneOffset(int slot);
 
     /// The floor's colours, by its multiplier.
     std::shared_ptr<GrowthEffectorTheme> theme;
@@ -36,6 +45,12 @@ public:
     /// The free spots, in child order; the last one stays and takes every later unit.
     std::vector<Ref<PyramidTarget>> targetList;
     Ref<PyramidTarget> firstTarget;
+
+private:
+    /// The big unit's place in the order of arrival, the same each time it comes back into the trigger.
+    int BigOneSlot(GuyController& guy);
+
+    std::vector<Ref<GuyController>> _bigOnes;
 };
 
 } // namespace fortsack

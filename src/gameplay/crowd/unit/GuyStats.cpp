@@ -66,9 +66,15 @@ void GuyController::Describe(Fields& fields) {
 }
 
 void GuyController::Start() {
-    for (Collider* collider : GetNode().AllInChildren<Collider>(Search::All))
+    const std::vector<Collider*> colliders = GetNode().AllInChildren<Collider>(Search::All);
+    for (Collider* collider : colliders)
         if (collider->IsTrigger())
             _isDoingAoe = true;
+    // A good unit without an area attack ignores every "stay" (an enemy's handler fights for both sides):
+    // in a packed crowd, telling it of each touching pair in every step would be most of the contact work.
+    const bool hearsStay = !IsGood() || _isDoingAoe;
+    for (Collider* collider : colliders)
+        collider->SetHearsStay(hearsStay);
 }
 
 void GuyController::WhenDisabled() {

@@ -48,9 +48,23 @@ TEST_F(Staircase, TheCrowdConquersTheFortAndFinishesOnTheStairs) {
     LevelEndManager::instance->Init();
     zone.Init(BattleZoneInfo{.EnemyCount = 12});
     Crowd(60, 12);
+    // The steps' numbers stay hidden behind the fort while it stands, and come up once it has fallen.
+    const auto stepNumbers = [&] {
+        std::vector<float> shown;
+        for (const WorldText* label : zone.GetNode().AllInChildren<WorldText>())
+            if (label->GetNode().name == "Reward")
+                shown.push_back(label->GetColor().a);
+        return shown;
+    };
+    RunFrames(2);
+    ASSERT_FALSE(stepNumbers().empty());
+    for (const float shown : stepNumbers())
+        EXPECT_EQ(shown, 0);
 
     const float seconds = RunUntilCompleted(60);
     EXPECT_TRUE(zone.Conquered()) << zone.RemainingBadGuys() << " enemies left";
+    for (const float shown : stepNumbers())
+        EXPECT_GT(shown, 0);
     EXPECT_TRUE(LevelEndManager::instance->levelEndEntered);
     EXPECT_GT(seconds, 0) << "the finish reports completion";
 
@@ -193,6 +207,35 @@ TEST_F(Staircase, AKnightTakesTheFirstSpotAndTheFloorKeepsOnlyItsLast) {
             nearest, Length(Vec2(knight.GetNode().Position() - base.firstTarget->GetNode().Position())));
     }
     EXPECT_LT(nearest, 0.6f) << "the knight went to the first spot";
+}
+
+TEST_F(Staircase, KnightsThatFollowTheFirstLineUpBesideItInsteadOfPilingOnIt) {
+    Node& floor = Content::LoadTemplate("Level/Ending/Floor").Clone(nullptr, {0, 6, 0});
+    const PyramidBaseScript& base = floor.Get<PyramidBaseScript>();
+    constexpr std::size_t Knights = 4;
+    std::vector<GuyController*> knights;
+    for (std::size_t i = 0; i < Knights; ++i)
+        knights.push_back(&Good({-1.5f + static_cast<float>(i), 4.8f, 0}, GoodGuyType::LargeKnight));
+    // How near each knight came to each place beside the first spot.
+    std::vector<std::vector<float>> nearest(Knights, std::vector<float>(Knights, 100));
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames(1);
+        const Vec3 first = base.firstTarget->GetNode().Position();
+        for (std::size_t k = 0; k < Knights; ++k)
+            for (std::size_t slot = 0; slot < Knights; ++slot)
+                nearest[k][slot] = std::min(
+                    nearest[k][slot], Length(Vec2(knights[k]->GetNode().Position() - first -
+                                                  PyramidBaseScript::BigOneOffset(static_cast<int>(slot)))));
+    }
+    std::vector<std::size_t> reached;
+    for (std::size_t k = 0; k < Knights; ++k) {
+        const auto best = std::ranges::min_element(nearest[k]);
+        EXPECT_LT(*best, 0.6f) << "knight " << k << " went to a place beside the first spot";
+        reached.push_back(static_cast<std::size_t>(best - nearest[k].begin()));
+    }
+    std::ranges::sort(reached);
+    EXPECT_EQ(std::ranges::adjacent_find(reached), reached.end()) << "each knight has a place of its own";
+    floor.Destroy();
 }
 
 } // namespace
