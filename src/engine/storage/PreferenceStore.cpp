@@ -70,6 +70,9 @@ PreferenceStore::PreferenceStore(std::string directory, Disk& disk)
 
 PreferenceStore::~PreferenceStore() {
     Flush();
+    // The last write of a run has no later commit to retry it, so a failed one is tried once more now.
+    if (IsFailing())
+        Flush();
     _writer.request_stop();
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// Reads the file in `directory`, which ends in '/'. The disk must outlive the store.
     explicit PreferenceStore(std::string directory, Disk& disk = Disk::Local());
-    /// Writes what is left and waits for it.
+    /// Writes what is left and waits for it, trying a failed write once more.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

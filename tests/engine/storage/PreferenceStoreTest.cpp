@@ -236,6 +236,21 @@ TEST_F(PreferenceStoreTest, AFailureAtAnyStepLeavesAWholeFileAndIsRetried) {
     }
 }
 
+TEST_F(PreferenceStoreTest, TheLastWriteOfARunIsTriedAgainWhenItFails) {
+    // Changes that reach the writer only as the store closes, as at the end of a run, have no later commit.
+    for (int failAt = 0; failAt < 4; ++failAt) {
+        fs::remove_all(directory);
+        fs::create_directory(directory);
+        FailingDisk disk;
+        disk.failAt = failAt;
+        {
+            PreferenceStore store(directory, disk);
+            store.Set("level", 2);
+        }
+        EXPECT_EQ(Reopened(), (Values{{"level", 2}})) << failAt;
+    }
+}
+
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceWhileItStaysFull) {
     {
         PreferenceStore store(directory);
