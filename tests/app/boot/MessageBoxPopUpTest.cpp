@@ -1,6 +1,7 @@
+#include "app/boot/MessageBoxPopUp.h"
+
 #include "app/AppFixture.h"
 #include "app/Game.h"
-#include "app/boot/MessageBoxPopUp.h"
 #include "engine/Frames.h"
 #include "engine/scene/Node.h"
 #include "framework/injection/ProjectContext.h"
