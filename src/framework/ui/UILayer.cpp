@@ -44,7 +44,7 @@ void UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
     }
     const std::type_index type = screen->ScreenType();
     if (Find(type)) {
-        GameLog::LogError(Tag, "Screen " + TypeName(type) + " already added to the layer!");
+        GameLog::LogError(Tag, "Screen " + ShortTypeName(type) + " already added to the layer!");
         return;
     }
     Entry& entry = _entries.emplace_back(Entry{type, screenInfo, nullptr, nullptr});
