@@ -257,6 +257,28 @@ TEST_F(Zones, OurArchersInTheirZoneAimAtEnemiesWithinRange) {
     EXPECT_NE(soldier.state, GuyState::Aiming);
 }
 
+TEST_F(Zones, ArchersBroughtToTheGuardedClearingsPostThinTheBandBeforeTheCrowdArrives) {
+    // The shipped section, with its two archers at the post below the clearing and nobody else about.
+    Node& node = Content::LoadTemplate("Level/Sections/Random/R5").Clone();
+    node.SetPosition({0, 23, 0});
+    node.Get<Section>().InitializeInitializable();
+    const GoodArcherZone& post = *node.FindInChildren<GoodArcherZone>();
+    const MidBattleZone& band = *node.FindInChildren<MidBattleZone>();
+    const Vec3 at = post.GetNode().Position();
+    // They run up into the post from just below it.
+    Good(at + Vec3(-0.4f, -1, 0), GoodGuyType::GoodArcher);
+    Good(at + Vec3(0.4f, -1, 0), GoodGuyType::GoodArcher);
+    const size_t guards = band.ZoneBadGuys().size();
+    ASSERT_GT(guards, 0u);
+    RunFrames(60 * 12);
+
+    EXPECT_EQ(post.ZoneGoodGuys().size(), 2u) << "both archers hold the post";
+    size_t alive = 0;
+    for (const auto& held : band.ZoneBadGuys())
+        alive += held && !held->IsDead();
+    EXPECT_LT(alive, guards) << "the archers' arrows fell some of the band";
+}
+
 TEST_F(Zones, AnArrowShotCloseStillFliesTheLeastLengthTheWayTheShooterFaces) {
     GuyController& target = Bad({0.5f, 1, 0});
     target.GetRigidbody()->SetKind(BodyKind::Kinematic);
