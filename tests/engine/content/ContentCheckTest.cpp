@@ -26,6 +26,7 @@ TEST(ContentCheck, EveryFileLoads) {
 
 // Classes that content may leave alone, each with its reason.
 const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
+    {"AdHand", "a hand under the finger for recordings: the game's own scenes carry none"},
     {"AutoRotator",
      "a spinner for designers to put on a scene object; no object of this game turns about a world axis"},
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
@@ -34,6 +35,7 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
      "lists scene components for the container; every installer of this game binds its own in code"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
     {"DebugLabel", "a debugging aid for a developer's scene, not part of the game"},
+    {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
     {"Follow",
      "a follower for designers to put on a scene object; nothing of this game keeps an offset from another"},
     {"FpsDisplay", "a debugging aid for a developer's scene; the game's own frame-rate texts come with its "
@@ -62,7 +64,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "AdHand",
     "AwakeAreaSpawner",
     "AwakeBattleZoneSpawner",
     "ButtonFeedback",
@@ -75,7 +76,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "CrowdControlGuy",
     "DangerScreen",
     "DevelopmentModeOnly",
-    "DifficultyProgressionData",
     "EdgeCollider",
     "EditNameScript",
     "EmissionCycleScript",
@@ -83,7 +83,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "FilterHelp",
     "GemAtChestScript",
     "Goal",
-    "GoodArcherZone",
     "HomeHudCounter",
     "KvAnalyticsManager",
     "LocalizationManager",
