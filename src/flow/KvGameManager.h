@@ -134,8 +134,7 @@ private:
     void HandleSelfPlaying();
     void BroadcastToUnits(std::string_view message);
 
-    /// The ad service. Nothing binds it in the game yet, so it stays unset: no video is offered and every
-    /// interstitial is over at once.
+    /// The ad service; without one no video is offered and every interstitial is over at once.
     AdsManager* Ads() const { return _adsManager; }
 
     /// The clearing and building of the next level, while it runs.
