@@ -13,7 +13,9 @@
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
@@ -386,6 +388,16 @@ void KvGameManager::SetPlayerLevelCheat(int newLevel) {
     KvPlayerData::levelIndex(newLevel);
     if (KvGameManager* run = instance)
         run->ResetLevel();
+}
+
+std::optional<Vec3> KvGameManager::GetWorldPositionOnPlane(Vec2 screenPosition, Vec3 camPosition) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    // Up is negative z.
+    const Vec3 up(0, 0, -1);
+    const Plane plane{up, -glm::dot(up, camPosition)};
+    return plane.Intersect(camera->ScreenPointToRay(screenPosition));
 }
 
 // Each frame.
