@@ -29,9 +29,12 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
     {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
+    {"LockedButton", "the old main menu's survival and city buttons, which those modes will place"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
     {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
+    {"ToolTipScript",
+     "the old main menu's unlock hints of survival and the city, which those modes will place"},
 };
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
@@ -66,7 +69,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "KvAnalyticsManager",
     "KvSafeZone",
     "LocalizationManager",
-    "LockedButton",
     "Motor",
     "MultiplierItemController",
     "NavBarButtonLock",
@@ -95,7 +97,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "StarParty",
     "Switch",
     "TextSprites",
-    "ToolTipScript",
     "TransitionWithAnimator",
     "UIFlip",
     "UIRotate",
