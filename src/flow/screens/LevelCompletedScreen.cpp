@@ -143,6 +143,7 @@ void LevelCompletedScreen::InterstitialDone() {
         _totalGems->SetActive(true);
     if (_ribbon)
         _ribbon->GetNode().SetActive(true);
+    Log::Error("{}", RunText("level-x-completed", "{0} Level completed"));
     const std::string title =
         RunText("level-x-completed", "{0} Level completed", KvPlayerData::levelNumber());
     if (_levelText) {
