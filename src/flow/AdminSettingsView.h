@@ -5,11 +5,13 @@
 #include "flow/screens/ViewScript.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace fortsack {
 
 class AdminButtonScript;
+class Material;
 
 /// The admin screen of the run, a tuning menu for tests and for recording advertising material. Each of its
 /// overrides is either in force ("changed") or not, with an index and, for colours, a colour; gameplay reads
@@ -119,6 +121,9 @@ public:
     /// The colours of each side's blood, and of the sides when their colour overrides are off.
     Color guyColor = Color::Hex(0x2F8CFF);
     Color badGuyColor = Color::Hex(0xF0443A);
+    /// The materials that every unit of a side wears in its colour.
+    std::shared_ptr<Material> guyMaterial;
+    std::shared_ptr<Material> badGuyMaterial;
 
 private:
     AdminButtonScript* Row(const OverrideButton& button) const;

@@ -2,6 +2,8 @@
 #include "app/KvPlayerData.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "flow/AdminSettingsView.h"
@@ -18,7 +20,8 @@ namespace {
 AdminSettingsView& MakeAdmin(const std::string& colour) {
     // Templates are loaded once by path, so each colour gets a file of its own.
     const std::string path = "Test/Admin" + colour.substr(1);
-    Content::AddFile(path + ".json", R"({"AdminSettingsView": {"guyColor": ")" + colour + R"("},
+    Content::AddFile(path + ".json", R"({"AdminSettingsView": {"guyColor": ")" + colour + R"(",
+                                                          "guyMaterial": "Test/AdminTeam"},
       "children": [
         {"name": "Colour", "AdminButtonScript": {"override": "guyColorButton", "settingName": "TestColour",
                                                  "fieldImage": "Swatch"}},
@@ -40,6 +43,8 @@ bool Same(const Color& a, const Color& b) {
 }
 
 TEST_F(AdminSettings, ATypedColourComesIntoForceOnlyWhenItChangesTheColour) {
+    Content::AddFile("Test/AdminTeam.json", R"({"type": "Material", "color": "#FFFFFF"})");
+    const std::shared_ptr<Material> team = Content::Load<Material>("Test/AdminTeam");
     struct Case {
         const char* authored;
         const char* typed;
@@ -54,6 +59,7 @@ TEST_F(AdminSettings, ATypedColourComesIntoForceOnlyWhenItChangesTheColour) {
         admin.InputFieldChanged(Row(admin, "Colour"), c.typed);
         EXPECT_TRUE(Same(admin.guyColorButton.color, c.expected)) << c.typed;
         EXPECT_EQ(admin.guyColorButton.changed, c.changed) << c.typed;
+        EXPECT_TRUE(Same(team->color, c.expected)) << "the side wears its colour: " << c.typed;
         EXPECT_EQ(Preferences::GetInt("TestColourChanged"), c.changed ? 1 : 0) << c.typed;
         admin.GetNode().Destroy();
         ::fortsack::testing::RunFrames(1);
@@ -116,6 +122,27 @@ TEST_F(AdminSettings, WithTheThemeOverrideOffTheRepaintKeepsTheLevelsTheme) {
     admin.NextTheme();
     EXPECT_TRUE(admin.themeButton.changed);
     EXPECT_EQ(manager.themeID, 3) << "in force, the override's index is the theme";
+}
+
+TEST_F(AdminSettings, EveryUnitOfASideWearsTheMaterialThatTheScreenPaints) {
+    const AdminSettingsView& admin =
+        Content::LoadTemplate("UI/Run/Admin/AdminScreen").Get<AdminSettingsView>();
+    ASSERT_TRUE(admin.guyMaterial && admin.badGuyMaterial);
+    struct Case {
+        const char* unit;
+        const char* piece;
+        const std::shared_ptr<Material>& material;
+    };
+    for (const Case& c : {Case{"Units/GoodGuy", "Cute/Body", admin.guyMaterial},
+                          {"Units/GoodGuy", "Boxy/Body", admin.guyMaterial},
+                          {"Units/GoodArcher", "Cute/Body", admin.guyMaterial},
+                          {"Units/LargeKnight", "Cute/Plume", admin.guyMaterial},
+                          {"Units/Basic/BadGuy", "Cute/Body", admin.badGuyMaterial},
+                          {"Units/Viking/BadBoss", "Cute/Body", admin.badGuyMaterial}}) {
+        const Node* piece = Content::LoadTemplate(c.unit).FindChild(c.piece);
+        ASSERT_NE(piece, nullptr) << c.unit << " " << c.piece;
+        EXPECT_EQ(piece->Get<MeshRenderer>().material, c.material) << c.unit << " " << c.piece;
+    }
 }
 
 } // namespace

@@ -175,6 +175,8 @@ Session::Session(Options options) : _options(std::move(options)) {
     auto device = std::make_unique<VirtualDevice>(directory);
     _device = device.get();
     _device->UseDisk(DataDisk());
+    // A script plays a tester's build, with the developer's controls in reach.
+    _device->SetDebugBuild(true);
     Device::Install(std::move(device));
 }
 
