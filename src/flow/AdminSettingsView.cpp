@@ -11,6 +11,7 @@
 #include "flow/settings/AdminButtonScript.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/sections/Theme.h"
+#include "services/LumoQuib.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +68,7 @@ void AdminSettingsView::Describe(Fields& fields) {
     fields("guyMaterial", guyMaterial);
     fields("badGuyMaterial", badGuyMaterial);
     fields.Action("ResetAllButtonTapped", this, &AdminSettingsView::ResetAllButtonTapped);
+    fields.Action("ShowCohortButtonTapped", this, &AdminSettingsView::ShowCohortButtonTapped);
     fields.Action("Hide", this, &AdminSettingsView::Hide);
     fields.Action("NextLevel", this, &AdminSettingsView::NextLevel);
     fields.Action("PreviousLevel", this, &AdminSettingsView::PreviousLevel);
@@ -143,6 +145,10 @@ void AdminSettingsView::ButtonTapped(AdminButtonScript& button) {
 void AdminSettingsView::ResetButtonTapped(AdminButtonScript& button) {
     button.SetChanged(false);
     UpdateButtons();
+}
+
+void AdminSettingsView::ShowCohortButtonTapped() {
+    LumoQuib::ShowCohortDebugMenu();
 }
 
 void AdminSettingsView::ResetAllButtonTapped() {

@@ -60,6 +60,8 @@ public:
     void ResetButtonTapped(AdminButtonScript& button);
     /// Switches every override off.
     void ResetAllButtonTapped();
+    /// Opens the publisher's menu of the player's cohort.
+    void ShowCohortButtonTapped();
     /// A colour typed into a row: it takes it, and comes into force if the colour changed.
     void InputFieldChanged(AdminButtonScript& button, const std::string& text);
     /// Brings every override's shown value and caption up to date, and repaints the theme.
