@@ -16,10 +16,20 @@
 namespace fortsack {
 namespace {
 
+/// The material that the test screens paint in the crowd's colour.
+void AddTeamMaterial() {
+    static const bool added = [] {
+        Content::AddFile("Test/AdminTeam.json", R"({"type": "Material", "color": "#FFFFFF"})");
+        return true;
+    }();
+    (void)added;
+}
+
 /// An admin screen with the crowd's colour row and the army stepper, the crowd's colour authored as `colour`.
 AdminSettingsView& MakeAdmin(const std::string& colour) {
     // Templates are loaded once by path, so each colour gets a file of its own.
     const std::string path = "Test/Admin" + colour.substr(1);
+    AddTeamMaterial();
     Content::AddFile(path + ".json", R"({"AdminSettingsView": {"guyColor": ")" + colour + R"(",
                                                           "guyMaterial": "Test/AdminTeam"},
       "children": [
@@ -43,7 +53,7 @@ bool Same(const Color& a, const Color& b) {
 }
 
 TEST_F(AdminSettings, ATypedColourComesIntoForceOnlyWhenItChangesTheColour) {
-    Content::AddFile("Test/AdminTeam.json", R"({"type": "Material", "color": "#FFFFFF"})");
+    AddTeamMaterial();
     const std::shared_ptr<Material> team = Content::Load<Material>("Test/AdminTeam");
     struct Case {
         const char* authored;
