@@ -29,9 +29,11 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
     {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
+    {"MultiplierItemController", "a tile of the loot multiplier, which the raid-complete screen will place"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
     {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
+    {"RvMultiplierController", "the loot multiplier, which the raid-complete screen will place"},
 };
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
@@ -67,7 +69,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "LocalizationManager",
     "LockedButton",
     "Motor",
-    "MultiplierItemController",
     "NavBarButtonLock",
     "NeutralGuyScript",
     "PerlinNoiseOffset",
@@ -81,7 +82,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "RotateObject",
     "RotateOverTime",
     "RotationSimulator",
-    "RvMultiplierController",
     "ScrollView",
     "ShakeOnEnable",
     "Shaker",
