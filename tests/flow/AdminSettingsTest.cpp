@@ -7,8 +7,10 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "flow/AdminSettingsView.h"
+#include "flow/SettingsView.h"
 #include "flow/settings/AdminButtonScript.h"
 #include "gameplay/level/ThemeManager.h"
+#include "host/VirtualDevice.h"
 #include "services/DataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,20 @@ TEST_F(AdminSettings, EveryUnitOfASideWearsTheMaterialThatTheScreenPaints) {
         const Node* piece = Content::LoadTemplate(c.unit).FindChild(c.piece);
         ASSERT_NE(piece, nullptr) << c.unit << " " << c.piece;
         EXPECT_EQ(piece->Get<MeshRenderer>().material, c.material) << c.unit << " " << c.piece;
+    }
+}
+
+TEST_F(AdminSettings, OnlyATestersBuildHasTheWayIntoTheAdminScreen) {
+    for (const bool debug : {false, true}) {
+        device->SetDebugBuild(debug);
+        Node& settings = Content::LoadTemplate("UI/Run/SettingsScreen").Clone();
+        ::fortsack::testing::RunFrames(1);
+        settings.Get<SettingsView>().Show();
+        const Node* admin = settings.FindChild("SettingsContainer/SettingsPanel/Extras/AdminOpen");
+        ASSERT_NE(admin, nullptr);
+        EXPECT_EQ(admin->IsActive(), debug) << (debug ? "a tester's build" : "a player's build");
+        settings.Destroy();
+        ::fortsack::testing::RunFrames(1);
     }
 }
 
