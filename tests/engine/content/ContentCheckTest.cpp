@@ -26,9 +26,11 @@ TEST(ContentCheck, EveryFileLoads) {
 
 // Classes that content may leave alone, each with its reason.
 const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
+    {"AdHand", "a hand under the finger for recordings: the game's own scenes carry none"},
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
     {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
+    {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
     {"MultiplierItemController", "a tile of the loot multiplier, which the raid-complete screen will place"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
     {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
@@ -38,7 +40,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "AdHand",
     "AutoRotator",
     "AwakeAreaSpawner",
     "AwakeBattleZoneSpawner",
@@ -53,7 +54,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "CrowdControlGuy",
     "DangerScreen",
     "DebugLabel",
-    "DifficultyProgressionData",
     "EdgeCollider",
     "EmissionCycleScript",
     "FeedbackData",
@@ -62,7 +62,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "FpsDisplay",
     "GemAtChestScript",
     "Goal",
-    "GoodArcherZone",
     "HomeHudCounter",
     "KvAnalyticsManager",
     "KvSafeZone",
