@@ -586,11 +586,13 @@ void KvGameManager::ClickScreen() {
             HideScreen<LevelCompletedScreen>();
             Log::Error("111111");
             // Castle, heroes and survival unlocks are not in this game yet.
-            Log::Error("6666");
-            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp())
+            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
+                Log::Error("55555");
                 chest->Show();
-            else
+            } else {
+                Log::Error("6666");
                 OnEndChestViewDone();
+            }
         }
         break;
     default: break;
