@@ -154,6 +154,10 @@ std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {
     return RemoteItem<fortsack::UnitsWithGemsSettings>();
 }
 
+std::optional<CastleSettings> KvGameManager::CastleSettings() {
+    return RemoteItem<fortsack::CastleSettings>();
+}
+
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
     fields.Inject(_gameInfo);
