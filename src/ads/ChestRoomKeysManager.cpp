@@ -87,8 +87,10 @@ void ChestRoomKeysManager::TryOpenChestRoom(std::function<void()> onClose) {
             onClose();
         return;
     }
-    SetKeysCount(0);
+    // The keys are spent one by one as their chests open, and what is left goes with the room: a game
+    // stopped in the room keeps the keys it hadn't used.
     room->Show([onClose = std::move(onClose)] {
+        SetKeysCount(0);
         if (onClose)
             onClose();
     });
