@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/GameInstaller.h"
 #include "framework/injection/ProjectContext.h"
 #include "framework/signals/SignalHub.h"
 #include "framework/ui/UIFrame.h"
@@ -106,16 +107,20 @@ TEST_F(HomeManagerTest, TabsSwitchOneAtATimeAndLockedOnesStayShut) {
     RunFrames(20);
     EXPECT_TRUE(frame.IsOpen<PlayScreen>()) << "the open tab again changes nothing";
 
+    Game::GameManager* world = Scenes::FindComponent<Game::GameManager>();
+    ASSERT_TRUE(world);
     tab("Other").GetButton()->Click();
     RunFrames(20);
     EXPECT_FALSE(frame.IsVisible<PlayScreen>());
     EXPECT_TRUE(frame.IsOpen<LoadingPanel>());
     EXPECT_TRUE(tab("Other").IsSelected);
     EXPECT_FALSE(tab("Play").IsSelected);
+    EXPECT_FALSE(world->GetNode().IsActive()) << "leaving the play tab takes the run's world away";
     bar->Open<PlayScreen>();
     RunFrames(20);
     EXPECT_TRUE(frame.IsOpen<PlayScreen>());
     EXPECT_FALSE(frame.IsVisible<LoadingPanel>());
+    EXPECT_TRUE(world->GetNode().IsActive());
 }
 
 TEST_F(HomeManagerTest, AMessageSaysItsTextAndClosesOnItsButton) {
