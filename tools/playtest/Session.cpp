@@ -407,6 +407,7 @@ Json Session::State() const {
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
+    state["haptics"] = _device ? _device->Haptics().size() : 0;
     AddRunState(state);
     return state;
 }
