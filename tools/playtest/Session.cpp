@@ -51,6 +51,16 @@ namespace fortsack::playtest {
 
 namespace {
 
+/// A time as `clock` takes it: 2024-01-01T12:00:00, UTC.
+std::string FormatUtc(double seconds) {
+    const std::time_t whole = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&whole, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
+
 // Never destroyed: the preference writer may still be finishing when the session has ended.
 FaultyDisk& DataDisk() {
     static Immortal<FaultyDisk> disk;
@@ -408,6 +418,13 @@ Json Session::State() const {
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
     state["haptics"] = _device ? _device->Haptics().size() : 0;
+    Json& notifications = state["notifications"] = Json::array();
+    if (_device)
+        for (const Notification& notification : _device->Notifications())
+            notifications.push_back({{"id", notification.id},
+                                     {"title", notification.title},
+                                     {"text", notification.text},
+                                     {"time", FormatUtc(notification.time)}});
     AddRunState(state);
     return state;
 }
