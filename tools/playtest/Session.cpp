@@ -33,6 +33,7 @@
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
+#include "sdk/publisher/PublisherSdk.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
@@ -417,6 +418,7 @@ Json Session::State() const {
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
+    state["reports"] = PublisherSdk::GameReports();
     state["haptics"] = _device ? _device->Haptics().size() : 0;
     Json& notifications = state["notifications"] = Json::array();
     if (_device)
