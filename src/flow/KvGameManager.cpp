@@ -38,6 +38,7 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
@@ -136,6 +137,10 @@ std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings(
 
 std::optional<AdditionalUnitsRVSettings> KvGameManager::AdditionalUnitsRvSettings() {
     return RemoteItem<fortsack::AdditionalUnitsRVSettings>();
+}
+
+std::optional<PowerSettings> KvGameManager::PowerSettings() {
+    return RemoteItem<fortsack::PowerSettings>();
 }
 
 std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {

@@ -21,6 +21,7 @@ class KvPlayerData;
 class CharacterStatData;
 class SignalHub;
 struct LevelProgressionSettings;
+struct PowerSettings;
 namespace Game {
 struct GameInfo;
 }
@@ -55,6 +56,7 @@ public:
     /// The start screen's boost of units for a video, and the one bought with gems.
     static std::optional<fortsack::AdditionalUnitsRVSettings> AdditionalUnitsRvSettings();
     static std::optional<fortsack::UnitsWithGemsSettings> UnitsWithGemsSettings();
+    static std::optional<fortsack::PowerSettings> PowerSettings();
 
     void Describe(Fields& fields) override;
     void Wake() override;

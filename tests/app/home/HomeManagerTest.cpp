@@ -123,6 +123,32 @@ TEST_F(HomeManagerTest, TabsSwitchOneAtATimeAndLockedOnesStayShut) {
     EXPECT_TRUE(world->GetNode().IsActive());
 }
 
+TEST_F(HomeManagerTest, TheHeroesTabWaitsForItsLevelAndTheShopForTheCastle) {
+    Content::AddRootsBesideProgram();
+    Content::AddFile("UI/Home/NavBar.json", R"({"name": "NavBarScreen",
+        "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
+        "NavBarScreen": {"root": "Bar", "unitDooberTarget": "Bar",
+                         "navBarInfos": [{"screen": "UI/Home/PlayScreen", "button": "Play"},
+                                         {"screen": "UI/Popups/MessageBox", "button": "Heroes"},
+                                         {"screen": "UI/Popups/LoadingPanel", "button": "Shop"}]},
+        "children": [{"name": "Bar", "UiRect": {"anchorMin": 0, "anchorMax": [1, 0.1], "size": 0}, "children": [
+            {"name": "Play", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."}},
+            {"name": "Heroes", "UiRect": {}, "UiImage": {}, "Button": {},
+             "NavBarButton": {"button": ".", "lockText": "Level"}, "NavBarButtonLockHeroes": {},
+             "HeroNavBarButtonValidation": {},
+             "children": [{"name": "Level", "UiRect": {}, "Text": {}}]},
+            {"name": "Shop", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."},
+             "ShopNavBarButtonValidation": {}}]}]})");
+    Boot(5);
+    RunFrames(5);
+    Node& barNode = bar->GetNode();
+    Node& heroes = *barNode.FindChild("Bar/Heroes");
+    EXPECT_TRUE(heroes.Get<NavBarButton>().IsLocked) << "the heroes open from level index 10";
+    EXPECT_EQ(heroes.FindChild("Level")->Get<Text>().GetText(), "LVL 11");
+    EXPECT_FALSE(heroes.IsActive()) << "a game without heroes hides their tab";
+    EXPECT_TRUE(barNode.FindChild("Bar/Shop")->IsActive()) << "the castle runs by default, so its shop shows";
+}
+
 TEST_F(HomeManagerTest, AMessageSaysItsTextAndClosesOnItsButton) {
     Boot(0);
     auto& frame = ProjectContext::Instance().GetDiContainer().Get<UIFrame>();
