@@ -8,7 +8,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/crowd/battle/BattleZone.h"
-#include "gameplay/crowd/camera/CameraShaker.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/input/TouchManager.h"
 
@@ -98,9 +97,8 @@ void TapTapUI::Tap() {
         return;
     ++_tapCount;
     _damagePercentage += _tapPercentage;
+    // The run camera's shaker listens to this and shakes for the tap.
     OnDamageIncreased.RaiseGuarded(_damagePercentage);
-    if (CameraShaker* shaker = CameraShaker::instance)
-        shaker->PlayLightShake();
     if (_tapSound)
         _tapSound->Play();
 }
