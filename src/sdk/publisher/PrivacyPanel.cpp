@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "sdk/publisher/LumoQuibBehaviour.h"
@@ -43,6 +44,11 @@ void PrivacyPanel::Open(std::function<void()> onClosed) {
 
 void PrivacyPanel::Describe(Fields& fields) {
     fields.Action("Close", this, &PrivacyPanel::Close);
+}
+
+void PrivacyPanel::Update() {
+    if (Input::BackPressed())
+        Close();
 }
 
 void PrivacyPanel::Close() {

@@ -7,7 +7,7 @@
 namespace fortsack {
 
 /// The publisher SDK's privacy settings: a card that says what the game keeps and who shows its ads, and
-/// closes with its button (bound to `PrivacyPanel.Close`).
+/// closes with its button (bound to `PrivacyPanel.Close`) or the back key.
 class PrivacyPanel final : public Component {
 public:
     /// The card, made from "Sdk/Privacy" under the SDK's root object on first use, and shown; `onClosed`
@@ -15,6 +15,8 @@ public:
     /// `onClosed` runs on the next frame.
     static void Open(std::function<void()> onClosed);
     void Describe(Fields& fields) override;
+    /// The back key closes it too.
+    void Update() override;
     void Close();
 
 private:
