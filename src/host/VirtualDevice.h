@@ -29,6 +29,7 @@ public:
     Disk& DataDisk() override { return _disk ? *_disk : Device::DataDisk(); }
     std::vector<std::string> FontFiles() const override;
     std::optional<Image> RasteriseSvg(const std::string& svg, int width, int height) const override;
+    bool IsDebugBuild() const override { return _debugBuild; }
 
     /// The clock reads this now, and then runs on with the engine's real time.
     void SetUtcNow(double secondsSince1970);
@@ -37,6 +38,8 @@ public:
     void SetLanguage(std::string language) { _language = std::move(language); }
     /// As if the player had opened the game from this notification.
     void SetLaunchNotification(Notification notification) { _launchNotification = std::move(notification); }
+    /// A debug build shows the developer's controls, such as the admin screen's button.
+    void SetDebugBuild(bool debug) { _debugBuild = debug; }
     /// The player's data goes through this from now on; it must outlive the device's use of it.
     void UseDisk(Disk& disk) { _disk = &disk; }
 
@@ -58,6 +61,7 @@ private:
 
     SetClock _clock;
     bool _reachable = true;
+    bool _debugBuild = false;
     std::string _language = "zh";
     std::string _dataDirectory;
     Disk* _disk = nullptr;
