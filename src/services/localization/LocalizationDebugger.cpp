@@ -2,6 +2,7 @@
 
 #include "engine/content/Registered.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 #include "services/localization/Localization.h"
 
 #include <cctype>
@@ -29,6 +30,9 @@ void LocalizationDebugger::WhenDestroyed() {
 }
 
 void LocalizationDebugger::Update() {
+    // Letters typed into a field are the player's text, not a tester's keys.
+    if (Ui::Focused())
+        return;
     for (const char typed : Input::TypedText()) {
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
         if (key == NextLanguageKey && !_languageCodes.empty()) {

@@ -37,7 +37,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"CohortData", "a cohort named as data, which nothing in the game asks after"},
     {"DebugLabel", "a debugging aid for a developer's scene, not part of the game"},
     {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
-    {"FilterHelp", "the masking of a typed name, which the profile's name field will place"},
     {"Follow",
      "a follower for designers to put on a scene object; nothing of this game keeps an offset from another"},
     {"FpsDisplay", "a debugging aid for a developer's scene; the game's own frame-rate texts come with its "
