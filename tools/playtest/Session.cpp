@@ -39,6 +39,7 @@
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "services/save/SaveManager.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -57,6 +58,16 @@
 namespace fortsack::playtest {
 
 namespace {
+
+/// A time as `clock` takes it: 2024-01-01T12:00:00, UTC.
+std::string FormatUtc(double seconds) {
+    const std::time_t whole = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&whole, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
 
 // Never destroyed: the preference writer may still be finishing when the session has ended.
 FaultyDisk& DataDisk() {
@@ -427,6 +438,15 @@ Json Session::State() const {
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
+    state["reports"] = PublisherSdk::GameReports();
+    state["haptics"] = _device ? _device->Haptics().size() : 0;
+    Json& notifications = state["notifications"] = Json::array();
+    if (_device)
+        for (const Notification& notification : _device->Notifications())
+            notifications.push_back({{"id", notification.id},
+                                     {"title", notification.title},
+                                     {"text", notification.text},
+                                     {"time", FormatUtc(notification.time)}});
     AddRunState(state);
     return state;
 }
