@@ -57,7 +57,8 @@ void ChestRoomKeysManager::SetLastCollectedKey(int level) {
     Preferences::SetInt(LAST_COLLECTED_KEY_LEVEL, level);
 }
 int ChestRoomKeysManager::KeysCount() {
-    return Preferences::GetInt(TOTAL_COLLECTED_KEY, 0);
+    // A count below zero was not written by the game.
+    return std::max(0, Preferences::GetInt(TOTAL_COLLECTED_KEY, 0));
 }
 void ChestRoomKeysManager::SetKeysCount(int count) {
     Preferences::SetInt(TOTAL_COLLECTED_KEY, count);
