@@ -8,7 +8,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "gameplay/crowd/battle/BattleZone.h"
-#include "gameplay/crowd/camera/CameraShaker.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/input/TouchManager.h"
 
@@ -99,8 +98,6 @@ void TapTapUI::Tap() {
     ++_tapCount;
     _damagePercentage += _tapPercentage;
     OnDamageIncreased.RaiseGuarded(_damagePercentage);
-    if (CameraShaker* shaker = CameraShaker::instance)
-        shaker->PlayLightShake();
     if (_tapSound)
         _tapSound->Play();
 }
