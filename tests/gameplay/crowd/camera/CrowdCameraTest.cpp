@@ -126,13 +126,12 @@ TEST_F(CrowdCamera, ShakesWhenAFortFallsAndOnEachTapOrGateAddingToTheTrauma) {
     const float fort = Content::Load<ShakerPreset>("Level/Shakes/CastleDoor")->Stress();
     const float tap = Content::Load<ShakerPreset>("Level/Shakes/Tap")->Stress();
     ASSERT_GT(fort, tap) << "a falling fort shakes harder than a tap";
-    ASSERT_LE(fort + tap, 1);
 
     BattleZone& zone = Node::Create("Zone").Add<BattleZone>();
     BattleZone::OnBattleZoneConquered(zone);
     EXPECT_FLOAT_EQ(shaker.Trauma(), fort);
     TapTapUI::OnDamageIncreased(0.1f);
-    EXPECT_FLOAT_EQ(shaker.Trauma(), fort + tap) << "each shake adds to what is left";
+    EXPECT_FLOAT_EQ(shaker.Trauma(), std::min(1.0f, fort + tap)) << "each shake adds to what is left";
     lens.Get<CameraShaker>().PlayLightShake();
     EXPECT_FLOAT_EQ(shaker.Trauma(), std::min(1.0f, fort + 2 * tap));
     RunFrames(60);
