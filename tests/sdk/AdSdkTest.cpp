@@ -64,6 +64,25 @@ TEST_F(AdSdkTest, EachShowEndsOnceWhateverHappens) {
                                              "onShowFailed", "onAdSkipped", "onAdClosed", "onAdLoaded"));
 }
 
+TEST_F(AdSdkTest, BannersAndNativesComingIntoViewAndLeavingItAreReportedOnce) {
+    sdk.SetOutcome(AdOutcome::Reward, {AdKind::Banner, AdKind::MiniNative});
+    sdk.Call("initBanner", {std::shared_ptr<JavaProxy>(listener)});
+    sdk.Call("initMiniNative", {std::shared_ptr<JavaProxy>(listener)});
+    sdk.Call("loadBanner", {});
+    sdk.Call("loadMiniNative", {std::string("home")});
+    PumpFor(1);
+    for (int twice = 0; twice < 2; ++twice) {
+        sdk.Call("showBanner", {});
+        sdk.Call("showMiniNative", {std::string("home")});
+    }
+    sdk.Call("hideBanner", {});
+    sdk.Call("hideBanner", {});
+    sdk.Call("destoryMiniNative", {std::string("home")});
+    EXPECT_THAT(sdk.ReportedEvents(),
+                ElementsAre("banner_shown {}", R"(mini_native_shown {"tag":"home"})", "banner_hidden {}",
+                            R"(mini_native_hidden {"tag":"home"})"));
+}
+
 TEST_F(AdSdkTest, WithNothingFillingEveryLoadFails) {
     sdk.SetOutcome(AdOutcome::None, {});
     sdk.Call("loadReward", {});

@@ -2,8 +2,12 @@
 
 #include "FaultyDisk.h"
 #include "ads/AdsManager.h"
+#include "ads/rewards/ChestRoomChests.h"
+#include "ads/rewards/ChestRoomKeys.h"
+#include "ads/rewards/ChestRoomView.h"
 #include "app/Game.h"
 #include "app/KvPlayerData.h"
+#include "app/audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
@@ -33,6 +37,7 @@
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
+#include "services/save/SaveManager.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
@@ -404,6 +409,13 @@ Json Session::State() const {
         for (const auto& [key, value] : Preferences::All())
             std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
     state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
+    Json& saves = state["saves"] = Json::object();
+    for (Scene* scene : Scenes::All())
+        for (const SaveManager* manager : scene->Root().AllInChildren<SaveManager>())
+            for (const auto& [key, text] : manager->Records())
+                saves[key] = Json::parse(text);
+    const SoundManager* sound = SoundManager::Instance();
+    state["music"] = boost::describe::enum_to_string(sound ? sound->State() : MusicState::off, "off");
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
@@ -467,16 +479,39 @@ void Session::SetClock(const Command& command) {
 }
 
 std::optional<Vec2> Session::PressablePoint(std::string_view id) {
-    // Pressable means seen, enabled, and not covered where the finger lands.
     Ui::LayOut();
-    for (Button* button : Ui::VisibleButtons()) {
-        if (button->Id() != id || !button->IsInteractable())
-            continue;
-        const Vec2 centre = button->GetNode().Get<UiRect>().PixelRect().Center();
-        const std::vector<UiGraphic*> hits = Ui::Raycast(centre);
-        if (!hits.empty() && hits.front()->GetNode().IsWithin(button->GetNode()))
-            return centre;
-    }
+    for (Button* button : Ui::VisibleButtons())
+        if (button->Id() == id)
+            if (std::optional<Vec2> centre = PressableCentre(*button))
+                return centre;
+    return std::nullopt;
+}
+
+std::optional<Vec2> Session::PressableCentre(const Button& button) {
+    // Pressable means seen, enabled, and not covered where the finger lands.
+    if (!button.IsInteractable() || !button.GetNode().IsActiveInHierarchy())
+        return std::nullopt;
+    const Vec2 centre = button.GetNode().Get<UiRect>().PixelRect().Center();
+    const std::vector<UiGraphic*> hits = Ui::Raycast(centre);
+    if (hits.empty() || !hits.front()->GetNode().IsWithin(button.GetNode()))
+        return std::nullopt;
+    return centre;
+}
+
+std::optional<Vec2> Session::ClosedChestPoint() {
+    Ui::LayOut();
+    for (Scene* scene : Scenes::All())
+        for (const ChestRoom::ChestRoomView* room : scene->Root().AllInChildren<ChestRoom::ChestRoomView>()) {
+            const ChestRoom::KeyArea* keys = room->Keys();
+            const ChestRoom::ChestArea* chests = room->Chests();
+            if (!keys || !keys->IsAKeyAvailable() || !chests)
+                continue;
+            for (const Ref<ChestRoom::Chest>& chest : chests->Chests())
+                if (chest && !chest->isOpen)
+                    if (const Button* button = chest->GetNode().FindInChildren<Button>())
+                        if (std::optional<Vec2> centre = PressableCentre(*button))
+                            return centre;
+        }
     return std::nullopt;
 }
 
@@ -603,7 +638,8 @@ void Session::Continue(const Command& command) {
     for (float waited = 0; !WaitsToStart(); waited += FrameSeconds) {
         if (waited >= DefaultUntil)
             throw CheckFailed("line " + std::to_string(command.line) + ": continue: no level came to wait");
-        std::optional<Vec2> point;
+        // The chest room's keys are spent before it is left, a chest at a time, as a player would.
+        std::optional<Vec2> point = ClosedChestPoint();
         for (std::string_view onwards : Onwards)
             if (!point)
                 point = PressablePoint(onwards);

@@ -16,7 +16,8 @@ class VirtualDevice;
 
 namespace fortsack {
 class BattleZone;
-}
+class Button;
+} // namespace fortsack
 
 namespace fortsack::playtest {
 
@@ -87,6 +88,10 @@ private:
     void Press(const Command& command);
     /// Where the button with that id can be pressed now, in view pixels; none when it can't.
     static std::optional<Vec2> PressablePoint(std::string_view id);
+    /// Where that button can be pressed now, in view pixels; none when it can't.
+    static std::optional<Vec2> PressableCentre(const Button& button);
+    /// Where a chest of the open chest room that a held key can open is pressed; none without either.
+    static std::optional<Vec2> ClosedChestPoint();
     /// Taps the button with that id where it can be pressed now; false, and nothing tapped, when it can't.
     bool TapIfPressable(std::string_view id);
     void Check(const Command& command, bool waiting);

@@ -86,6 +86,7 @@ const Registry::AssetType& ClassNamed(const Reader& type) {
     const Registry::AssetType* found = Registry::FindAsset(type.Text());
     if (!found)
         type.Fail("there is no asset class \"" + type.Text() + "\"");
+    Registry::NoteMade(found->name);
     return *found;
 }
 
@@ -266,6 +267,7 @@ std::shared_ptr<Asset> Content::ReadAsset(const Reader& reader, const std::type_
         type = &ClassNamed(fields.Member("type"));
     else if (!(type = Registry::FindAsset(TypeName(expected))))
         fields.Fail("needs a \"type\"");
+    Registry::NoteMade(type->name);
     std::shared_ptr<Asset> asset = type->create();
     ReadAssetFields(*asset, fields);
     return asset;
@@ -314,6 +316,7 @@ std::shared_ptr<Asset> Content::BuildAsset(std::string_view path) {
         std::optional<SourceFile> source = LocateFile(std::string(path) + std::string(type.extension));
         if (!source)
             continue;
+        Registry::NoteMade(type.name);
         std::shared_ptr<Asset> asset = type.create();
         asset->_path = path;
         Checked(source->name, [&] {

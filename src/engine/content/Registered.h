@@ -19,6 +19,13 @@ void Add(AssetType type);
 const ComponentType* FindComponent(std::string_view name);
 const AssetType* FindAsset(std::string_view name);
 const std::vector<AssetType>& Assets();
+/// The names of every component class, in order.
+std::vector<std::string> ComponentNames();
+
+/// Notes that content made an object of the named class; the content check asks which classes never were.
+void NoteMade(std::string_view name);
+/// Whether content has made an object of the named class since the process started.
+bool WasMade(std::string_view name);
 
 } // namespace Registry
 

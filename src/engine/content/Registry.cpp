@@ -1,6 +1,7 @@
 #include "engine/content/Registered.h"
 
 #include <map>
+#include <set>
 
 namespace fortsack::Registry {
 
@@ -10,6 +11,7 @@ namespace {
 struct Classes {
     std::map<std::string, const ComponentType*, std::less<>> components;
     std::vector<AssetType> assets;
+    std::set<std::string, std::less<>> made;
 };
 
 Classes& TheClasses() {
@@ -44,6 +46,23 @@ const AssetType* FindAsset(std::string_view name) {
 
 const std::vector<AssetType>& Assets() {
     return TheClasses().assets;
+}
+
+std::vector<std::string> ComponentNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : TheClasses().components)
+        names.push_back(name);
+    return names;
+}
+
+void NoteMade(std::string_view name) {
+    std::set<std::string, std::less<>>& made = TheClasses().made;
+    if (!made.contains(name))
+        made.emplace(name);
+}
+
+bool WasMade(std::string_view name) {
+    return TheClasses().made.contains(name);
 }
 
 } // namespace fortsack::Registry

@@ -57,6 +57,7 @@ void BuildNode(const Reader& at, Node& node, std::vector<PendingFields>& pending
             if (!value.IsObject())
                 value.Fail("expected an object of the component's fields");
             Component& component = node.Add(*type);
+            Registry::NoteMade(type->name);
             if (const Reader enabled = value.Member("enabled"); !enabled.IsNull())
                 component.SetEnabled(enabled.Bool());
             pending.push_back({&component, value.On(node, value.Field())});

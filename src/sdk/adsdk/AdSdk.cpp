@@ -10,6 +10,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -266,13 +268,15 @@ std::optional<JavaValue> AdSdk::CallBanners(std::string_view method, const JavaA
         } else if (!_nativeBannerShowing) {
             _nativeBannerShowing = true;
             _viewsStale = true;
+            RecordView("native_banner", true);
             Queue(_nativeBannerListener, "onAdShow");
         }
-    } else if (method == "hideNativeBanner") {
+    } else if (method == "hideNativeBanner" || method == "destoryNativeBanner") {
+        if (_nativeBannerShowing)
+            RecordView("native_banner", false);
         _nativeBannerShowing = false;
-        _viewsStale = true;
-    } else if (method == "destoryNativeBanner") {
-        _nativeBannerReady = _nativeBannerShowing = false;
+        if (method == "destoryNativeBanner")
+            _nativeBannerReady = false;
         _viewsStale = true;
     } else if (method == "initBanner") {
         _bannerListener = Listener(args, args.size() - 1);
@@ -287,15 +291,20 @@ std::optional<JavaValue> AdSdk::CallBanners(std::string_view method, const JavaA
             Queue(_bannerListener, "onShowFailed", {ShowFailCode, std::string(ShowFailMessage)});
         } else if (!_bannerShowing) {
             _bannerShowing = true;
+            RecordView("banner", true);
             Queue(_bannerListener, "onAdShow");
         }
     } else if (method == "hideBanner") {
+        if (_bannerShowing)
+            RecordView("banner", false);
         _bannerShowing = false;
     } else if (method == "isBannerReady") {
         return JavaValue(_bannerReady);
     } else if (method == "destoryBanner") {
-        if (_bannerShowing)
+        if (_bannerShowing) {
+            RecordView("banner", false);
             Queue(_bannerListener, "onAdClosed");
+        }
         _bannerReady = _bannerShowing = false;
     } else {
         return std::nullopt;
@@ -322,13 +331,17 @@ std::optional<JavaValue> AdSdk::CallNatives(std::string_view method, const JavaA
         const std::string& tag = JavaArg<std::string>(args, 0);
         if (!_miniNativesReady.contains(tag))
             Queue(_miniNativeListener, "onAdShowFailed", {tag, ShowFailCode, std::string(ShowFailMessage)});
-        else if (_miniNativesShowing.insert(tag).second)
+        else if (_miniNativesShowing.insert(tag).second) {
+            RecordView("mini_native", true, tag);
             Queue(_miniNativeListener, "onAdShow", {tag});
+        }
     } else if (method == "destoryMiniNative") {
         const std::string& tag = JavaArg<std::string>(args, 0);
         _miniNativesReady.erase(tag);
-        if (_miniNativesShowing.erase(tag))
+        if (_miniNativesShowing.erase(tag)) {
+            RecordView("mini_native", false, tag);
             Queue(_miniNativeListener, "onAdClosed", {tag});
+        }
     } else if (method == "loadNative") {
         // The layout overload puts six numbers between the tag and the listener.
         const std::string& tag = JavaArg<std::string>(args, 0);
@@ -347,11 +360,14 @@ std::optional<JavaValue> AdSdk::CallNatives(std::string_view method, const JavaA
         const std::string& sceneTag = JavaArg<std::string>(args, 0);
         if (_nativesReady.erase(std::string()) == 0)
             Queue(_nativeListener, "onAdShowFailed", {sceneTag, ShowFailCode, std::string(ShowFailMessage)});
-        else if (_nativesShowing.insert(sceneTag).second)
+        else if (_nativesShowing.insert(sceneTag).second) {
+            RecordView("native", true, sceneTag);
             Queue(_nativeListener, "onAdShow", {sceneTag});
+        }
     } else if (method == "destoryNative") {
         const std::string& sceneTag = JavaArg<std::string>(args, 0);
         if (_nativesShowing.erase(sceneTag)) {
+            RecordView("native", false, sceneTag);
             Queue(_nativeListener, "onAdClosed", {sceneTag});
             // A closed native is replaced by a fresh default load.
             if (Fills(AdKind::Native))
@@ -421,6 +437,11 @@ std::optional<double> AdSdk::SecondsLeft() const {
     if (_showing == Showing::Nothing)
         return std::nullopt;
     return std::max(0.0, _showingEnds - _now);
+}
+
+void AdSdk::RecordView(std::string_view kind, bool shown, std::string_view tag) {
+    _events.push_back(fmt::format("{}_{} {}", kind, shown ? "shown" : "hidden",
+                                  tag.empty() ? std::string("{}") : fmt::format("{{\"tag\":\"{}\"}}", tag)));
 }
 
 std::vector<std::string> AdSdk::ReportedEvents() const {

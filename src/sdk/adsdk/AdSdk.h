@@ -58,7 +58,9 @@ public:
     /// Seconds left of the full-screen ad that shows, if one does.
     std::optional<double> SecondsLeft() const;
 
-    /// Every event reported so far, each as its name, a space and its JSON text.
+    /// Every event reported so far, each as its name, a space and its JSON text, and among them every banner
+    /// and native that came into view or left it, as "banner_shown {}", "mini_native_hidden {"tag":"..."}"
+    /// and the like (kinds banner, native_banner, mini_native, native).
     std::vector<std::string> ReportedEvents() const;
 
 private:
@@ -90,6 +92,8 @@ private:
     std::optional<JavaValue> CallBanners(std::string_view method, const JavaArgs& args);
     std::optional<JavaValue> CallNatives(std::string_view method, const JavaArgs& args);
     void LoadReward();
+    /// Notes a banner or native view coming into sight or going, among the reported events.
+    void RecordView(std::string_view kind, bool shown, std::string_view tag = {});
     void StartShowing(Showing what, std::string tag);
     void EndShowing(bool skipped);
     void RefreshViews();

@@ -107,6 +107,13 @@ bool SaveManager::IsDirty() const {
     return std::ranges::any_of(_savables, &SaveInfo::isDirty);
 }
 
+std::vector<std::pair<std::string, std::string>> SaveManager::Records() const {
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const SaveInfo& info : _savables)
+        records.emplace_back(info.saveKey, WriteRecord(info.savable->GetSave()));
+    return records;
+}
+
 template class Registered<SaveManager>;
 
 } // namespace fortsack

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fortsack {
@@ -36,6 +37,8 @@ public:
     void Clear();
     /// Whether any registered record waits to be written.
     bool IsDirty() const;
+    /// Each registered record's key and its text as it would be written now, in the order registered.
+    std::vector<std::pair<std::string, std::string>> Records() const;
 
 private:
     struct SaveInfo {

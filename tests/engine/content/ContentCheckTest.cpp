@@ -1,6 +1,14 @@
 #include "engine/content/Content.h"
+#include "engine/content/Registered.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace fortsack {
 namespace {
@@ -14,6 +22,150 @@ TEST(ContentCheck, EveryFileLoads) {
     for (const std::string& problem : Content::CheckAll())
         report += "\n  " + problem;
     EXPECT_TRUE(report.empty()) << "Broken content:" << report;
+}
+
+// Classes that content may leave alone, each with its reason.
+const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
+    {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
+    {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
+    {"BuildingData", "the castle's buildings, which the castle scene will place"},
+    {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
+    {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
+    {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
+};
+
+// Classes that the game should place and doesn't yet. Each is taken off as content places it.
+const std::set<std::string, std::less<>> AwaitingPlacement = {
+    "AdHand",
+    "AutoRotator",
+    "AwakeAreaSpawner",
+    "AwakeBattleZoneSpawner",
+    "Binding",
+    "ButtonFeedback",
+    "CameraShaker",
+    "CapsuleCollider",
+    "CharacterStatData",
+    "CohortData",
+    "ContentSizeFitter",
+    "CrossVersionSaveManager",
+    "CrowdControlGuy",
+    "DangerScreen",
+    "DebugLabel",
+    "DevelopmentModeOnly",
+    "DifficultyProgressionData",
+    "EdgeCollider",
+    "EditNameScript",
+    "EmissionCycleScript",
+    "FeedbackData",
+    "FilterHelp",
+    "Follow",
+    "FpsDisplay",
+    "GemAtChestScript",
+    "Goal",
+    "GoodArcherZone",
+    "HomeHudCounter",
+    "KvAnalyticsManager",
+    "KvSafeZone",
+    "LocalizationManager",
+    "LockedButton",
+    "Motor",
+    "MultiplierItemController",
+    "NavBarButtonLock",
+    "NeutralGuyScript",
+    "PerlinNoiseOffset",
+    "PreloadScript",
+    "QnUtil::RVLoadingSprite",
+    "RVLoadingSprite",
+    "ReverseSizeFitter",
+    "ReviveDatas",
+    "Rotate",
+    "RotateAtAwake",
+    "RotateObject",
+    "RotateOverTime",
+    "RotationSimulator",
+    "RvMultiplierController",
+    "ScrollView",
+    "ShakeOnEnable",
+    "Shaker",
+    "ShakerPreset",
+    "SimpleAnimation",
+    "SimpleScaleOutTransition",
+    "SimpleScaleTransition",
+    "SkipitDisplay",
+    "SpawnJump",
+    "StarParticle",
+    "StarParty",
+    "Switch",
+    "TextSprites",
+    "ToolTipScript",
+    "TransitionWithAnimator",
+    "UIFlip",
+    "UIRotate",
+    "UIScaleWave",
+    "UpdateClock",
+    "VerticalLayout",
+    "WorldParentScript",
+};
+
+// The last part of a class name: "ChestRoom::Chest" is added in code as Chest inside its namespace.
+std::string ShortName(const std::string& name) {
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+// The short names of the classes that code under the folder names in a pattern's first group.
+std::set<std::string> NamedInCode(const std::string& folder, const std::regex& pattern) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator match(source.begin(), source.end(), pattern), end; match != end; ++match)
+            names.insert((*match)[1]);
+    }
+    return names;
+}
+
+// The classes that the game's code makes itself: components it adds to nodes, assets it makes.
+std::set<std::string> MadeByCode() {
+    return NamedInCode(
+        FORTSACK_PROJECT "/src",
+        std::regex(R"((?:\bAdd|make_shared|make_unique)<\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>)"));
+}
+
+// The classes that the tests define for themselves, which content has no reason to place.
+std::set<std::string> RegisteredByTests() {
+    return NamedInCode(FORTSACK_PROJECT "/tests",
+                       std::regex(R"(Registered<\s*(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*)\s*>)"));
+}
+
+// Every class that content can name is placed by some content or made by the game's code, so that nothing
+// built for the game lies unused.
+TEST(ContentCheck, EveryClassIsPlaced) {
+    Content::AddRootsBesideProgram();
+    Content::CheckAll();
+    std::vector<std::string> classes = Registry::ComponentNames();
+    for (const Registry::AssetType& type : Registry::Assets())
+        classes.push_back(type.name);
+    const std::set<std::string> byCode = MadeByCode();
+    const std::set<std::string> byTests = RegisteredByTests();
+
+    std::string unplaced, stale;
+    for (const std::string& name : classes) {
+        if (byTests.contains(ShortName(name)))
+            continue;
+        const bool placed = Registry::WasMade(name) || byCode.contains(ShortName(name));
+        const bool listed = LeftUnplaced.contains(name) || AwaitingPlacement.contains(name);
+        if (!placed && !listed)
+            unplaced += "\n  " + name;
+        if (placed && listed)
+            stale += "\n  " + name;
+    }
+    EXPECT_TRUE(unplaced.empty()) << "Placed by no content and made by no code:" << unplaced;
+    EXPECT_TRUE(stale.empty()) << "Listed as unplaced, but placed now:" << stale;
 }
 
 } // namespace
