@@ -26,11 +26,13 @@ TEST(ContentCheck, EveryFileLoads) {
 
 // Classes that content may leave alone, each with its reason.
 const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
+    {"AdHand", "a hand under the finger for recordings: the game's own scenes carry none"},
     {"AwakeAreaSpawner", "nothing places it: the run's driver spawns each level's start crowd itself"},
     {"AwakeBattleZoneSpawner", "nothing places it: the level builder sets up each level's final zone itself"},
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
     {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
+    {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
     {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
@@ -38,7 +40,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "AdHand",
     "AutoRotator",
     "Binding",
     "ButtonFeedback",
@@ -49,7 +50,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "DangerScreen",
     "DebugLabel",
     "DevelopmentModeOnly",
-    "DifficultyProgressionData",
     "EdgeCollider",
     "EditNameScript",
     "FeedbackData",
@@ -57,7 +57,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "Follow",
     "FpsDisplay",
     "GemAtChestScript",
-    "GoodArcherZone",
     "HomeHudCounter",
     "KvAnalyticsManager",
     "KvSafeZone",

@@ -18,10 +18,10 @@ using ::testing::HasSubstr;
 TEST(LevelData, ReadsEntriesWithTheirDefaults) {
     const std::optional<LevelData> data = LevelData::Parse(R"({
         "levels": [{"resourcePath": "A"}, {"resourcePath": ""}, {"resourcePath": "C", "overrideInitialSection": true,
-                    "startType": 3}, {}],
+                    "startType": "i2x2"}, {}, {"resourcePath": "E", "startType": 2}],
         "randomLevels": ["R"], "unknown": 1})");
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->StandardLevelCount(), 4);
+    EXPECT_EQ(data->StandardLevelCount(), 5);
     EXPECT_THAT(data->RandomLevels(), ElementsAre("R"));
     LevelResourceInfo info;
     ASSERT_TRUE(data->TryGetLevel(0, info));
@@ -33,7 +33,9 @@ TEST(LevelData, ReadsEntriesWithTheirDefaults) {
     EXPECT_TRUE(info.overrideInitialSection);
     EXPECT_EQ(info.startType, StartType::i2x2);
     EXPECT_FALSE(data->TryGetLevel(3, info)) << "an entry without a path is no entry";
-    EXPECT_FALSE(data->TryGetLevel(4, info));
+    ASSERT_TRUE(data->TryGetLevel(4, info));
+    EXPECT_EQ(info.startType, StartType::InitialSection5) << "an older database's number still reads";
+    EXPECT_FALSE(data->TryGetLevel(5, info));
     EXPECT_FALSE(data->TryGetLevel(-1, info));
     EXPECT_THROW(data->GetRandomLevelPath(1), std::out_of_range);
 }
@@ -41,7 +43,8 @@ TEST(LevelData, ReadsEntriesWithTheirDefaults) {
 TEST(LevelData, RefusesTextThatIsNoDatabase) {
     for (const char* text :
          {"", "not json", "[1, 2]", R"({"levels": 3})", R"({"levels": [{"resourcePath": 5}]})",
-          R"({"levels": [{"startType": 9}]})", R"({"randomLevels": [1]})", R"({"levels": [1]})"})
+          R"({"levels": [{"startType": 9}]})", R"({"levels": [{"startType": "InitialSection2"}]})",
+          R"({"levels": [{"startType": "i2X2"}]})", R"({"randomLevels": [1]})", R"({"levels": [1]})"})
         EXPECT_FALSE(LevelData::Parse(text)) << text;
     EXPECT_TRUE(LevelData::Parse("{}")) << "an empty database is a database";
 }

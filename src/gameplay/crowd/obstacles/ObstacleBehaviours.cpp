@@ -219,12 +219,12 @@ void ObstacleTilter::FixedStep() {
     Rigidbody* body = Body();
     if (!body || body->Kind() != BodyKind::Kinematic)
         return;
-    // The sweep's phase is the game clock's, so that tilters of a level rock together. The body is turned
-    // to the sweep's value itself: scaled by the step, the plank barely moved and rocked further at the
-    // coarser step of low quality.
+    // The sweep's phase is the game clock's, so that tilters of a level rock together. The body leans by
+    // the sweep's value times the step, so an amplitude is authored in degrees per second of step: 3500
+    // rocks 35 degrees each way at the usual 0.02-s step, and half as far again at low quality's 0.03.
     const float tilt =
         ObstacleMath::PingPong(-_amplitude / 2, _amplitude / 2, _degreesPerSecond, Time::Now());
-    body->MoveRotation(_startingRot + tilt);
+    body->MoveRotation(_startingRot + tilt * Time::FixedDelta());
     if (_degreesPerSecond <= 0)
         return;
     // A new sweep has begun: the plank has just reached one end of its swing.

@@ -4,14 +4,12 @@
 
 namespace fortsack {
 
-class BoxCollider;
 class LevelManager;
 
 /// A mid-battle zone of enemy archers standing in a grid, who shoot at our units within range. Our units
 /// that entered it are kept at full health while an archer lives, so only arrows (or a one-hit death)
-/// thin them there. The grid keeps to the track and to the zone's engage triggers, so that the crowd can
-/// reach every archer; and a fight in which no archer falls for `giveUpSeconds` lets our units go, so that
-/// an archer the crowd can't get at never holds the level.
+/// thin them there, and they charge the archers until none is left: every archer of the grid must stand
+/// where the crowd can reach him, on dug ground inside the engage triggers.
 class ArcherZone : public MidBattleZone {
 public:
     void Describe(Fields& fields) override;
@@ -24,23 +22,14 @@ public:
     const std::vector<GuyController*>& AllGoodGuys() const { return _allGoodGuys; }
     /// Dead archers found by the last update.
     int badGuysKilled = 0;
-    /// Our units are no longer sent at the archers, since none has fallen for a while.
-    bool GaveUp() const { return _sinceLastFall >= _giveUpSeconds; }
 
-    /// How far inside the sand's sides and the triggers' edges a grid archer stands, in world units.
-    static constexpr float EdgeMargin = 0.3f;
-    /// The sand runs from −3 to 3 across the track.
-    static constexpr float TrackHalfWidth = 3;
+    /// Where the grid's archer of row `row` and column `column` stands.
+    Vec3 GridPosition(int row, int column) const;
+    /// Columns of the grid, once placed.
+    int EnemyCols() const { return _enemyCols; }
 
 private:
     void PlaceGrid(LevelManager& level);
-    /// The box of the engage trigger nearest to `position`, and in `inside` its nearest point to it, kept
-    /// a margin within its edges; null without box triggers.
-    const BoxCollider* NearestTrigger(Vec3 position, Vec3& inside) const;
-    /// The nearest point to `position` that is on the track and inside one of the engage triggers.
-    Vec3 Reachable(Vec3 position) const;
-    /// Sends our units back up the track, off the archers they chase.
-    void CallOff();
 
     float _stepX = 0.5f;
     float _stepY = 0.5f;
@@ -48,10 +37,6 @@ private:
     float _offsetX = 0;
     float _offsetY = 0;
     std::vector<GuyController*> _allGoodGuys;
-    float _giveUpSeconds = 8;
-    /// Seconds of fighting since an archer last fell, or since the fight began.
-    float _sinceLastFall = 0;
-    int _lastAlive = 0;
 };
 
 } // namespace fortsack

@@ -1,12 +1,26 @@
 #include "gameplay/level/database/LevelData.h"
 
 #include "engine/content/Registered.h"
+#include "engine/core/EnumNames.h"
 
 #include <nlohmann/json.hpp>
 
 namespace fortsack {
 
 namespace {
+
+// A start type is written by its name; a number, as older databases stored it, still reads.
+StartType ReadStartType(const nlohmann::json& value) {
+    if (value.is_string()) {
+        if (const std::optional<StartType> named = ParseEnum<StartType>(value.get<std::string>()))
+            return *named;
+        throw std::invalid_argument("no start type " + value.get<std::string>());
+    }
+    const int number = value.get<int>();
+    if (number < 0 || number > static_cast<int>(StartType::i2x2))
+        throw std::invalid_argument("no such start type");
+    return static_cast<StartType>(number);
+}
 
 // Fields that are left out keep their defaults; a field of the wrong kind makes the whole text invalid.
 LevelResourceInfo ReadEntry(const nlohmann::json& entry) {
@@ -17,12 +31,8 @@ LevelResourceInfo ReadEntry(const nlohmann::json& entry) {
         info.resourcePath = path->get<std::string>();
     if (const auto override = entry.find("overrideInitialSection"); override != entry.end())
         info.overrideInitialSection = override->get<bool>();
-    if (const auto start = entry.find("startType"); start != entry.end()) {
-        const int number = start->get<int>();
-        if (number < 0 || number > static_cast<int>(StartType::i2x2))
-            throw std::invalid_argument("no such start type");
-        info.startType = static_cast<StartType>(number);
-    }
+    if (const auto start = entry.find("startType"); start != entry.end())
+        info.startType = ReadStartType(*start);
     return info;
 }
 

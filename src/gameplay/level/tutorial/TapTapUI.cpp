@@ -97,6 +97,7 @@ void TapTapUI::Tap() {
         return;
     ++_tapCount;
     _damagePercentage += _tapPercentage;
+    // The run camera's shaker listens to this and shakes for the tap.
     OnDamageIncreased.RaiseGuarded(_damagePercentage);
     if (_tapSound)
         _tapSound->Play();

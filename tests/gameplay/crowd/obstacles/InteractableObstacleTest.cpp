@@ -106,12 +106,13 @@ TEST_F(Obstacles, ARotatorSpinsSteadily) {
     EXPECT_TRUE(turned < 8 || turned > 352) << turned;
 }
 
-// A tilter turns its body to the sweep's value on the game clock, whatever the physics step: the plank
-// rocks through the whole amplitude at either quality.
+// A tilter leans its body by the sweep's value on the game clock times the physics step: an amplitude of
+// 60 rocks the plank 0.6 degrees each way at a 0.02-s step, and 0.9 at a 0.03-s one.
 class Tilter : public Obstacles, public ::testing::WithParamInterface<float> {};
 
-TEST_P(Tilter, RocksThroughItsWholeSweepOnTheGameClock) {
-    Time::SetFixedDelta(GetParam());
+TEST_P(Tilter, LeansByTheSweepTimesTheStep) {
+    const float step = GetParam();
+    Time::SetFixedDelta(step);
     Content::AddFile("Tests/Tilter.json",
                      R"({"extends": "Level/Obstacles/Seesaw", "with": {"amplitude": 60, "seconds": 1}})");
     Rigidbody& plank = *Place("Tests/Tilter", {0, 14, 0}).Get<InteractableObstacle>().Body();
@@ -122,15 +123,30 @@ TEST_P(Tilter, RocksThroughItsWholeSweepOnTheGameClock) {
         const float angle = plank.Rotation();
         lowest = std::min(lowest, angle);
         highest = std::max(highest, angle);
-        // A sweep of 60 degrees a second: a body a step behind the clock is up to two degrees off.
-        worstLag = std::max(worstLag, std::abs(angle - ObstacleMath::PingPong(-30, 30, 1, Time::Now())));
+        // The body may be a step behind the clock: 60 degrees a second of sweep, times the step, per step.
+        worstLag =
+            std::max(worstLag, std::abs(angle - ObstacleMath::PingPong(-30, 30, 1, Time::Now()) * step));
     }
     Time::SetFixedDelta(0.02f);
-    EXPECT_LT(lowest, -28.f);
-    EXPECT_GT(highest, 28.f);
-    EXPECT_GE(lowest, -30.f - 1e-3f);
-    EXPECT_LE(highest, 30.f + 1e-3f);
-    EXPECT_LT(worstLag, 2.5f);
+    const float reach = 30 * step;
+    EXPECT_LT(lowest, -0.9f * reach);
+    EXPECT_GT(highest, 0.9f * reach);
+    EXPECT_GE(lowest, -reach - 1e-4f);
+    EXPECT_LE(highest, reach + 1e-4f);
+    EXPECT_LT(worstLag, 60 * step * step * 1.5f);
+}
+
+// The shipped seesaw rocks some 35 degrees each way at the usual step.
+TEST_F(Obstacles, TheSeesawRocksAboutThirtyFiveDegreesEachWay) {
+    Rigidbody& plank = *Place("Level/Obstacles/Seesaw", {0, 14, 0}).Get<InteractableObstacle>().Body();
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, plank.Rotation());
+        highest = std::max(highest, plank.Rotation());
+    }
+    EXPECT_NEAR(lowest, -35, 2);
+    EXPECT_NEAR(highest, 35, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedSteps, Tilter, ::testing::Values(0.02f, 0.03f));

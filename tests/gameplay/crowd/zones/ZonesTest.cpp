@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 #include "app/KvGameGlobals.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/scene/Scene.h"
 #include "flow/SettingsView.h"
@@ -9,6 +10,8 @@
 #include "gameplay/crowd/zones/ArrowScript.h"
 #include "gameplay/crowd/zones/GoodArcherZone.h"
 #include "gameplay/crowd/zones/MidBattleZone.h"
+#include "gameplay/level/sand/ClipShapes.h"
+#include "gameplay/level/sections/Section.h"
 
 #include <gtest/gtest.h>
 
@@ -64,72 +67,75 @@ TEST_F(Zones, SevenArchersInTwoRowsStandInAThreeByTwoGridOnTheZone) {
     EXPECT_EQ(zone.ZoneBadGuys().size(), 5u);
 }
 
-TEST_F(Zones, AGridArcherStandsOnTheTrackAndInsideTheEngageTrigger) {
-    // Ten archers a unit apart are wider than the track; the trigger also stops short of the row.
-    struct Case {
-        const char* name;
-        const char* trigger;
-        float left, right, bottom, top;
-    };
-    const float side = ArcherZone::TrackHalfWidth - ArcherZone::EdgeMargin;
-    const Case cases[] = {
-        {"no trigger", "", -side, side, 10, 10},
-        {"a trigger below the row",
-         R"(, "children": [{"name": "Engage", "position": [0, -4, 0], "BoxCollider": {"size": [4, 6],
-             "trigger": true}, "EngageZoneTrigger": {}}])",
-         -2 + ArcherZone::EdgeMargin, 2 - ArcherZone::EdgeMargin, 10 - 1 - ArcherZone::EdgeMargin,
-         10 - 1 - ArcherZone::EdgeMargin},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = std::string("Test/Row") + (c.trigger[0] ? "Engaged" : "");
-        Content::AddFile(path + ".json", std::string(R"({"position": [0, 10, 0], "ArcherZone": {
-            "enemiesCount": 10, "enemyRows": 1, "stepX": 1})") +
-                                             c.trigger + "}");
-        ArcherZone& zone = Content::LoadTemplate(path).Clone().Get<ArcherZone>();
-        zone.Init();
-        ASSERT_EQ(zone.ZoneBadGuys().size(), 10u);
-        float last = -100;
-        for (const auto& held : zone.ZoneBadGuys()) {
-            const Vec3 at = held->GetNode().Position();
-            EXPECT_GE(at.x, c.left - 1e-4f);
-            EXPECT_LE(at.x, c.right + 1e-4f);
-            EXPECT_NEAR(at.y, c.bottom, 1e-4f);
-            EXPECT_GT(at.x, last + 0.3f) << "the row closes up in its order, nobody on top of another";
-            last = at.x;
-        }
-        EXPECT_NEAR(zone.ZoneBadGuys().front()->GetNode().Position().x, c.left, 1e-4f) << "and its width";
-        while (!zone.ZoneBadGuys().empty())
-            zone.ZoneBadGuys().front()->RemoveGuy();
-    }
+TEST_F(Zones, AGridStandsWhereItIsAuthoredEvenBeyondTheTrack) {
+    // Ten archers a unit apart are wider than the track: the zone places them as authored all the same.
+    ArcherZone& zone = MakeZone<ArcherZone>(R"({"position": [0, 10, 0], "rotation": [0, 0, 90],
+        "ArcherZone": {"enemiesCount": 10, "enemyRows": 1, "stepX": 1}})");
+    zone.Init();
+    ASSERT_EQ(zone.ZoneBadGuys().size(), 10u);
+    // Turned a quarter, the row runs along the track.
+    EXPECT_NEAR(zone.ZoneBadGuys().front()->GetNode().Position().y, 10 - 4.5f, 1e-4f);
+    EXPECT_NEAR(zone.ZoneBadGuys().back()->GetNode().Position().y, 10 + 4.5f, 1e-4f);
+    EXPECT_NEAR(zone.ZoneBadGuys().back()->GetNode().Position().x, 0, 1e-4f);
 }
 
-TEST_F(Zones, AnArcherOutOfReachLetsTheCrowdGoOnceNoneHasFallenForAWhile) {
-    ArcherZone& zone = MakeZone<ArcherZone>(R"({"position": [0, 6, 0],
-        "ArcherZone": {"enemiesCount": 2, "enemyRows": 1, "stepX": 2, "giveUpSeconds": 1}})");
-    zone.Init();
-    GuyController& guy = Good({0, 2, 0});
-    // Held where it is, as one walled off from the archers by sand would be.
-    guy.GetRigidbody()->SetKind(BodyKind::Kinematic);
-    zone.OnZoneEnter(guy);
-    RunFrames(30);
-    EXPECT_EQ(guy.state, GuyState::RunningToTargetGuy) << "it goes for an archer";
-    EXPECT_FALSE(zone.GaveUp());
+/// Whether a point lies in a box collider, shrunk by `margin` on every side.
+bool InBox(const BoxCollider& box, Vec3 point, float margin) {
+    const Vec3 local = box.GetNode().ToLocal(point);
+    const Vec2 half = box.Size() * 0.5f - margin / Vec2(box.GetNode().WorldScale());
+    return std::abs(local.x - box.Offset().x) <= half.x && std::abs(local.y - box.Offset().y) <= half.y;
+}
 
-    RunFrames(40);
-    ASSERT_TRUE(zone.GaveUp());
-    EXPECT_EQ(guy.state, GuyState::Running) << "it is called off and runs on up the track";
-    guy.SetHealth(guy.scaledMaxHealth * 0.5f);
-    RunFrames(5);
-    EXPECT_EQ(guy.state, GuyState::Running) << "and isn't sent again";
-    EXPECT_LT(guy.Health(), guy.scaledMaxHealth) << "nor kept whole";
+/// Whether a point lies on the ground that one of a section's pre-dig shapes digs, `margin` within its edge.
+bool Dug(const Section& section, Vec3 point, float margin) {
+    for (const BoxClipper* box : section.GetNode().AllInChildren<BoxClipper>()) {
+        const Vec3 at = box->GetNode().Position();
+        const float angle = glm::radians(box->Rotation());
+        const Vec2 d(point.x - at.x, point.y - at.y);
+        const Vec2 local(d.x * std::cos(angle) + d.y * std::sin(angle),
+                         -d.x * std::sin(angle) + d.y * std::cos(angle));
+        if (std::abs(local.x) <= box->Width() / 2 - margin && std::abs(local.y) <= box->Height() / 2 - margin)
+            return true;
+    }
+    for (const CircleClipper* circle : section.GetNode().AllInChildren<CircleClipper>())
+        if (glm::distance(Vec2(point), Vec2(circle->GetNode().Position())) <= circle->GetRadius() - margin)
+            return true;
+    return false;
+}
 
-    // An archer falling shows the fight is going somewhere: the zone sends its units again.
-    zone.ZoneBadGuys().front()->Die(false, false);
-    RunFrames(1);
-    EXPECT_FALSE(zone.GaveUp());
-    EXPECT_EQ(guy.state, GuyState::RunningToTargetGuy);
-    EXPECT_FLOAT_EQ(guy.Health(), guy.scaledMaxHealth);
+TEST_F(Zones, EveryShippedArcherStandsWhereTheCrowdCanReachHim) {
+    // Our units in an archer zone charge the archers until none is left, so an archer buried in the sand,
+    // in a wall or out of the engage triggers' reach would hold the level for ever.
+    constexpr float SoldierRadius = 0.15f;
+    int zones = 0;
+    for (const std::string& file : Content::ListFiles("Level/Sections")) {
+        if (!file.ends_with(".json") || Content::ReadFile(file)->find("\"ArcherZone\"") == std::string::npos)
+            continue;
+        SCOPED_TRACE(file);
+        Node& node = Content::LoadTemplate(file.substr(0, file.size() - 5)).Clone();
+        node.SetPosition({0, 20, 0});
+        Section& section = node.Get<Section>();
+        section.InitializeInitializable();
+        for (ArcherZone* zone : node.AllInChildren<ArcherZone>()) {
+            ++zones;
+            const std::vector<BoxCollider*> triggers = zone->GetNode().AllInChildren<BoxCollider>();
+            ASSERT_FALSE(zone->ZoneBadGuys().empty());
+            for (const auto& held : zone->ZoneBadGuys()) {
+                const Vec3 at = held->GetNode().Position();
+                SCOPED_TRACE(::testing::Message() << "archer at " << at.x << ", " << at.y - 20);
+                EXPECT_LE(std::abs(at.x), 3 - 2 * SoldierRadius) << "on the track";
+                EXPECT_TRUE(Dug(section, at, SoldierRadius)) << "on dug ground";
+                EXPECT_TRUE(std::any_of(triggers.begin(), triggers.end(), [&](const BoxCollider* box) {
+                    return InBox(*box, at, SoldierRadius);
+                })) << "inside an engage trigger";
+            }
+            while (!zone->ZoneBadGuys().empty())
+                zone->ZoneBadGuys().front()->RemoveGuy();
+        }
+        node.Destroy();
+        RunFrames(1);
+    }
+    EXPECT_GE(zones, 3) << "the sections with archers were found";
 }
 
 TEST_F(Zones, AZoneEnemyWhoseLifeEndedCountsAsKilledWhenThePoolHandsItOutAgain) {
@@ -249,6 +255,28 @@ TEST_F(Zones, OurArchersInTheirZoneAimAtEnemiesWithinRange) {
     ASSERT_EQ(arrows.size(), 1u) << "the archer shot, and the soldier didn't";
     EXPECT_EQ(arrows.front()->faction, Faction::Bad) << "it strikes enemies only";
     EXPECT_NE(soldier.state, GuyState::Aiming);
+}
+
+TEST_F(Zones, ArchersBroughtToTheGuardedClearingsPostThinTheBandBeforeTheCrowdArrives) {
+    // The shipped section, with its two archers at the post below the clearing and nobody else about.
+    Node& node = Content::LoadTemplate("Level/Sections/Random/R5").Clone();
+    node.SetPosition({0, 23, 0});
+    node.Get<Section>().InitializeInitializable();
+    const GoodArcherZone& post = *node.FindInChildren<GoodArcherZone>();
+    const MidBattleZone& band = *node.FindInChildren<MidBattleZone>();
+    const Vec3 at = post.GetNode().Position();
+    // They run up into the post from just below it.
+    Good(at + Vec3(-0.4f, -1, 0), GoodGuyType::GoodArcher);
+    Good(at + Vec3(0.4f, -1, 0), GoodGuyType::GoodArcher);
+    const size_t guards = band.ZoneBadGuys().size();
+    ASSERT_GT(guards, 0u);
+    RunFrames(60 * 12);
+
+    EXPECT_EQ(post.ZoneGoodGuys().size(), 2u) << "both archers hold the post";
+    size_t alive = 0;
+    for (const auto& held : band.ZoneBadGuys())
+        alive += held && !held->IsDead();
+    EXPECT_LT(alive, guards) << "the archers' arrows fell some of the band";
 }
 
 TEST_F(Zones, AnArrowShotCloseStillFliesTheLeastLengthTheWayTheShooterFaces) {
