@@ -396,4 +396,9 @@ void UpgradeScreen::MainMenuButtonTapped() {
         menu->Show();
 }
 
+void UpgradeScreen::HideNoAdsButton() {
+    if (Node* button = _noAdsButton)
+        button->SetActive(false);
+}
+
 } // namespace fortsack
