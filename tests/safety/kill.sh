@@ -9,12 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 RANDOM=11
 
-# Four levels won in a row; at each win (the end chest has paid by then) and after it, the state as the next
-# launch would find it.
+# Four levels won in a row; after each, the state as the next launch would find it.
 play="$work/play"
 {
     echo boot
-    for _ in 1 2 3 4; do printf 'start\nsolve\nexpect /state == "levelCompleted"\nstate\ncontinue\nstate\n'; done
+    for _ in 1 2 3 4; do printf 'start\nsolve\nexpect /state == "levelCompleted"\ncontinue\nstate\n'; done
 } >"$play"
 
 # What a relaunch reports: level, coins, and the coin balance of the saved player record.
@@ -24,7 +23,7 @@ progress() {
 }
 
 "$playtest" --data "$work/reference" --seed 5 "$play" 2>/dev/null |
-    jq -r '[.prefs.level // 0, .prefs.coins // 0] | @tsv' >"$work/states"
+    jq -r '[.prefs.level, .prefs.coins] | @tsv' >"$work/states"
 printf '0\t0\n' >>"$work/states"
 echo "states a relaunch may find:"; tr '\t\n' ' ,' <"$work/states"; echo
 
