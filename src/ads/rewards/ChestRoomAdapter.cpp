@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "ads/EventString.h"
 #include "ads/SkipitDisplay.h"
+#include "ads/rewards/ChestRoomChests.h"
 #include "ads/rewards/ChestRoomView.h"
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
@@ -106,6 +107,10 @@ void ChestRoomAdapter::Show(std::function<void()> onClose) {
 }
 
 void ChestRoomAdapter::Hide() {
+    // A chest whose key was spent pays, even if the room closes before its lid is up.
+    if (_chestRoomView)
+        if (ChestRoom::ChestArea* chests = _chestRoomView->Chests())
+            chests->PayOpeningChests();
     _fade.Kill();
     if (_canvasGroup)
         _canvasGroup->alpha = 0;
@@ -167,20 +172,24 @@ std::optional<ChestRoomAdapter::RewardInfo> ChestRoomAdapter::NextReward() const
 }
 
 void ChestRoomAdapter::CollectReward() {
-    if (_rewardsLeft.empty()) {
+    if (!PayNextReward())
         Log::Error("The chest room has no reward left to pay");
-    } else {
-        const RewardInfo reward = _rewardsLeft.front();
-        _rewardsLeft.erase(_rewardsLeft.begin());
-        switch (reward.UpgradeKind) {
-        case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
-        case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
-        case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
-        case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;
-        }
-    }
     if (_chestRoomView)
         _chestRoomView->OnChestOpened();
+}
+
+bool ChestRoomAdapter::PayNextReward() {
+    if (_rewardsLeft.empty())
+        return false;
+    const RewardInfo reward = _rewardsLeft.front();
+    _rewardsLeft.erase(_rewardsLeft.begin());
+    switch (reward.UpgradeKind) {
+    case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
+    case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
+    case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
+    case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;
+    }
+    return true;
 }
 
 UpgradeEnum ChestRoomAdapter::GetNextUpgradeToUnlock() const {

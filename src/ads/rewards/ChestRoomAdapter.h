@@ -73,6 +73,8 @@ public:
     std::optional<RewardInfo> NextReward() const;
     /// Pays the next reward, drops it and lets the view decide what follows.
     void CollectReward();
+    /// Pays the next reward and drops it; false when none is left.
+    bool PayNextReward();
     /// The upgrade that the best reward gives, from the stored classic upgrade levels.
     UpgradeEnum GetNextUpgradeToUnlock() const;
     const RewardInfo& BestReward() const { return _bestReward; }

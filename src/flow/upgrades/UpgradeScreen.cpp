@@ -16,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
+#include "flow/rewards/GemUIAnimator.h"
 #include "flow/rewards/LevelProgressScript.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/MainMenuScreen.h"
@@ -147,6 +148,8 @@ std::shared_ptr<Sprite> UpgradeScreen::DefenseSprite(int level) const {
 }
 
 void UpgradeScreen::Show() {
+    if (GemUIAnimator* gems = GemUIAnimator::instance)
+        gems->Show();
     if (_levelLabel)
         _levelLabel->SetText(RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
     if (GameScreen* game = GameScreen::view)
