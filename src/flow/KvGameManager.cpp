@@ -4,6 +4,7 @@
 #include "ads/ChestRoomKeysManager.h"
 #include "ads/QNAdInnerCore.h"
 #include "ads/VexaAdManager.h"
+#include "ads/rewards/ChestRoomAdapter.h"
 #include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
 #include "app/audio/SoundManager.h"
@@ -173,6 +174,9 @@ void KvGameManager::Wake() {
 }
 
 void KvGameManager::Start() {
+    // What a game stopped in the middle of a chest left owed.
+    ChestRoomAdapter::PayOwedRewards();
+    EndChestManager::Restore();
     if (LevelManager* level = LevelManager::instance) {
         level->ClearLevel();
         level->Init();
