@@ -71,22 +71,10 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "ButtonFeedback",
-    "CapsuleCollider",
-    "CohortData",
-    "ContentSizeFitter",
-    "CrossVersionSaveManager",
-    "EdgeCollider",
-    "FeedbackData",
-    "FilterHelp",
-    "GemAtChestScript",
-    "HomeHudCounter",
-    "KvAnalyticsManager",
-    "LocalizationManager",
-    "NavBarButtonLock",
-    "PreloadScript",
-    "ScrollView",
-    "TextSprites",
+    "ButtonFeedback",          "CapsuleCollider", "CohortData",         "ContentSizeFitter",
+    "CrossVersionSaveManager", "EdgeCollider",    "FeedbackData",       "FilterHelp",
+    "GemAtChestScript",        "HomeHudCounter",  "KvAnalyticsManager", "LocalizationManager",
+    "NavBarButtonLock",        "PreloadScript",   "ScrollView",         "TextSprites",
     "VerticalLayout",
 };
 
