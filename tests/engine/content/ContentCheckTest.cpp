@@ -51,8 +51,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
      "a height scatter for designers to put on a scene object; the game's props sit as placed"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
     {"ReverseSizeFitter", "a fitter for panels that grow with their content; no panel of this game does"},
-    {"Rotate",
-     "a spinner for designers to put on a scene object; what spins in this game has its own driver"},
     {"RotateAtAwake", "straightens a scene object for designers; nothing of this game is placed turned"},
     {"RotateObject", "the shop's turntable, which the shop's screens will place"},
     {"RotationSimulator", "a rolling look for round bodies; the game has no ball, and its barrels stand"},
