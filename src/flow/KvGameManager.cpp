@@ -155,6 +155,10 @@ std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {
     return RemoteItem<fortsack::UnitsWithGemsSettings>();
 }
 
+std::optional<CastleSettings> KvGameManager::CastleSettings() {
+    return RemoteItem<fortsack::CastleSettings>();
+}
+
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
     fields.Inject(_gameInfo);
@@ -590,11 +594,13 @@ void KvGameManager::ClickScreen() {
             HideScreen<LevelCompletedScreen>();
             Log::Error("111111");
             // Castle, heroes and survival unlocks are not in this game yet.
-            Log::Error("6666");
-            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp())
+            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
+                Log::Error("55555");
                 chest->Show();
-            else
+            } else {
+                Log::Error("6666");
                 OnEndChestViewDone();
+            }
         }
         break;
     default: break;
