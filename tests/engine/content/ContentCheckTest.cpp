@@ -27,6 +27,8 @@ TEST(ContentCheck, EveryFileLoads) {
 // Classes that content may leave alone, each with its reason.
 const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"AdHand", "a hand under the finger for recordings: the game's own scenes carry none"},
+    {"AwakeAreaSpawner", "nothing places it: the run's driver spawns each level's start crowd itself"},
+    {"AwakeBattleZoneSpawner", "nothing places it: the level builder sets up each level's final zone itself"},
     {"AutoRotator", "a spinner about a world axis for designers to put on a scene object; what spins in this "
                     "game has its own driver or turns with RotateOverTime"},
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
@@ -55,8 +57,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"PreloadScript", "the older one-scene loader, which the boot road doesn't use"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
     {"ReverseSizeFitter", "a fitter for panels that grow with their content; no panel of this game does"},
-    {"Rotate",
-     "a spinner for designers to put on a scene object; what spins in this game has its own driver"},
     {"RotateAtAwake", "straightens a scene object as it wakes, for designers; what this game places turned "
                       "is meant to stay so"},
     {"RotateObject", "the shop's turntable, which the shop's screens will place"},
@@ -78,24 +78,8 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "AwakeAreaSpawner",
-    "AwakeBattleZoneSpawner",
-    "CameraShaker",
-    "CapsuleCollider",
-    "CharacterStatData",
-    "ContentSizeFitter",
-    "CrowdControlGuy",
-    "EdgeCollider",
-    "EmissionCycleScript",
-    "GemAtChestScript",
-    "Goal",
-    "NeutralGuyScript",
-    "ScrollView",
-    "Shaker",
-    "ShakerPreset",
-    "SpawnJump",
-    "TextSprites",
-    "VerticalLayout",
+    "CapsuleCollider", "ContentSizeFitter", "EdgeCollider",   "GemAtChestScript",
+    "ScrollView",      "TextSprites",       "VerticalLayout",
 };
 
 // The last part of a class name: "ChestRoom::Chest" is added in code as Chest inside its namespace.
