@@ -62,7 +62,6 @@ const std::set<std::string, std::less<>> AwaitingPlacement = {
     "FilterHelp",
     "Follow",
     "FpsDisplay",
-    "GemAtChestScript",
     "Goal",
     "HomeHudCounter",
     "KvAnalyticsManager",
