@@ -84,8 +84,8 @@ public:
     static void ShowCrossPromo(std::function<void()> success, std::function<void()> failure);
     static void HideCrossPromo();
     static void ShowGDPRBanner();
-    /// The SDK collects nothing here, so its privacy settings have nothing to show: the callback runs on the
-    /// next frame, as when the player closes them.
+    /// The SDK's privacy settings: a card that says what is kept; the callback runs when the player closes
+    /// it.
     static void ShowGDPRSettings(std::function<void()> callback);
     /// The SDK's debugger, which shows the player's cohort among the rest.
     static void ShowCohortDebugMenu();
