@@ -74,7 +74,8 @@ public:
                                const Properties& properties = {});
 
     /// The purchase core has no store in this edition: the delegate hears at once that it failed to start or
-    /// that a purchase failed; a restore reports no success on the next frame; prices are empty.
+    /// that a purchase failed; a restore shows the store saying that there is nothing to restore, and reports
+    /// no success when that closes; prices are empty.
     static void RegisterPurchaseDelegate(IPurchaseDelegate* purchaseDelegate);
     static void Purchase(const std::string& productId, IPurchaseDelegate* caller);
     static void RestorePurchases(std::function<void(bool)> callback);
