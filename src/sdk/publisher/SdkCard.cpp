@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -22,6 +23,11 @@ std::map<std::string, Ref<SdkCard>, std::less<>>& OpenCards() {
 
 void SdkCard::Describe(Fields& fields) {
     fields.Action("Close", this, &SdkCard::Close);
+}
+
+void SdkCard::Update() {
+    if (Input::BackPressed())
+        Close();
 }
 
 void SdkCard::Open(std::string_view templateName, std::function<void()> onClose) {
