@@ -4,6 +4,7 @@
 #include "ads/ChestRoomKeysManager.h"
 #include "ads/QNAdInnerCore.h"
 #include "ads/VexaAdManager.h"
+#include "ads/rewards/ChestRoomAdapter.h"
 #include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
 #include "app/audio/SoundManager.h"
@@ -154,6 +155,10 @@ std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {
     return RemoteItem<fortsack::UnitsWithGemsSettings>();
 }
 
+std::optional<CastleSettings> KvGameManager::CastleSettings() {
+    return RemoteItem<fortsack::CastleSettings>();
+}
+
 void KvGameManager::Describe(Fields& fields) {
     fields("characterStatData", characterStatData);
     fields.Inject(_gameInfo);
@@ -173,6 +178,9 @@ void KvGameManager::Wake() {
 }
 
 void KvGameManager::Start() {
+    // What a game stopped in the middle of a chest left owed.
+    ChestRoomAdapter::PayOwedRewards();
+    EndChestManager::Restore();
     if (LevelManager* level = LevelManager::instance) {
         level->ClearLevel();
         level->Init();
@@ -586,11 +594,13 @@ void KvGameManager::ClickScreen() {
             HideScreen<LevelCompletedScreen>();
             Log::Error("111111");
             // Castle, heroes and survival unlocks are not in this game yet.
-            Log::Error("6666");
-            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp())
+            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
+                Log::Error("55555");
                 chest->Show();
-            else
+            } else {
+                Log::Error("6666");
                 OnEndChestViewDone();
+            }
         }
         break;
     default: break;

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "flow/GameGlobalsRemote.h"
 #include "gameplay/level/database/LevelDatabaseSettings.h"
+#include "meta/castle/CastleSettings.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -55,6 +56,8 @@ public:
     /// The start screen's boost of units for a video, and the one bought with gems.
     static std::optional<fortsack::AdditionalUnitsRVSettings> AdditionalUnitsRvSettings();
     static std::optional<fortsack::UnitsWithGemsSettings> UnitsWithGemsSettings();
+    /// Whether the castle meta runs rather than the older city.
+    static std::optional<fortsack::CastleSettings> CastleSettings();
 
     void Describe(Fields& fields) override;
     void Wake() override;

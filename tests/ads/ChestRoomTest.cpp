@@ -280,17 +280,18 @@ TEST_F(ChestRoomTest, WithNoRewardLeftNothingIsPaidAndItIsLogged) {
     EXPECT_THAT(log.lines, ::testing::Contains("error: The chest room has no reward left to pay"));
 }
 
-TEST_F(ChestRoomTest, EnoughKeysAreSpentOnTheRoomAndTheRunGoesOnWhenItCloses) {
+TEST_F(ChestRoomTest, EnoughKeysOpenTheRoomWhichTakesThemAndTheRunGoesOnWhenItCloses) {
     Content::AddFile("Test/Keys.json", R"({"ChestRoomKeysManager": {}})");
     ChestRoomKeysManager& keys = Content::LoadTemplate("Test/Keys").Clone().Get<ChestRoomKeysManager>();
     for (int level : {2, 4, 6, 8})
         keys.ComputeKeyCollected(level);
     int continued = 0;
     keys.TryOpenChestRoom([&continued] { ++continued; });
-    EXPECT_EQ(keys.CurrentKeys(), 0) << "all four keys are spent";
+    EXPECT_EQ(keys.CurrentKeys(), 4) << "keys are spent as their chests open";
     EXPECT_EQ(continued, 0);
     EXPECT_TRUE(room->GetNode().IsActive());
     room->OnNoThanksClicked();
+    EXPECT_EQ(keys.CurrentKeys(), 0) << "what is left of the four keys goes with the room";
     EXPECT_EQ(continued, 1);
 }
 

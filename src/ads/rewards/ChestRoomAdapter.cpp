@@ -1,13 +1,16 @@
 #include "ads/rewards/ChestRoomAdapter.h"
 
 #include "ads/AdsManager.h"
+#include "ads/ChestRoomKeysManager.h"
 #include "ads/EventString.h"
 #include "ads/SkipitDisplay.h"
 #include "ads/rewards/ChestRoomChests.h"
 #include "ads/rewards/ChestRoomView.h"
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "engine/content/Records.h"
 #include "engine/content/Registered.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
@@ -19,6 +22,8 @@
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "services/LumoQuib.h"
+
+#include <algorithm>
 
 namespace fortsack {
 
@@ -45,6 +50,26 @@ int StoredDefense() {
 int StoredAddedGuys() {
     return Preferences::GetInt("addedGuys");
 }
+
+// A reward of a chest that a key opened and that isn't paid yet, as stored.
+struct OwedReward {
+    int Amount = 0;
+    UpgradeEnum UpgradeKind = UpgradeEnum::None;
+
+    void Describe(Fields& fields) {
+        fields("Amount", Amount);
+        fields("UpgradeKind", UpgradeKind);
+    }
+};
+
+struct OwedRewards {
+    std::vector<OwedReward> rewards;
+
+    void Describe(Fields& fields) { fields("rewards", rewards); }
+};
+
+// No chest of the room pays more coins than this; a stored amount beyond it was not written by the game.
+constexpr int MaxOwedAmount = 100000;
 
 } // namespace
 
@@ -161,8 +186,12 @@ void ChestRoomAdapter::OnComplete(bool success) {
     if (!success)
         return;
     HideButtons();
-    if (_chestRoomView)
+    if (_chestRoomView) {
+        const int before = _chestRoomView->UsableKeys();
         _chestRoomView->FillUpKeys();
+        // Held as keys until spent, like the ones the room opened with.
+        ChestRoomKeysManager::AddKeys(_chestRoomView->UsableKeys() - before);
+    }
 }
 
 std::optional<ChestRoomAdapter::RewardInfo> ChestRoomAdapter::NextReward() const {
@@ -183,13 +212,56 @@ bool ChestRoomAdapter::PayNextReward() {
         return false;
     const RewardInfo reward = _rewardsLeft.front();
     _rewardsLeft.erase(_rewardsLeft.begin());
+    Pay(reward);
+    // Paid and no longer owed, in the same frame, so that the two are stored together.
+    _owed = std::max(0, _owed - 1);
+    StoreOwed();
+    return true;
+}
+
+void ChestRoomAdapter::Pay(const RewardInfo& reward) {
     switch (reward.UpgradeKind) {
     case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
     case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
     case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
     case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;
     }
-    return true;
+}
+
+void ChestRoomAdapter::OweNextReward() {
+    _owed = std::min(_owed + 1, static_cast<int>(_rewardsLeft.size()));
+    StoreOwed();
+}
+
+void ChestRoomAdapter::StoreOwed() const {
+    if (_owed == 0) {
+        Preferences::Delete(OwedKey);
+        return;
+    }
+    OwedRewards owed;
+    for (int i = 0; i < _owed; ++i)
+        owed.rewards.push_back({_rewardsLeft[static_cast<std::size_t>(i)].Amount,
+                                _rewardsLeft[static_cast<std::size_t>(i)].UpgradeKind});
+    Preferences::SetString(OwedKey, WriteRecord(owed));
+}
+
+void ChestRoomAdapter::PayOwedRewards() {
+    if (!Preferences::Has(OwedKey))
+        return;
+    OwedRewards owed;
+    try {
+        ReadRecord(Preferences::GetString(OwedKey), OwedKey, owed);
+    } catch (const std::exception& error) {
+        Log::Error("The chest room's unpaid rewards can't be read and are dropped: {}", error.what());
+        owed.rewards.clear();
+    }
+    for (const OwedReward& reward : owed.rewards) {
+        // A stored amount is taken as far as it is sane.
+        Pay({nullptr, std::clamp(reward.Amount, 0, MaxOwedAmount), reward.UpgradeKind});
+        Log::Info("A chest of the room opened before the game stopped pays now: {} {}", reward.Amount,
+                  EnumName(reward.UpgradeKind));
+    }
+    Preferences::Delete(OwedKey);
 }
 
 UpgradeEnum ChestRoomAdapter::GetNextUpgradeToUnlock() const {
@@ -206,6 +278,7 @@ UpgradeEnum ChestRoomAdapter::GetNextUpgradeToUnlock() const {
 }
 
 void ChestRoomAdapter::InitRewards() {
+    _owed = 0;
     if (_chestRoomView)
         _chestRoomView->keysUsed = 0;
     const UpgradeEnum best = GetNextUpgradeToUnlock();
