@@ -9,7 +9,15 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Without contraction, the same script and seed give the same game on every machine.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+# The fuzzers are built by clang, which warns of other things than the g++ that the game is held to.
+option(FORTSACK_FUZZ "Build the fuzzers of the stored-file readers, with clang" OFF)
+if(FORTSACK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+else()
+    add_compile_options(-Werror)
+endif()
 # g++ 12 sees overlaps that aren't there in std::string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 

@@ -1,8 +1,10 @@
 # Shared by ./play and ./test, which source it from the project's root.
 
+# install_packages [EXTRA PACKAGES...]
 install_packages() {
     local wanted missing=() package sudo=()
     mapfile -t wanted < <(grep -v '^#' packages.txt)
+    wanted+=("$@")
 
     if ! command -v apt-get >/dev/null; then
         [ -f build/build.ninja ] && return

@@ -29,6 +29,12 @@ struct SkipitSettings {
 /// The start screen's boost of units bought with gems.
 struct UnitsWithGemsSettings {
     void Describe(Fields& fields);
+    /// These settings with each negative number, which remote configuration may send, reported and replaced
+    /// by its default.
+    UnitsWithGemsSettings Checked() const;
+    /// The price at a level index: the cost and its growth, held at the end of int rather than wrapping.
+    int CostAt(int levelIndex) const;
+
     bool enabled = false;
     int amountOfUnits = 20;
     int cost = 50;

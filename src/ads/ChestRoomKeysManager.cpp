@@ -57,7 +57,8 @@ void ChestRoomKeysManager::SetLastCollectedKey(int level) {
     Preferences::SetInt(LAST_COLLECTED_KEY_LEVEL, level);
 }
 int ChestRoomKeysManager::KeysCount() {
-    return Preferences::GetInt(TOTAL_COLLECTED_KEY, 0);
+    // A count below zero was not written by the game.
+    return std::max(0, Preferences::GetInt(TOTAL_COLLECTED_KEY, 0));
 }
 void ChestRoomKeysManager::SetKeysCount(int count) {
     Preferences::SetInt(TOTAL_COLLECTED_KEY, count);
@@ -87,8 +88,10 @@ void ChestRoomKeysManager::TryOpenChestRoom(std::function<void()> onClose) {
             onClose();
         return;
     }
-    SetKeysCount(0);
+    // The keys are spent one by one as their chests open, and what is left goes with the room: a game
+    // stopped in the room keeps the keys it hadn't used.
     room->Show([onClose = std::move(onClose)] {
+        SetKeysCount(0);
         if (onClose)
             onClose();
     });

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -41,6 +42,10 @@ public:
 
     /// The keys held now.
     int CurrentKeys() const { return KeysCount(); }
+    /// Spends one held key, as a chest of the room opens with it.
+    static void SpendKey() { SetKeysCount(std::max(0, KeysCount() - 1)); }
+    /// Holds more keys, as the room's refill gives them.
+    static void AddKeys(int count) { SetKeysCount(KeysCount() + count); }
     /// Levels between two keys.
     int LevelsToWait() const { return 2; }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "sdk/adsdk/AdSdk.h"
+#include "sdk/gamecenter/GameCenter.h"
 
 namespace fortsack {
 
@@ -19,6 +20,7 @@ void MakeKept(const char* name) {
 
 void Initialize::Initializes() {
     AdSdk::Install();
+    GameCenter::Install();
     // The core first, so that the SDK starts before any scene wakes; its answers come later, by which time
     // the dispatcher exists.
     MakeKept("QNAdInnerCore");

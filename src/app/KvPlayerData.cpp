@@ -433,6 +433,10 @@ std::string KvPlayerData::username() {
     return _username;
 }
 
+bool KvPlayerData::HasUsername() {
+    return !_username.empty();
+}
+
 void KvPlayerData::username(std::string value) {
     _username = std::move(value);
     Preferences::SetString("username", _username);

@@ -75,6 +75,8 @@ public:
     static void cityLevel(int value);
     /// The stored name, or the localised default name in upper case while none is stored.
     static std::string username();
+    /// Whether the player has chosen a name; until then `username` is the default one.
+    static bool HasUsername();
     static void username(std::string value);
 
     /// Strength multiplier after an upgrade, fading as levels pass.

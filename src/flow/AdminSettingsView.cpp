@@ -5,11 +5,13 @@
 #include "app/quality/OptimizeFPS.h"
 #include "engine/content/Registered.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
 #include "flow/settings/AdminButtonScript.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/sections/Theme.h"
+#include "services/LumoQuib.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +65,10 @@ void AdminSettingsView::Describe(Fields& fields) {
     ViewScript::Describe(fields);
     fields("guyColor", guyColor);
     fields("badGuyColor", badGuyColor);
+    fields("guyMaterial", guyMaterial);
+    fields("badGuyMaterial", badGuyMaterial);
     fields.Action("ResetAllButtonTapped", this, &AdminSettingsView::ResetAllButtonTapped);
+    fields.Action("ShowCohortButtonTapped", this, &AdminSettingsView::ShowCohortButtonTapped);
     fields.Action("Hide", this, &AdminSettingsView::Hide);
     fields.Action("NextLevel", this, &AdminSettingsView::NextLevel);
     fields.Action("PreviousLevel", this, &AdminSettingsView::PreviousLevel);
@@ -140,6 +145,10 @@ void AdminSettingsView::ButtonTapped(AdminButtonScript& button) {
 void AdminSettingsView::ResetButtonTapped(AdminButtonScript& button) {
     button.SetChanged(false);
     UpdateButtons();
+}
+
+void AdminSettingsView::ShowCohortButtonTapped() {
+    LumoQuib::ShowCohortDebugMenu();
 }
 
 void AdminSettingsView::ResetAllButtonTapped() {
@@ -241,6 +250,10 @@ void AdminSettingsView::UpdateButtons() {
             row->SetColor(button->changed ? button->color : authored);
         else if (!button->changed)
             button->color = authored;
+    if (guyMaterial)
+        guyMaterial->color = guyColorButton.color;
+    if (badGuyMaterial)
+        badGuyMaterial->color = badGuyColorButton.color;
     // 4. The theme shows the manager's, and the power none, while off.
     const ThemeManager* themes = ThemeManager::instance;
     SetIndex(themeButton, themeButton.changed ? themeButton.index : (themes ? themes->themeID : 0));

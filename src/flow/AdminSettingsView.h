@@ -5,11 +5,13 @@
 #include "flow/screens/ViewScript.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace fortsack {
 
 class AdminButtonScript;
+class Material;
 
 /// The admin screen of the run, a tuning menu for tests and for recording advertising material. Each of its
 /// overrides is either in force ("changed") or not, with an index and, for colours, a colour; gameplay reads
@@ -58,6 +60,8 @@ public:
     void ResetButtonTapped(AdminButtonScript& button);
     /// Switches every override off.
     void ResetAllButtonTapped();
+    /// Opens the publisher's menu of the player's cohort.
+    void ShowCohortButtonTapped();
     /// A colour typed into a row: it takes it, and comes into force if the colour changed.
     void InputFieldChanged(AdminButtonScript& button, const std::string& text);
     /// Brings every override's shown value and caption up to date, and repaints the theme.
@@ -119,6 +123,9 @@ public:
     /// The colours of each side's blood, and of the sides when their colour overrides are off.
     Color guyColor = Color::Hex(0x2F8CFF);
     Color badGuyColor = Color::Hex(0xF0443A);
+    /// The materials that every unit of a side wears in its colour.
+    std::shared_ptr<Material> guyMaterial;
+    std::shared_ptr<Material> badGuyMaterial;
 
 private:
     AdminButtonScript* Row(const OverrideButton& button) const;

@@ -2,16 +2,21 @@
 
 #include "ads/AdsManager.h"
 #include "ads/ChestRoomKeysManager.h"
+#include "ads/QNAdInnerCore.h"
 #include "ads/VexaAdManager.h"
+#include "ads/rewards/ChestRoomAdapter.h"
 #include "app/KvPlayerData.h"
 #include "app/SingletonBridge.h"
+#include "app/audio/SoundManager.h"
 #include "app/feedback/HapticManager.h"
 #include "app/quality/OptimizeFPS.h"
 #include "commons/random/KvRandom.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
@@ -38,6 +43,7 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/PowerManager.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
@@ -63,6 +69,13 @@ constexpr const char* ReviveOfferScenario = "scenario_rv_show_2";
 constexpr const char* FinalBattleInterstitial = "scenario_inter_4";
 constexpr const char* BattleInterstitialCohort = "BattleFS";
 constexpr const char* CheckpointInterstitialCohort = "Ads-45-45-3-CheckpointFS";
+/// Every classic win asks for an interstitial of its own, and doesn't wait for it.
+constexpr const char* WinInterstitial = "scenario_inter_6";
+constexpr const char* WinInterstitialTag = "inters_tag_half_id";
+/// The small native below the run; the empty tag is the one the run uses.
+constexpr const char* MiniNativeTag = "";
+/// Up to this level index the restart brings the banner and the small native back.
+constexpr int EarlyLevelIndex = 1;
 /// The self-playing bot acts on every this many frames, and starts a level or taps on multiples of these.
 constexpr int BotFrameStep = 10;
 constexpr int BotStartFrames = 240;
@@ -161,6 +174,9 @@ void KvGameManager::Wake() {
 }
 
 void KvGameManager::Start() {
+    // What a game stopped in the middle of a chest left owed.
+    ChestRoomAdapter::PayOwedRewards();
+    EndChestManager::Restore();
     if (LevelManager* level = LevelManager::instance) {
         level->ClearLevel();
         level->Init();
@@ -189,6 +205,8 @@ void KvGameManager::SetupLevel() {
     ReviveScreen::alreadyUse = false;
     HideScreen<GameScreen>();
     state = GameState::mainMenu;
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->Reset();
     if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->levelButton.changed)
         KvPlayerData::levelIndex(admin->levelButton.index);
     // A classic level always plays the same; two survival runs differ.
@@ -224,6 +242,12 @@ void KvGameManager::SetupLevel() {
             hand->StartTutorial();
         else
             hand->StopTutorial();
+    }
+    if (LumoQuib::IsPremium() && !KvPlayerData::no_ads()) {
+        KvPlayerData::no_ads(true);
+        if (UpgradeScreen* upgrade = UpgradeScreen::view)
+            upgrade->HideNoAdsButton();
+        LumoQuib::HideBanner();
     }
 }
 
@@ -265,6 +289,8 @@ void KvGameManager::ShowUpgradeScreen() {
     HideScreen<GameOverScreen>();
     HideScreen<LevelCompletedScreen>();
     ShowScreen<UpgradeScreen>();
+    LumoQuib::HideBanner();
+    QNAdInnerCore::Instance().HideMiniNative(MiniNativeTag);
 }
 
 void KvGameManager::HideUpgradeScreen() {
@@ -275,12 +301,15 @@ void KvGameManager::HideUpgradeScreen() {
     ShowScreen<GameScreen>();
     HideScreen<UpgradeScreen>();
     StartRestartRoutine();
+    LumoQuib::ShowBanner();
+    QNAdInnerCore::Instance().ShowMiniNative(MiniNativeTag);
 }
 
 void KvGameManager::StartLevel() {
     state = GameState::game;
     startTime = Time::Now();
     HideScreen<ClassicScreen>();
+    HideScreen<UpgradeScreen>();
     ShowScreen<GameScreen>();
     if (isSurvival)
         ShowScreen<DangerScreen>();
@@ -291,6 +320,8 @@ void KvGameManager::StartLevel() {
     if (IdleTimer* idle = IdleTimer::instance)
         idle->StartCountdown();
     SetPlayInput(true);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayGameMusic();
     if (ReviveManager* keeper = ReviveManager::Instance())
         keeper->Clear();
 }
@@ -363,6 +394,16 @@ void KvGameManager::SetPlayerLevelCheat(int newLevel) {
         run->ResetLevel();
 }
 
+std::optional<Vec3> KvGameManager::GetWorldPositionOnPlane(Vec2 screenPosition, Vec3 camPosition) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    // Up is negative z.
+    const Vec3 up(0, 0, -1);
+    const Plane plane{up, -glm::dot(up, camPosition)};
+    return plane.Intersect(camera->ScreenPointToRay(screenPosition));
+}
+
 // Each frame.
 
 void KvGameManager::Update() {
@@ -412,6 +453,10 @@ void KvGameManager::HandleSelfPlaying() {
         }
         const float r1 = Random::Value(), r2 = Random::Value();
         cutter->CutRoundedLine(from, Vec2(from.x + 4 * r2 - 2, from.y + 3 * r1), BotStrokeRadius);
+        PowerManager::IncrementMissionProgress(MissionType::Grass, 1);
+        if (const auto tune = gameGlobalsRemoteTune(); tune && tune->hapticDigging)
+            if (HapticManager* haptics = HapticManager::instance)
+                haptics->Vibrate(HapticTypes::LightImpact);
         break;
     }
     case GameState::gameover:
@@ -462,9 +507,10 @@ void KvGameManager::ShowInterstitial(std::function<void()> done, std::string_vie
 
 void KvGameManager::GameOver() {
     state = GameState::gameover;
+    onGameOver.RaiseGuarded();
     if (DangerScreen* danger = DangerScreen::view)
         danger->DangerDone();
-    onGameOver.RaiseGuarded();
+    QNAdInnerCore::Instance().HideMiniNative(MiniNativeTag);
     if (!isSurvival)
         ReportLevelResult(false);
     const ReviveScreen* revive = ReviveScreen::view;
@@ -479,6 +525,8 @@ void KvGameManager::GameOver() {
     SetPlayInput(false);
     if (HapticManager* haptics = HapticManager::instance)
         haptics->SetEnabled(false);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayLoseMusic();
     if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
         analytics->LevelFailed();
     KvPlayerData::LevelFailed();
@@ -494,6 +542,7 @@ void KvGameManager::LevelCompleted() {
     if (DangerScreen* danger = DangerScreen::view)
         danger->DangerDone();
     onLevelCompleted.RaiseGuarded();
+    QNAdInnerCore::Instance().HideMiniNative(MiniNativeTag);
     if (isSurvival) {
         if (KvPlayerData::bestSurvivalLevel() < KvPlayerData::survivalLevel())
             KvPlayerData::bestSurvivalLevel(KvPlayerData::survivalLevel());
@@ -501,6 +550,7 @@ void KvGameManager::LevelCompleted() {
         ReportLevelResult(true);
         if (_gameInfo && LevelManager::instance)
             _gameInfo->RemainingUnitCount = static_cast<int>(LevelManager::instance->goodGuys.size());
+        QNAdInnerCore::Instance().showInterstitial({}, WinInterstitial, WinInterstitialTag);
         ShowScreen<LevelCompletedScreen>();
     }
     SetPlayInput(false);
@@ -553,7 +603,19 @@ void KvGameManager::ClickScreen() {
 
 void KvGameManager::RestartButtonTapped(std::string_view interstitialScenario) {
     AnnounceGameModeEnd();
-    KvPlayerData::RestartLevel();
+    // The HUD's restart is still there for a moment after a win, before the result screen covers it: a
+    // level already won keeps its win and its coins, and the restart goes on to the next level.
+    if (state == GameState::levelCompleted && !isSurvival) {
+        if (LevelCompletedScreen* done = LevelCompletedScreen::view)
+            done->SettleWin();
+    } else {
+        KvPlayerData::RestartLevel();
+    }
+    if (KvPlayerData::levelIndex() <= EarlyLevelIndex) {
+        QNAdInnerCore& core = QNAdInnerCore::Instance();
+        core.ShowBannerAd();
+        core.ShowMiniNative(MiniNativeTag);
+    }
     ShowInterstitial([this] { RestartAfterInterstitial(); }, interstitialScenario);
 }
 

@@ -88,6 +88,9 @@ public:
     void SettingsButtonTapped();
     /// Sets the level index and rebuilds, for the debug options.
     static void SetPlayerLevelCheat(int newLevel);
+    /// Where the main camera's ray through the screen point (pixels) meets the level plane through
+    /// `camPosition`; none without a camera, or when the ray runs alongside the plane or away from it.
+    static std::optional<Vec3> GetWorldPositionOnPlane(Vec2 screenPosition, Vec3 camPosition);
 
     // Results.
 
@@ -134,8 +137,7 @@ private:
     void HandleSelfPlaying();
     void BroadcastToUnits(std::string_view message);
 
-    /// The ad service. Nothing binds it in the game yet, so it stays unset: no video is offered and every
-    /// interstitial is over at once.
+    /// The ad service; without one no video is offered and every interstitial is over at once.
     AdsManager* Ads() const { return _adsManager; }
 
     /// The clearing and building of the next level, while it runs.

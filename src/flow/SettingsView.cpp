@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "flow/AdminSettingsView.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
+#include "sdk/bridge/JavaClasses.h"
 #include "sdk/publisher/LumoSettings.h"
 #include "sdk/publisher/SdkHelpers.h"
 #include "services/AppVersion.h"
@@ -41,6 +42,7 @@ void SettingsView::Describe(Fields& fields) {
     fields("musicIcon", _musicIcon);
     fields("soundIcon", _soundIcon);
     fields("vibrateIcon", _vibrateIcon);
+    fields("moreWonderfulBtn", _moreWonderfulBtn);
     fields("serviceObj", _serviceObj);
     fields("musicOnSprite", _musicOnSprite);
     fields("musicOffSprite", _musicOffSprite);
@@ -52,6 +54,7 @@ void SettingsView::Describe(Fields& fields) {
     fields("toggleOffColor", _toggleOffColor);
     fields("versionLabel", _versionLabel);
     fields("serviceSite", _serviceSite);
+    fields("creativesMarker", _creativesMarker);
     fields.Action("SoundButtonTapped", this, &SettingsView::SoundButtonTapped);
     fields.Action("MusicButtonTapped", this, &SettingsView::MusicButtonTapped);
     fields.Action("VibrateButtonTapped", this, &SettingsView::VibrateButtonTapped);
@@ -60,6 +63,7 @@ void SettingsView::Describe(Fields& fields) {
     fields.Action("RestoreButtonTapped", this, &SettingsView::RestoreButtonTapped);
     fields.Action("OnShowUserProtocol", this, &SettingsView::OnShowUserProtocol);
     fields.Action("OnShowPrivacy", this, &SettingsView::OnShowPrivacy);
+    fields.Action("moreWonderful", this, &SettingsView::moreWonderful);
     fields.Action("Hide", this, &SettingsView::Hide);
 }
 
@@ -177,6 +181,16 @@ void SettingsView::OnShowPrivacy() {
     Device::Get().OpenUrl(_serviceSite + PrivacyPage);
 }
 
+void SettingsView::moreWonderful() {
+    try {
+        const std::shared_ptr<JavaObject> center = JavaClasses::Create(GameCenterClass);
+        center->Call("getInstance", {});
+        center->Call("jumpLeisureSubject", {});
+    } catch (const JavaException& error) {
+        Log::Error("The game centre didn't open: {}", error.what());
+    }
+}
+
 void SettingsView::OnPurchaseComplete(const std::string& productId) {
     std::shared_ptr<LumoSettings> settings;
     try {
@@ -205,14 +219,18 @@ void SettingsView::Show() {
         ads.HideMiniNative({});
     }
     const std::string channel = QNAdInnerCore::CurrentChannel();
-    const bool service = Util::isOppo(channel) || Util::isVivo(channel);
+    const bool oppo = Util::isOppo(channel);
+    const bool service = oppo || Util::isVivo(channel);
     if (service)
         Log::Error("{}", ChannelLogLine);
+    if (_moreWonderfulBtn)
+        _moreWonderfulBtn->SetActive(oppo);
     // The pages live on the ad maker's site; without one set, their links would lead nowhere.
     if (_serviceObj)
         _serviceObj->SetActive(service && !_serviceSite.empty());
     ads.showNativeAd(NativeTag, NativeScenario);
-    if (AccessProcess::HasAccess())
+    if (AccessProcess::HasAccess() ||
+        (!_creativesMarker.empty() && AppIdentifier().find(_creativesMarker) != std::string_view::npos))
         KvGameGlobals::creativesManagerOn = true;
     ViewScript::Show();
     // The finger under the screen must not dig: lock the cutter now and again once the frame has run.

@@ -32,6 +32,8 @@ public:
     /// The scene tag and scenario of the native ad shown on this screen.
     static constexpr const char* NativeTag = "setting";
     static constexpr const char* NativeScenario = "scenario_native_1";
+    /// The oppo game centre's class, and its calls that open the page of more games.
+    static constexpr const char* GameCenterClass = "com.nearme.game.sdk.GameCenterSDK";
 
     void Describe(Fields& fields) override;
     void Wake() override;
@@ -64,6 +66,8 @@ public:
     void RestoreButtonTapped();
     void OnShowUserProtocol();
     void OnShowPrivacy();
+    /// Opens the oppo game centre's page of more games.
+    void moreWonderful();
 
     void OnInitializeSuccess() override {}
     void OnInitializeFailure(const std::string& /*reason*/) override {}
@@ -87,6 +91,7 @@ private:
     Ref<UiImage> _musicIcon;
     Ref<UiImage> _soundIcon;
     Ref<UiImage> _vibrateIcon;
+    Ref<Node> _moreWonderfulBtn;
     Ref<Node> _serviceObj;
     std::shared_ptr<Sprite> _musicOnSprite;
     std::shared_ptr<Sprite> _musicOffSprite;
@@ -100,6 +105,8 @@ private:
     Ref<Text> _versionLabel;
     /// The ad maker's site, which serves the agreement and privacy pages.
     std::string _serviceSite;
+    /// What the identifier of the build that records advertising material contains.
+    std::string _creativesMarker;
 };
 
 } // namespace fortsack

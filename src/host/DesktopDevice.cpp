@@ -1,6 +1,7 @@
 #include "host/DesktopDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Disk.h"
 #include "host/DeviceParts.h"
 
 #include <SDL.h>
@@ -25,6 +26,12 @@ const char* NameOf(Haptic haptic) {
     return "unknown";
 }
 
+// The player is told, before anything else shows, that the game can't keep what they do.
+constexpr const char* NoSavingTitle = "Fortsack";
+constexpr const char* NoSavingMessage =
+    "无法创建存档文件夹，本次游戏的进度不会被保存。\n"
+    "The folder for saved games can't be made, so nothing of this game will be kept.\n\n";
+
 std::string FindDataDirectory() {
     // SDL makes the folder when it is missing.
     if (char* path = SDL_GetPrefPath("", "Fortsack")) {
@@ -32,11 +39,12 @@ std::string FindDataDirectory() {
         SDL_free(path);
         return directory;
     }
-    const std::string fallback = (std::filesystem::temp_directory_path() / "Fortsack").string() + "/";
-    Log::Error("There is no data directory ({}); the player's data goes to {}", SDL_GetError(), fallback);
-    std::error_code ignored;
-    std::filesystem::create_directories(fallback, ignored);
-    return fallback;
+    // Never a shared folder instead, where another user could read or plant the player's files.
+    const std::string reason = SDL_GetError();
+    Log::Error("There is no data directory ({}); nothing will be saved", reason);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, NoSavingTitle, (NoSavingMessage + reason).c_str(),
+                             nullptr);
+    return {};
 }
 
 } // namespace
@@ -54,6 +62,10 @@ int DesktopDevice::SystemClock::UtcOffset() const {
 
 DesktopDevice::DesktopDevice()
     : _language(host::LanguageFromEnvironment()), _dataDirectory(FindDataDirectory()) {}
+
+Disk& DesktopDevice::DataDisk() {
+    return _dataDirectory.empty() ? Disk::None() : Device::DataDisk();
+}
 
 void DesktopDevice::PlayHaptic(Haptic haptic) {
     Log::Info("Haptic: {}", NameOf(haptic));

@@ -20,6 +20,7 @@ public:
     void SetClipboard(std::string text) override;
     bool OpenUrl(const std::string& url) override;
     std::string DataDirectory() const override { return _dataDirectory; }
+    Disk& DataDisk() override;
     std::vector<std::string> FontFiles() const override;
     std::optional<Image> RasteriseSvg(const std::string& svg, int width, int height) const override;
     bool IsDebugBuild() const override;

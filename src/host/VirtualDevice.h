@@ -28,12 +28,15 @@ public:
     Disk& DataDisk() override { return _disk ? *_disk : Device::DataDisk(); }
     std::vector<std::string> FontFiles() const override;
     std::optional<Image> RasteriseSvg(const std::string& svg, int width, int height) const override;
+    bool IsDebugBuild() const override { return _debugBuild; }
 
     /// The clock reads this now, and then runs on with the engine's real time.
     void SetUtcNow(double secondsSince1970);
     void SetUtcOffset(int seconds) { _clock.offset = seconds; }
     void SetReachable(bool reachable) { _reachable = reachable; }
     void SetLanguage(std::string language) { _language = std::move(language); }
+    /// A debug build shows the developer's controls, such as the admin screen's button.
+    void SetDebugBuild(bool debug) { _debugBuild = debug; }
     /// The player's data goes through this from now on; it must outlive the device's use of it.
     void UseDisk(Disk& disk) { _disk = &disk; }
 
@@ -55,6 +58,7 @@ private:
 
     SetClock _clock;
     bool _reachable = true;
+    bool _debugBuild = false;
     std::string _language = "zh";
     std::string _dataDirectory;
     Disk* _disk = nullptr;

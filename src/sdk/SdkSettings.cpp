@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/storage/Disk.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,8 @@ constexpr std::array<std::pair<AdKind, const char*>, 5> KindNames = {{{AdKind::R
                                                                       {AdKind::Native, "native"},
                                                                       {AdKind::MiniNative, "miniNative"}}};
 
+constexpr int DeepestNesting = 32;
+
 const std::array<const char*, 7> Members = {"cohort", "remote", "channel", "debug", "ads", "fill", "ids"};
 
 std::string Text(const Json& value, const char* field) {
@@ -39,9 +42,15 @@ std::string Text(const Json& value, const char* field) {
 } // namespace
 
 SdkSettings SdkSettings::Parse(const std::string& text) {
+    // What the file holds is walked recursively, so a runaway nesting stops the parse instead.
+    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting)
+            throw std::invalid_argument("nested more than " + std::to_string(DeepestNesting) + " deep");
+        return true;
+    };
     Json document;
     try {
-        document = Json::parse(text, nullptr, true, true);
+        document = Json::parse(text, limitDepth, true, true);
     } catch (const Json::exception& error) {
         throw std::invalid_argument(error.what());
     }
@@ -130,13 +139,17 @@ SdkSettings SdkSettings::Load() {
     } catch (const std::exception&) {
         return {}; // No device yet, so no data directory: the player's defaults.
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::optional<std::string> text;
     try {
-        return Parse(text.str());
+        text = Device::Get().DataDisk().Read(path, MaxFileBytes);
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}; the file is ignored", FileName, error.what());
+        return {};
+    }
+    if (!text)
+        return {};
+    try {
+        return Parse(*text);
     } catch (const std::invalid_argument& error) {
         Log::Error("{}: {}; the file is ignored", FileName, error.what());
         return {};

@@ -33,6 +33,8 @@ struct SdkSettings {
 
     /// The file's name in the data directory.
     static constexpr const char* FileName = "sdk.json";
+    /// A larger file is not read.
+    static constexpr std::size_t MaxFileBytes = 1 << 20;
 
     /// Reads the file from the device's data directory.
     static SdkSettings Load();

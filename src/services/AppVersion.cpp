@@ -6,4 +6,8 @@ std::string_view AppVersion() {
     return FORTSACK_VERSION;
 }
 
+std::string_view AppIdentifier() {
+    return "com.orvel.brightmoor";
+}
+
 } // namespace fortsack

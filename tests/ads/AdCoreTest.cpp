@@ -190,6 +190,31 @@ TEST_F(EmptyAdCoreTest, OfTwoWheelsOnlyTheFirstToCheckStartsANewLoad) {
     EXPECT_EQ(failedLoads, 1);
 }
 
+TEST_F(EmptyAdCoreTest, AFacadeWheelChecksAgainATenthOfASecondAfterEachTap) {
+    const std::string check = R"(打点kanlog {"ready":"0"})";
+    Node& node = Node::Create("refill");
+    node.Add<UiImage>();
+    Button& button = node.Add<Button>();
+    node.Add<RVLoadingSprite>();
+    Run(0.5f);
+    EXPECT_EQ(Reported(check), 1);
+    EXPECT_NE(node.LocalRotation(), Quat()) << "no video: the wheel spins";
+
+    button.Click();
+    Run(0.05f);
+    EXPECT_EQ(Reported(check), 1);
+    Run(0.1f);
+    EXPECT_EQ(Reported(check), 2);
+
+    AdSdk::Get().SetOutcome(AdOutcome::Reward, {AdKind::Rewarded});
+    QNAdInnerCore::Instance().loadRewardedVideo();
+    Run(1);
+    EXPECT_EQ(node.LocalRotation(), Quat()) << "a loaded video stops the wheel";
+    button.Click();
+    Run(0.2f);
+    EXPECT_EQ(Reported(R"(打点kanlog {"ready":"1"})"), 1);
+}
+
 TEST_F(EmptyAdCoreTest, TheGameStandsStillOnlyWhileAnInterstitialIsAskedFor) {
     IdleTimer& idle = Node::Create("idle").Add<IdleTimer>();
     idle.counting = true;

@@ -58,6 +58,10 @@ TEST_F(ChestRoomKeysTest, CountsAreStoredAndRaiseTheEvent) {
     EXPECT_EQ(Preferences::GetInt("Lumo_Last_Collected_Key_Level"), 4);
     Preferences::SetInt("Lumo_Total_Collected_Key", 7);
     EXPECT_EQ(keys.CurrentKeys(), 7) << "the count is read from the store at each access";
+    Preferences::SetInt("Lumo_Total_Collected_Key", -5);
+    EXPECT_EQ(keys.CurrentKeys(), 0) << "a count below zero is none";
+    keys.ComputeKeyCollected(6);
+    EXPECT_EQ(keys.CurrentKeys(), 1);
 }
 
 TEST_F(ChestRoomKeysTest, TooFewKeysContinueAtOnceAndLogTheCount) {

@@ -179,6 +179,49 @@ TEST_F(ChestRoomTest, OutOfKeysWithoutAVideoOnlyTheDeclineShowsAndARefillStillGi
     EXPECT_FALSE(room->GetNode().IsActive());
 }
 
+TEST_F(ChestRoomTest, LeavingWhileChestsStillOpenPaysEveryChestAKeyOpened) {
+    struct Case {
+        const char* how;
+        bool lastChests;
+    };
+    for (const Case& c : {Case{"declined", false}, {"every chest open", true}}) {
+        Open();
+        if (c.lastChests) {
+            // Six chests opened to the end, then the last three tapped together.
+            for (std::size_t i = 0; i < 6; ++i) {
+                if (i == 3)
+                    room->OnComplete(true);
+                Tap(i);
+            }
+            room->OnComplete(true);
+        }
+        const std::size_t first = c.lastChests ? 6 : 0;
+        const std::size_t left = room->RewardsLeft().size();
+        int owed = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            owed +=
+                room->RewardsLeft()[i].UpgradeKind == UpgradeEnum::None ? room->RewardsLeft()[i].Amount : 0;
+        const int coins = KvPlayerData::coins();
+        // The first of the three has its lid up when the others are still opening.
+        Chests()[first]->OnClick();
+        RunFrames(20);
+        Chests()[first + 1]->OnClick();
+        Chests()[first + 2]->OnClick();
+        RunFrames(10);
+        ASSERT_EQ(room->RewardsLeft().size(), left - 1) << c.how;
+        if (c.lastChests)
+            RunFrames(60);
+        else
+            room->OnNoThanksClicked();
+        EXPECT_FALSE(room->GetNode().IsActive()) << c.how;
+        EXPECT_EQ(room->RewardsLeft().size(), left - 3) << c.how;
+        EXPECT_EQ(KvPlayerData::coins(), coins + owed) << c.how;
+        RunFrames(60);
+        EXPECT_EQ(KvPlayerData::coins(), coins + owed) << c.how << ": paid once";
+    }
+    EXPECT_EQ(closed, 2);
+}
+
 TEST_F(ChestRoomTest, OpeningTheLastChestClosesTheRoomOnceASecondLater) {
     Open();
     for (std::size_t i = 0; i < 9; ++i) {
@@ -237,17 +280,18 @@ TEST_F(ChestRoomTest, WithNoRewardLeftNothingIsPaidAndItIsLogged) {
     EXPECT_THAT(log.lines, ::testing::Contains("error: The chest room has no reward left to pay"));
 }
 
-TEST_F(ChestRoomTest, EnoughKeysAreSpentOnTheRoomAndTheRunGoesOnWhenItCloses) {
+TEST_F(ChestRoomTest, EnoughKeysOpenTheRoomWhichTakesThemAndTheRunGoesOnWhenItCloses) {
     Content::AddFile("Test/Keys.json", R"({"ChestRoomKeysManager": {}})");
     ChestRoomKeysManager& keys = Content::LoadTemplate("Test/Keys").Clone().Get<ChestRoomKeysManager>();
     for (int level : {2, 4, 6, 8})
         keys.ComputeKeyCollected(level);
     int continued = 0;
     keys.TryOpenChestRoom([&continued] { ++continued; });
-    EXPECT_EQ(keys.CurrentKeys(), 0) << "all four keys are spent";
+    EXPECT_EQ(keys.CurrentKeys(), 4) << "keys are spent as their chests open";
     EXPECT_EQ(continued, 0);
     EXPECT_TRUE(room->GetNode().IsActive());
     room->OnNoThanksClicked();
+    EXPECT_EQ(keys.CurrentKeys(), 0) << "what is left of the four keys goes with the room";
     EXPECT_EQ(continued, 1);
 }
 

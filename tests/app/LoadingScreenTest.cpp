@@ -83,6 +83,29 @@ TEST(LoadingScreen, OpensThroughTheFrameAndShowsItsProgressAtEveryPortraitShape)
     }
 }
 
+TEST(LoadingScreen, FadesAwayOverTheGameWhenItCloses) {
+    StartOn(Views[0]);
+    UIFrame& frame = UISettings::BuildUIFrame(Content::Load<UISettings>("UI/UISettings"));
+    frame.Initialize();
+    LoadingScreen* screen = frame.Open<LoadingScreen>();
+    ASSERT_NE(screen, nullptr);
+    RunFrames(2);
+    const CanvasGroup& group = screen->GetNode().Get<CanvasGroup>();
+    EXPECT_EQ(group.alpha, 1);
+
+    frame.Close<LoadingScreen>();
+    RunFrames(10);
+    ASSERT_TRUE(frame.IsVisible<LoadingScreen>()) << "still fading";
+    EXPECT_GT(group.alpha, 0.1f);
+    EXPECT_LT(group.alpha, 0.9f);
+    EXPECT_FALSE(frame.IsInteractable());
+    RunFrames(20);
+    EXPECT_FALSE(frame.IsVisible<LoadingScreen>());
+    EXPECT_EQ(frame.GetScreen<LoadingScreen>(), nullptr) << "it is dropped once closed";
+    EXPECT_TRUE(frame.IsInteractable());
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
 TEST(ScreenKit, EveryPieceLoadsAndItsButtonsAreLargeEnoughToPress) {
     StartOn(Views[0]);
     Content::AddFile("UI/Test/KitSheet.json", R"({"name": "KitSheet", "Canvas": {},

@@ -2,11 +2,15 @@
 #include "app/KvPlayerData.h"
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "flow/AdminSettingsView.h"
+#include "flow/SettingsView.h"
 #include "flow/settings/AdminButtonScript.h"
 #include "gameplay/level/ThemeManager.h"
+#include "host/VirtualDevice.h"
 #include "services/DataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +18,22 @@
 namespace fortsack {
 namespace {
 
+/// The material that the test screens paint in the crowd's colour.
+void AddTeamMaterial() {
+    static const bool added = [] {
+        Content::AddFile("Test/AdminTeam.json", R"({"type": "Material", "color": "#FFFFFF"})");
+        return true;
+    }();
+    (void)added;
+}
+
 /// An admin screen with the crowd's colour row and the army stepper, the crowd's colour authored as `colour`.
 AdminSettingsView& MakeAdmin(const std::string& colour) {
     // Templates are loaded once by path, so each colour gets a file of its own.
     const std::string path = "Test/Admin" + colour.substr(1);
-    Content::AddFile(path + ".json", R"({"AdminSettingsView": {"guyColor": ")" + colour + R"("},
+    AddTeamMaterial();
+    Content::AddFile(path + ".json", R"({"AdminSettingsView": {"guyColor": ")" + colour + R"(",
+                                                          "guyMaterial": "Test/AdminTeam"},
       "children": [
         {"name": "Colour", "AdminButtonScript": {"override": "guyColorButton", "settingName": "TestColour",
                                                  "fieldImage": "Swatch"}},
@@ -40,6 +55,8 @@ bool Same(const Color& a, const Color& b) {
 }
 
 TEST_F(AdminSettings, ATypedColourComesIntoForceOnlyWhenItChangesTheColour) {
+    AddTeamMaterial();
+    const std::shared_ptr<Material> team = Content::Load<Material>("Test/AdminTeam");
     struct Case {
         const char* authored;
         const char* typed;
@@ -54,6 +71,7 @@ TEST_F(AdminSettings, ATypedColourComesIntoForceOnlyWhenItChangesTheColour) {
         admin.InputFieldChanged(Row(admin, "Colour"), c.typed);
         EXPECT_TRUE(Same(admin.guyColorButton.color, c.expected)) << c.typed;
         EXPECT_EQ(admin.guyColorButton.changed, c.changed) << c.typed;
+        EXPECT_TRUE(Same(team->color, c.expected)) << "the side wears its colour: " << c.typed;
         EXPECT_EQ(Preferences::GetInt("TestColourChanged"), c.changed ? 1 : 0) << c.typed;
         admin.GetNode().Destroy();
         ::fortsack::testing::RunFrames(1);
@@ -116,6 +134,41 @@ TEST_F(AdminSettings, WithTheThemeOverrideOffTheRepaintKeepsTheLevelsTheme) {
     admin.NextTheme();
     EXPECT_TRUE(admin.themeButton.changed);
     EXPECT_EQ(manager.themeID, 3) << "in force, the override's index is the theme";
+}
+
+TEST_F(AdminSettings, EveryUnitOfASideWearsTheMaterialThatTheScreenPaints) {
+    const AdminSettingsView& admin =
+        Content::LoadTemplate("UI/Run/Admin/AdminScreen").Get<AdminSettingsView>();
+    ASSERT_TRUE(admin.guyMaterial && admin.badGuyMaterial);
+    struct Case {
+        const char* unit;
+        const char* piece;
+        const std::shared_ptr<Material>& material;
+    };
+    for (const Case& c : {Case{"Units/GoodGuy", "Cute/Body", admin.guyMaterial},
+                          {"Units/GoodGuy", "Boxy/Body", admin.guyMaterial},
+                          {"Units/GoodArcher", "Cute/Body", admin.guyMaterial},
+                          {"Units/LargeKnight", "Cute/Plume", admin.guyMaterial},
+                          {"Units/Basic/BadGuy", "Cute/Body", admin.badGuyMaterial},
+                          {"Units/Viking/BadBoss", "Cute/Body", admin.badGuyMaterial}}) {
+        const Node* piece = Content::LoadTemplate(c.unit).FindChild(c.piece);
+        ASSERT_NE(piece, nullptr) << c.unit << " " << c.piece;
+        EXPECT_EQ(piece->Get<MeshRenderer>().material, c.material) << c.unit << " " << c.piece;
+    }
+}
+
+TEST_F(AdminSettings, OnlyATestersBuildHasTheWayIntoTheAdminScreen) {
+    for (const bool debug : {false, true}) {
+        device->SetDebugBuild(debug);
+        Node& settings = Content::LoadTemplate("UI/Run/SettingsScreen").Clone();
+        ::fortsack::testing::RunFrames(1);
+        settings.Get<SettingsView>().Show();
+        const Node* admin = settings.FindChild("SettingsContainer/SettingsPanel/Extras/AdminOpen");
+        ASSERT_NE(admin, nullptr);
+        EXPECT_EQ(admin->IsActive(), debug) << (debug ? "a tester's build" : "a player's build");
+        settings.Destroy();
+        ::fortsack::testing::RunFrames(1);
+    }
 }
 
 } // namespace

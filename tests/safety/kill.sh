@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kills a playing game at random moments, then relaunches it on what it left: the stored progress must be
-# whole, and a state the game really passed through, with level and coins in agreement.
+# whole, and a state the game really passed through, with level and coins in agreement. Gems picked up on
+# the track pay at once, so while a level plays its coins lie between those of its start and of the next.
 # kill.sh PLAYTEST [KILLS]
 set -euo pipefail
 playtest=$1 kills=${2:-16}
@@ -36,7 +37,13 @@ for ((i = 1; i <= kills; i++)); do
     wait "$game" 2>/dev/null || true
     read -r level coins gem < <(progress "$data")
     echo "killed after ${delay}s: level $level, coins $coins, saved balance $gem"
-    if ! grep -qx "$level	$coins" "$work/states" || [ "$coins" != "$gem" ]; then
+    if ! awk -v level="$level" -v coins="$coins" -F '\t' '
+            { at[$1] = $2 }
+            END {
+                if (!(level in at)) exit 1
+                high = (level + 1) in at ? at[level + 1] : at[level]
+                exit !(coins >= at[level] && coins <= high)
+            }' "$work/states" || [ "$coins" != "$gem" ]; then
         echo "FAIL: the game never was at level $level with $coins coins (balance $gem)" >&2
         exit 1
     fi

@@ -83,6 +83,22 @@ TEST_F(AdSdkTest, BannersAndNativesComingIntoViewAndLeavingItAreReportedOnce) {
                             R"(mini_native_hidden {"tag":"home"})"));
 }
 
+TEST_F(AdSdkTest, AFullScreenAdTakesTheBannerDownUntilItIsAskedForAgain) {
+    sdk.SetOutcome(AdOutcome::Reward, {AdKind::Banner, AdKind::Interstitial});
+    sdk.Call("initNativeBanner", {std::shared_ptr<JavaProxy>(listener)});
+    sdk.Call("initInterstitial", {std::shared_ptr<JavaProxy>(listener)});
+    sdk.Call("loadNativeBanner", {});
+    sdk.Call("loadInterstitial", {std::string("inters_tag_old")});
+    PumpFor(1);
+    sdk.Call("showNativeBanner", {});
+    sdk.Call("showInterstitial", {std::string("inters_tag_old")});
+    PumpFor(AdSdk::InterstitialSeconds + 1);
+    EXPECT_THAT(sdk.ReportedEvents(), ElementsAre("native_banner_shown {}", "native_banner_hidden {}"));
+    sdk.Call("showNativeBanner", {});
+    EXPECT_THAT(sdk.ReportedEvents(),
+                ElementsAre("native_banner_shown {}", "native_banner_hidden {}", "native_banner_shown {}"));
+}
+
 TEST_F(AdSdkTest, WithNothingFillingEveryLoadFails) {
     sdk.SetOutcome(AdOutcome::None, {});
     sdk.Call("loadReward", {});

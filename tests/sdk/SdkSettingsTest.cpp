@@ -50,13 +50,17 @@ TEST(SdkSettingsTest, MalformedFilesAreRefusedWithTheirReason) {
         {R"({"ads": "always"})", "ads"},
         {R"({"fill": ["posters"]})", "posters"},
         {R"({"remote": {"PowerSettings": 3}})", "PowerSettings"},
+        {nullptr, "nested"},
     };
+    const std::string deep =
+        R"({"remote": {"PowerSettings": {"a": )" + std::string(70000, '[') + std::string(70000, ']') + "}}}";
     for (const auto& entry : cases) {
+        const std::string text = entry.text ? entry.text : deep;
         try {
-            SdkSettings::Parse(entry.text);
-            ADD_FAILURE() << entry.text << " was read";
+            SdkSettings::Parse(text);
+            ADD_FAILURE() << text.substr(0, 60) << " was read";
         } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), ::testing::HasSubstr(entry.reason)) << entry.text;
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(entry.reason)) << text.substr(0, 60);
         }
     }
 }

@@ -128,7 +128,9 @@ TEST_F(SaveManagerTest, TheFileSaverReplacesAFileNamedAfterTheKey) {
 TEST_F(SaveManagerTest, AFailedWriteStaysDirtyAndIsTriedAgain) {
     SaveManager& manager = MakeManager(true, false, "Services/FileOnDiskSaver");
     Register(manager);
-    std::filesystem::create_directory(directory + "player.tmp"); // The disk refuses the temporary file.
+    // The data directory is gone for a while, as on a card taken out: every write fails.
+    const std::string away = directory.substr(0, directory.size() - 1) + ".away";
+    std::filesystem::rename(directory, away);
     model.ChangeUnitOverflow(2);
     {
         testing::LogCapture log;
@@ -136,8 +138,8 @@ TEST_F(SaveManagerTest, AFailedWriteStaysDirtyAndIsTriedAgain) {
         EXPECT_THAT(log.lines, ::testing::Contains(HasSubstr("can't be written")));
     }
     EXPECT_TRUE(manager.IsDirty());
+    std::filesystem::rename(away, directory);
     EXPECT_FALSE(std::filesystem::exists(directory + "player"));
-    std::filesystem::remove(directory + "player.tmp");
     testing::RunFrames(1);
     EXPECT_FALSE(manager.IsDirty());
     EXPECT_TRUE(std::filesystem::exists(directory + "player"));

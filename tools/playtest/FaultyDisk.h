@@ -19,7 +19,9 @@ public:
     /// The changing calls made so far.
     int Calls() const { return _calls; }
 
-    std::optional<std::string> Read(const std::string& path) override { return _local.Read(path); }
+    std::optional<std::string> Read(const std::string& path, std::size_t limit) override {
+        return _local.Read(path, limit);
+    }
     bool Exists(const std::string& path) override { return _local.Exists(path); }
     void WriteAndSync(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;

@@ -84,6 +84,8 @@ constexpr int RecoverTries = 12;
 // The monkey's two-finger stroke, in frames, and the longest it rests between two acts.
 constexpr int MonkeyStrokeFrames = 20;
 constexpr float MonkeyRest = 0.6f;
+/// The settings' way into the admin screen, which only testers' builds show.
+constexpr std::string_view AdminButtonId = "admin";
 constexpr float RecoverPause = 0.5f;
 // The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
 constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
@@ -180,6 +182,8 @@ Session::Session(Options options) : _options(std::move(options)) {
     auto device = std::make_unique<VirtualDevice>(directory);
     _device = device.get();
     _device->UseDisk(DataDisk());
+    // A script plays a tester's build, with the developer's controls in reach.
+    _device->SetDebugBuild(true);
     Device::Install(std::move(device));
 }
 
@@ -691,7 +695,9 @@ void Session::Monkey(float seconds) {
             RunFrame();
         } else if (pick < 0.93f) {
             Ui::LayOut();
-            const std::vector<Button*> buttons = Ui::VisibleButtons();
+            std::vector<Button*> buttons = Ui::VisibleButtons();
+            // The monkey plays a player, whose build has no admin screen.
+            std::erase_if(buttons, [](const Button* button) { return button->Id() == AdminButtonId; });
             if (!buttons.empty()) {
                 const Button* button = buttons[random() % buttons.size()];
                 // Said in the log, so that a run that ends badly can be turned into a short script. The id is

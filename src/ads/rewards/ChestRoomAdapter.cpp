@@ -1,12 +1,16 @@
 #include "ads/rewards/ChestRoomAdapter.h"
 
 #include "ads/AdsManager.h"
+#include "ads/ChestRoomKeysManager.h"
 #include "ads/EventString.h"
 #include "ads/SkipitDisplay.h"
+#include "ads/rewards/ChestRoomChests.h"
 #include "ads/rewards/ChestRoomView.h"
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "engine/content/Records.h"
 #include "engine/content/Registered.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
@@ -18,6 +22,8 @@
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "services/LumoQuib.h"
+
+#include <algorithm>
 
 namespace fortsack {
 
@@ -44,6 +50,26 @@ int StoredDefense() {
 int StoredAddedGuys() {
     return Preferences::GetInt("addedGuys");
 }
+
+// A reward of a chest that a key opened and that isn't paid yet, as stored.
+struct OwedReward {
+    int Amount = 0;
+    UpgradeEnum UpgradeKind = UpgradeEnum::None;
+
+    void Describe(Fields& fields) {
+        fields("Amount", Amount);
+        fields("UpgradeKind", UpgradeKind);
+    }
+};
+
+struct OwedRewards {
+    std::vector<OwedReward> rewards;
+
+    void Describe(Fields& fields) { fields("rewards", rewards); }
+};
+
+// No chest of the room pays more coins than this; a stored amount beyond it was not written by the game.
+constexpr int MaxOwedAmount = 100000;
 
 } // namespace
 
@@ -106,6 +132,10 @@ void ChestRoomAdapter::Show(std::function<void()> onClose) {
 }
 
 void ChestRoomAdapter::Hide() {
+    // A chest whose key was spent pays, even if the room closes before its lid is up.
+    if (_chestRoomView)
+        if (ChestRoom::ChestArea* chests = _chestRoomView->Chests())
+            chests->PayOpeningChests();
     _fade.Kill();
     if (_canvasGroup)
         _canvasGroup->alpha = 0;
@@ -156,8 +186,12 @@ void ChestRoomAdapter::OnComplete(bool success) {
     if (!success)
         return;
     HideButtons();
-    if (_chestRoomView)
+    if (_chestRoomView) {
+        const int before = _chestRoomView->UsableKeys();
         _chestRoomView->FillUpKeys();
+        // Held as keys until spent, like the ones the room opened with.
+        ChestRoomKeysManager::AddKeys(_chestRoomView->UsableKeys() - before);
+    }
 }
 
 std::optional<ChestRoomAdapter::RewardInfo> ChestRoomAdapter::NextReward() const {
@@ -167,20 +201,67 @@ std::optional<ChestRoomAdapter::RewardInfo> ChestRoomAdapter::NextReward() const
 }
 
 void ChestRoomAdapter::CollectReward() {
-    if (_rewardsLeft.empty()) {
+    if (!PayNextReward())
         Log::Error("The chest room has no reward left to pay");
-    } else {
-        const RewardInfo reward = _rewardsLeft.front();
-        _rewardsLeft.erase(_rewardsLeft.begin());
-        switch (reward.UpgradeKind) {
-        case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
-        case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
-        case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
-        case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;
-        }
-    }
     if (_chestRoomView)
         _chestRoomView->OnChestOpened();
+}
+
+bool ChestRoomAdapter::PayNextReward() {
+    if (_rewardsLeft.empty())
+        return false;
+    const RewardInfo reward = _rewardsLeft.front();
+    _rewardsLeft.erase(_rewardsLeft.begin());
+    Pay(reward);
+    // Paid and no longer owed, in the same frame, so that the two are stored together.
+    _owed = std::max(0, _owed - 1);
+    StoreOwed();
+    return true;
+}
+
+void ChestRoomAdapter::Pay(const RewardInfo& reward) {
+    switch (reward.UpgradeKind) {
+    case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
+    case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
+    case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
+    case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;
+    }
+}
+
+void ChestRoomAdapter::OweNextReward() {
+    _owed = std::min(_owed + 1, static_cast<int>(_rewardsLeft.size()));
+    StoreOwed();
+}
+
+void ChestRoomAdapter::StoreOwed() const {
+    if (_owed == 0) {
+        Preferences::Delete(OwedKey);
+        return;
+    }
+    OwedRewards owed;
+    for (int i = 0; i < _owed; ++i)
+        owed.rewards.push_back({_rewardsLeft[static_cast<std::size_t>(i)].Amount,
+                                _rewardsLeft[static_cast<std::size_t>(i)].UpgradeKind});
+    Preferences::SetString(OwedKey, WriteRecord(owed));
+}
+
+void ChestRoomAdapter::PayOwedRewards() {
+    if (!Preferences::Has(OwedKey))
+        return;
+    OwedRewards owed;
+    try {
+        ReadRecord(Preferences::GetString(OwedKey), OwedKey, owed);
+    } catch (const std::exception& error) {
+        Log::Error("The chest room's unpaid rewards can't be read and are dropped: {}", error.what());
+        owed.rewards.clear();
+    }
+    for (const OwedReward& reward : owed.rewards) {
+        // A stored amount is taken as far as it is sane.
+        Pay({nullptr, std::clamp(reward.Amount, 0, MaxOwedAmount), reward.UpgradeKind});
+        Log::Info("A chest of the room opened before the game stopped pays now: {} {}", reward.Amount,
+                  EnumName(reward.UpgradeKind));
+    }
+    Preferences::Delete(OwedKey);
 }
 
 UpgradeEnum ChestRoomAdapter::GetNextUpgradeToUnlock() const {
@@ -197,6 +278,7 @@ UpgradeEnum ChestRoomAdapter::GetNextUpgradeToUnlock() const {
 }
 
 void ChestRoomAdapter::InitRewards() {
+    _owed = 0;
     if (_chestRoomView)
         _chestRoomView->keysUsed = 0;
     const UpgradeEnum best = GetNextUpgradeToUnlock();

@@ -69,10 +69,22 @@ public:
     void OnRVClicked();
     void OnComplete(bool success);
 
+    /// The preference that holds the rewards of chests opened and not yet paid, so that a game stopped in
+    /// the room pays them at its next start.
+    static constexpr std::string_view OwedKey = "Lumo_ChestRoom_Owed";
+
     /// The reward the next opened chest pays, if any is left.
     std::optional<RewardInfo> NextReward() const;
+    /// A key has opened one more chest: its reward is owed from now on, stored until it is paid.
+    void OweNextReward();
+    /// Pays what a stopped game left owed, and forgets it.
+    static void PayOwedRewards();
     /// Pays the next reward, drops it and lets the view decide what follows.
     void CollectReward();
+    /// Pays the next reward and drops it; false when none is left.
+    bool PayNextReward();
+    /// Gives one reward: coins, or a level of an upgrade.
+    static void Pay(const RewardInfo& reward);
     /// The upgrade that the best reward gives, from the stored classic upgrade levels.
     UpgradeEnum GetNextUpgradeToUnlock() const;
     const RewardInfo& BestReward() const { return _bestReward; }
@@ -80,6 +92,8 @@ public:
     const std::vector<RewardInfo>& RewardsLeft() const { return _rewardsLeft; }
 
 private:
+    /// Stores the rewards of the chests opened and not yet paid.
+    void StoreOwed() const;
     void InitRewards();
 
     Ref<CanvasGroup> _canvasGroup;
@@ -87,6 +101,8 @@ private:
     Ref<Node> _rvButton;
     Ref<Node> _noThanksButton;
     std::vector<RewardInfo> _defaultRewards;
+    // The first of `_rewardsLeft` that keys have opened and that are not paid yet.
+    int _owed = 0;
     RewardInfo _defaultBestReward;
     RewardSprite _guysUpgradeIcon;
     Ref<SkipitDisplay> _skipitDisplay;

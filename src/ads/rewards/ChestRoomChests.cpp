@@ -117,6 +117,7 @@ void Chest::SetUp(float delay, ChestRoomView& view) {
     if (_chestVisual)
         _chestVisual->SetUp(delay);
     isOpen = false;
+    _paid = false;
 }
 
 void Chest::OnClick() {
@@ -137,9 +138,24 @@ void Chest::OpenChest() {
 }
 
 void Chest::ChestOpened() {
+    // Paid once, also when the room paid it early on closing and the clip's event comes after.
+    if (!AwaitsReward())
+        return;
+    _paid = true;
     if (_chestRoomView)
         _chestRoomView->OpenChest(*this);
     ShowContent(content);
+}
+
+void Chest::PayNow() {
+    if (!AwaitsReward())
+        return;
+    _paid = true;
+    if (ChestRoomAdapter* adapter = ChestRoomAdapter::Instance())
+        if (std::optional<ChestRoomAdapter::RewardInfo> reward = adapter->NextReward()) {
+            content = *reward;
+            adapter->PayNextReward();
+        }
 }
 
 void Chest::ShowContent(const ChestRoomAdapter::RewardInfo& reward) {
@@ -194,6 +210,12 @@ bool ChestArea::IsChestAvailable() const {
         if (chest && !chest->isOpen)
             return true;
     return false;
+}
+
+void ChestArea::PayOpeningChests() {
+    for (const Ref<Chest>& chest : _chests)
+        if (chest)
+            chest->PayNow();
 }
 
 void ChestArea::Clean() {

@@ -73,6 +73,10 @@ public:
     void OpenChest();
     /// The opening has ended: the reward is picked, paid and revealed.
     void ChestOpened();
+    /// Whether a key was spent on the chest and its reward is still to pay.
+    bool AwaitsReward() const { return isOpen && !_paid; }
+    /// Pays the chest's reward now, for a room that closes while the chest is still opening.
+    void PayNow();
     void ShowContent(const ChestRoomAdapter::RewardInfo& reward);
     void Clean();
     void SetUpRewardVisual(const ChestRoomAdapter::RewardInfo& reward) { content = reward; }
@@ -88,6 +92,8 @@ private:
     Ref<ChestHidder> _chestHidder;
     Ref<Button> _button;
     Ref<ChestRoomView> _chestRoomView;
+    /// The chest's reward has been paid in this opening of the room.
+    bool _paid = false;
 };
 
 /// Sits on a chest's animated node, where the opening clip's closing event lands.
@@ -111,6 +117,8 @@ public:
     /// Makes the grid hold at least n chests and closes every one.
     void FillGrid(int n, ChestRoomView& view);
     bool IsChestAvailable() const;
+    /// Pays every chest that a key opened and whose opening hasn't ended.
+    void PayOpeningChests();
     void Clean();
     bool isInitialized() const { return !_chests.empty(); }
 

@@ -1,5 +1,6 @@
 #include "ads/rewards/ChestRoomView.h"
 
+#include "ads/ChestRoomKeysManager.h"
 #include "ads/rewards/ChestRoomAdapter.h"
 #include "ads/rewards/ChestRoomChests.h"
 #include "ads/rewards/ChestRoomKeys.h"
@@ -62,8 +63,21 @@ void ChestRoomView::FillUpKeys() {
 }
 
 void ChestRoomView::UseAKey(Chest& chest) {
-    if (_keyArea && _keyArea->UseAKey())
-        chest.OpenChest();
+    if (!_keyArea || !_keyArea->UseAKey())
+        return;
+    // Owed and spent in one frame, so that a game stopped now pays this chest at its next start.
+    if (ChestRoomAdapter* adapter = ChestRoomAdapter::Instance())
+        adapter->OweNextReward();
+    ChestRoomKeysManager::SpendKey();
+    chest.OpenChest();
+}
+
+int ChestRoomView::UsableKeys() const {
+    int usable = 0;
+    if (_keyArea)
+        for (const Ref<KeyVisual>& key : _keyArea->Keys())
+            usable += key && key->isKeyEnable;
+    return usable;
 }
 
 void ChestRoomView::OpenChest(Chest& chest) {

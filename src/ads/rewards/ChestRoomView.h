@@ -46,6 +46,8 @@ public:
     void OnOpen();
     /// Makes `keysMax` keys usable, adding keys only where too few exist.
     void FillUpKeys();
+    /// The keys of the row that can still open a chest.
+    int UsableKeys() const;
     /// Spends a key on the chest and opens it, when a key is usable.
     void UseAKey(Chest& chest);
     /// The chest's lid is up: picks and pays its reward.

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 
 namespace fortsack {
 
@@ -41,7 +42,8 @@ void AirplaneControl::checkConnection() {
 }
 
 void AirplaneControl::Update() {
-    if (Device::Get().IsDebugBuild()) {
+    // A tester's keys, unless they are being typed into a field.
+    if (Device::Get().IsDebugBuild() && !Ui::Focused()) {
         for (const char key : Input::TypedText()) {
             if (key == ShowKey)
                 SetShown(true);

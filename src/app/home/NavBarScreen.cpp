@@ -1,5 +1,6 @@
 #include "app/home/NavBarScreen.h"
 
+#include "ads/VexaAdManager.h"
 #include "app/home/NavBarButton.h"
 #include "engine/content/Registered.h"
 #include "engine/scene/Node.h"
@@ -56,11 +57,12 @@ void NavBarScreen::HideNavBar() {
 }
 
 void NavBarScreen::bannerShow() {
-    GetNode().Get<UiRect>().SetPosition({0, BannerHeight});
+    // On "huawei" the bar rises by the banner's own height instead.
+    Util::bannerShow(&GetNode().Get<UiRect>(), BannerHeight, 0, 0);
 }
 
 void NavBarScreen::bannerClose() {
-    GetNode().Get<UiRect>().SetPosition({0, 0});
+    Util::bannerClose(&GetNode().Get<UiRect>(), 0, 0);
 }
 
 bool NavBarScreen::IsBarShown() const {

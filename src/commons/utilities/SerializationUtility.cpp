@@ -13,13 +13,13 @@ std::string PathOf(std::string_view fileName) {
 std::optional<std::string> ReadFile(std::string_view fileName) {
     std::optional<std::string> bytes;
     try {
-        bytes = Device::Get().DataDisk().Read(PathOf(fileName));
+        // The size is checked before anything is read.
+        bytes = Device::Get().DataDisk().Read(PathOf(fileName), MaxFileSize);
+    } catch (const Disk::Unusable& error) {
+        LogUnreadable(fileName, std::string("it is too large for a record, or no file: ") + error.what());
+        return std::nullopt;
     } catch (const std::exception& error) {
         LogUnreadable(fileName, error.what());
-        return std::nullopt;
-    }
-    if (bytes && bytes->size() > MaxFileSize) {
-        LogUnreadable(fileName, "it is too large for a record");
         return std::nullopt;
     }
     return bytes;

@@ -29,4 +29,31 @@ std::string TypeName(std::type_index type) {
     return Demangled(type.name());
 }
 
+namespace {
+
+std::string Shortened(std::string name) {
+    // The last qualifier outside any template's brackets.
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if (name[at] == '<')
+            ++depth;
+        else if (name[at] == '>')
+            --depth;
+        else if (depth == 0 && name.compare(at, 2, "::") == 0)
+            start = at + 2;
+    }
+    return name.substr(start);
+}
+
+} // namespace
+
+std::string ShortTypeName(const std::type_info& type) {
+    return Shortened(TypeName(type));
+}
+
+std::string ShortTypeName(std::type_index type) {
+    return Shortened(TypeName(type));
+}
+
 } // namespace fortsack

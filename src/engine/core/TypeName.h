@@ -15,4 +15,9 @@ std::string TypeName() {
     return TypeName(typeid(T));
 }
 
+/// The name alone, without any namespace or enclosing class: "Game::GameInstaller" is "GameInstaller", and
+/// a template keeps its arguments as they are.
+std::string ShortTypeName(const std::type_info& type);
+std::string ShortTypeName(std::type_index type);
+
 } // namespace fortsack

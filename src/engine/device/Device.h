@@ -60,7 +60,8 @@ public:
     virtual void SetClipboard(std::string text) = 0;
     /// Asks the system to show a page; false when nothing will.
     virtual bool OpenUrl(const std::string& url) = 0;
-    /// The folder that keeps the player's data, ending in '/'.
+    /// The folder that keeps the player's data, ending in '/'; empty when there is none, and then the game
+    /// keeps nothing and `DataDisk()` is `Disk::None()`.
     virtual std::string DataDirectory() const = 0;
     /// The file calls that keep the player's data in `DataDirectory()`.
     virtual Disk& DataDisk();

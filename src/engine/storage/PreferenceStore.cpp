@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace fortsack {
 
@@ -36,7 +37,7 @@ Json FloatToJson(float value) {
     return wide;
 }
 
-float FloatFromJson(const Json& value) {
+std::optional<float> FloatFromJson(const Json& value) {
     if (value.is_number())
         return static_cast<float>(value.get<double>());
     if (value.is_string()) {
@@ -48,16 +49,56 @@ float FloatFromJson(const Json& value) {
         if (word == NegativeInfinity)
             return -std::numeric_limits<float>::infinity();
     }
-    throw std::invalid_argument("a float is " + value.dump());
+    return std::nullopt;
 }
 
-const Json* Section(const Json& document, const char* name) {
-    const auto found = document.find(name);
-    if (found == document.end())
-        return nullptr;
-    if (!found->is_object())
-        throw std::invalid_argument(std::string("\"") + name + "\" is no object");
-    return &*found;
+// A whole number, also when it was written with a point (3.0), within the range of an int.
+std::optional<int> IntFromJson(const Json& value) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::numeric_limits<int>::max()
+                                       : value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                             value.get<std::int64_t>() > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(value.get<std::int64_t>());
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
+            number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+// What a value is, for a message: never the value itself, which may be huge.
+const char* KindOf(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::string: return "a text";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::null: return "null";
+    case Json::value_t::number_float: return "a number";
+    default: return "a whole number out of range";
+    }
+}
+
+// The document's parts below this depth are nothing a preference file holds; deeper ones stop the parse
+// before anything walks them recursively.
+constexpr int DeepestNesting = 8;
+
+Json ParseBounded(std::string_view text) {
+    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting)
+            throw std::invalid_argument("it is nested more than " + std::to_string(DeepestNesting) + " deep");
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth);
+    } catch (const Json::exception& error) {
+        throw std::invalid_argument(error.what());
+    }
 }
 
 } // namespace
@@ -120,15 +161,23 @@ void PreferenceStore::Load() {
 std::optional<PreferenceStore::Values> PreferenceStore::TryRead(const std::string& path) {
     std::optional<std::string> text;
     try {
-        text = _disk.Read(path);
+        text = _disk.Read(path, MaxFileBytes);
+    } catch (const Disk::Unusable& error) {
+        Log::Error("{} is damaged ({}); it is set aside", path, error.what());
+        SetAside(path);
+        return std::nullopt;
     } catch (const std::system_error& error) {
         Log::Error("Preferences can't be read: {}", error.what());
         return std::nullopt;
     }
     if (!text)
         return std::nullopt;
+    std::vector<std::string> problems;
     try {
-        return Parse(*text);
+        Values values = Parse(*text, &problems);
+        for (const std::string& problem : problems)
+            Log::Error("{}: {}", path, problem);
+        return values;
     } catch (const std::exception& error) {
         Log::Error("{} is damaged ({}); it is set aside", path, error.what());
         SetAside(path);
@@ -167,32 +216,52 @@ std::string PreferenceStore::Format(const Values& values) {
     return document.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
 }
 
-PreferenceStore::Values PreferenceStore::Parse(std::string_view text) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw std::invalid_argument(error.what());
-    }
+PreferenceStore::Values PreferenceStore::Parse(std::string_view text, std::vector<std::string>* problems) {
+    const Json document = ParseBounded(text);
     if (!document.is_object())
         throw std::invalid_argument("the file holds no object");
 
-    Values values;
-    if (const Json* ints = Section(document, "int"))
-        for (const auto& [key, value] : ints->items()) {
-            if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                value.get<std::int64_t>() > std::numeric_limits<int>::max())
-                throw std::invalid_argument("\"" + key + "\" is no int");
-            values[key] = value.get<int>();
+    const auto tell = [problems](std::string problem) {
+        if (problems)
+            problems->push_back(std::move(problem));
+    };
+    // Each section, and each value in it, that is not what it should be is left out alone.
+    const auto section = [&](const char* name) -> const Json* {
+        const auto found = document.find(name);
+        if (found == document.end())
+            return nullptr;
+        if (!found->is_object()) {
+            tell(std::string("\"") + name + "\" is " + KindOf(*found) + ", where the " + name +
+                 " values belong; they are left out");
+            return nullptr;
         }
-    if (const Json* floats = Section(document, "float"))
-        for (const auto& [key, value] : floats->items())
-            values[key] = FloatFromJson(value);
-    if (const Json* strings = Section(document, "string"))
+        return &*found;
+    };
+    const auto wrong = [&](const std::string& key, const Json& value, const char* kind) {
+        tell("\"" + key + "\" is " + KindOf(value) + ", where " + kind + " belongs; it is left out");
+    };
+
+    Values values;
+    if (const Json* ints = section("int"))
+        for (const auto& [key, value] : ints->items()) {
+            if (const std::optional<int> number = IntFromJson(value))
+                values[key] = *number;
+            else
+                wrong(key, value, "a whole number");
+        }
+    if (const Json* floats = section("float"))
+        for (const auto& [key, value] : floats->items()) {
+            if (const std::optional<float> number = FloatFromJson(value))
+                values[key] = *number;
+            else
+                wrong(key, value, "a number");
+        }
+    if (const Json* strings = section("string"))
         for (const auto& [key, value] : strings->items()) {
-            if (!value.is_string())
-                throw std::invalid_argument("\"" + key + "\" is no string");
-            values[key] = value.get<std::string>();
+            if (value.is_string())
+                values[key] = value.get<std::string>();
+            else
+                wrong(key, value, "a text");
         }
     return values;
 }

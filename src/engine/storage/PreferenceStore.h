@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace fortsack {
 
@@ -23,6 +24,8 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     static constexpr std::string_view FileName = "Preferences.json";
+    /// A file larger than this is taken for damaged, unread.
+    static constexpr std::size_t MaxFileBytes = 8 << 20;
     /// The shortest wait before a failed write is tried again by `Commit`, in seconds.
     static constexpr double RetryInterval = 1;
     /// The shortest time between two writes, in seconds, unless a flush hurries them: a game that changes a
@@ -53,8 +56,9 @@ public:
 
     /// The text of the file for these values. Floats keep their exact value, whatever the locale.
     static std::string Format(const Values& values);
-    /// Throws `std::invalid_argument` when the text is no such file.
-    static Values Parse(std::string_view text);
+    /// Throws `std::invalid_argument` when the text is no such file. A value of the wrong kind is left out
+    /// alone, and said in `problems`; a whole number written with a point (3.0) still counts as one.
+    static Values Parse(std::string_view text, std::vector<std::string>* problems = nullptr);
 
 private:
     void Load();

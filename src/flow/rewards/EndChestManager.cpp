@@ -1,5 +1,6 @@
 #include "flow/rewards/EndChestManager.h"
 
+#include "app/KvPlayerData.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,8 @@ float EndChestManager::PercentProgress() {
 
 void EndChestManager::AddExp(float quantity) {
     EndChestManager& manager = Instance();
-    manager.lastIsLevelUp = false;
+    // A chest that a stopped game never opened is still offered.
+    manager.lastIsLevelUp = Preferences::Has(OwedKey) && Preferences::GetInt(OwedKey, 0) == 0;
     const float xp = Preferences::GetFloat(XpKey, 0) + quantity;
     const float required = XpRequired();
     if (required <= xp) {
@@ -49,6 +51,8 @@ void EndChestManager::LevelUp(float restXp) {
     EndChestManager& manager = Instance();
     Preferences::SetFloat(XpKey, restXp);
     Preferences::SetInt(LevelKey, Preferences::GetInt(LevelKey, 0) + 1);
+    // Stored with the new level, in the same frame: the chest is owed from now until it is paid.
+    Preferences::SetInt(OwedKey, 0);
     manager.OnLevelUp(restXp);
     manager.lastIsLevelUp = true;
 }
@@ -61,7 +65,29 @@ int EndChestManager::GetReward(bool usedRV) {
         Log::Error("End chest level {} has no rewards", Preferences::GetInt(LevelKey, 0) - 1);
         return 0;
     }
-    return usedRV ? rewarder->GetRvRewardAmount() : rewarder->GetRewardAmount();
+    const int amount = usedRV ? rewarder->GetRvRewardAmount() : rewarder->GetRewardAmount();
+    if (Preferences::Has(OwedKey))
+        Preferences::SetInt(OwedKey, std::max(amount, 0));
+    return amount;
+}
+
+void EndChestManager::Paid() {
+    Preferences::Delete(OwedKey);
+}
+
+void EndChestManager::Restore() {
+    if (!Preferences::Has(OwedKey))
+        return;
+    // No chest pays more than this; a larger stored amount was not written by the game.
+    constexpr int MostOwed = 100000;
+    const int owed = Preferences::GetInt(OwedKey, 0);
+    if (owed > 0) {
+        Log::Info("The end chest's {} gems, drawn before the game stopped, are paid now", owed);
+        KvPlayerData::coins(KvPlayerData::coins() + std::min(owed, MostOwed));
+        Paid();
+        return;
+    }
+    Log::Info("The end chest that the game stopped before opening is offered at the next won level");
 }
 
 template class Registered<EndChestManager>;

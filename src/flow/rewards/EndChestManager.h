@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view Path = "UI/Rewards/EndChestManager";
     static constexpr std::string_view XpKey = "End_Chest_Xp";
     static constexpr std::string_view LevelKey = "End_Chest_Level";
+    /// Set while a levelled-up chest waits to be paid: 0 until its reward is drawn, then the gems it pays.
+    /// A game stopped meanwhile offers the chest again, or pays what was drawn, at its next start.
+    static constexpr std::string_view OwedKey = "End_Chest_Owed";
 
     void Describe(Fields& fields) override;
 
@@ -32,8 +35,14 @@ public:
     static void AddExp(float quantity);
     /// Starts the next chest level with some experience already in it.
     static void LevelUp(float restXp);
-    /// What the chest of the level just reached pays, drawn now; 0 when that level has no rewards.
+    /// What the chest of the level just reached pays, drawn now and owed until `Paid`; 0 when that level
+    /// has no rewards.
     static int GetReward(bool usedRV);
+    /// The drawn reward has been paid: nothing is owed any more.
+    static void Paid();
+    /// At the start of a game: pays a drawn reward that a stopped game left unpaid, or offers a chest that
+    /// it levelled up and never opened at the next won level.
+    static void Restore();
     /// Whether the last `AddExp` levelled the chest up.
     static bool LastIsLevelUp() { return Instance().lastIsLevelUp; }
     /// Marks the levelled-up chest as shown, so it is offered once.

@@ -120,6 +120,7 @@ void EndChestView::Open(Animator* chest, bool usedRV, int gems) {
                            if (GemUIAnimator* layer = GemUIAnimator::instance)
                                layer->Blast(gems);
                            KvPlayerData::coins(KvPlayerData::coins() + amount);
+                           EndChestManager::Paid();
                        },
                        true)
                        .SetTarget(*this);

@@ -300,7 +300,7 @@ Routine LeaderBoardScript::ShowRoutine() {
         _starParty->Show();
     co_await WaitSeconds(HapticAfter);
     Vibrate();
-    if (KvPlayerData::username().empty() && KvPlayerData::levelIndex() > NameAlertAfterLevel && _editButton)
+    if (!KvPlayerData::HasUsername() && KvPlayerData::levelIndex() > NameAlertAfterLevel && _editButton)
         _editButton->Play("Alert");
 }
 

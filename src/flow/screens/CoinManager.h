@@ -4,6 +4,8 @@
 
 namespace fortsack {
 
+class CurrencyData;
+class PlayerModel;
 class Text;
 
 /// The in-level coin counter, and the one place that banks a level's coins.
@@ -32,7 +34,13 @@ public:
     float multiplier = 1;
 
 private:
+    /// A gem taken on the track.
+    void CoinPickedUp();
+    void CurrencyChanged(const CurrencyData& currency);
+
     Ref<Text> _coinCounter;
+    /// The wallet listened to, so that the listener goes with this counter.
+    Ref<PlayerModel> _wallet;
 };
 
 } // namespace fortsack

@@ -1,5 +1,6 @@
 #include "flow/screens/GameOverScreen.h"
 
+#include "ads/QNAdInnerCore.h"
 #include "ads/VexaAdManager.h"
 #include "app/KvPlayerData.h"
 #include "engine/animation/Animator.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "flow/KvGameManager.h"
 #include "flow/screens/RunTexts.h"
+#include "services/LumoQuib.h"
 
 #include <fmt/format.h>
 
@@ -17,13 +19,16 @@ template class Registered<GameOverScreen>;
 
 namespace {
 constexpr const char* RetryScenario = "scenario_inter_2";
-}
+constexpr const char* NativeTag = "setting";
+constexpr const char* NativeScenario = "scenario_native_4";
+} // namespace
 
 void GameOverScreen::Describe(Fields& fields) {
     ViewScript::Describe(fields);
     fields("retryButton", _retryButton);
     fields("headingLabel", _headingLabel);
     fields("ribbonAnim", _ribbonAnim);
+    fields("fakeCP", _fakeCP);
     fields("defeatedImage", _defeatedImage);
     fields.Action("RestartButtonTapped", this, &GameOverScreen::RestartButtonTapped);
     fields.Action("destoryNative", this, &GameOverScreen::destoryNative);
@@ -40,12 +45,18 @@ void GameOverScreen::Show() {
         _retryButton->SetActive(false);
     if (_ribbonAnim)
         _ribbonAnim->Play("Bounce");
-    // Cross-promotion is not in this game, so the defeated picture always shows.
+    const auto tune = KvGameManager::gameGlobalsRemoteTune();
+    const bool crossPromo = tune && tune->crossPromoAtGameOver;
+    if (_fakeCP)
+        _fakeCP->SetActive(crossPromo);
+    if (crossPromo)
+        LumoQuib::ShowCrossPromo({}, {});
     if (_defeatedImage)
-        _defeatedImage->SetActive(true);
+        _defeatedImage->SetActive(!crossPromo);
     if (_headingLabel)
         _headingLabel->SetText(RunText("level-failed", "Level Failed"));
     RestartRoutine("GameOver_CR", GameOver_CR());
+    QNAdInnerCore::Instance().showNativeAd(NativeTag, NativeScenario);
 }
 
 void GameOverScreen::Hide() {
@@ -53,6 +64,7 @@ void GameOverScreen::Hide() {
     if (_retryButton)
         _retryButton->SetActive(false);
     ViewScript::Hide();
+    LumoQuib::HideCrossPromo();
 }
 
 Routine GameOverScreen::GameOver_CR() {
@@ -73,6 +85,7 @@ void GameOverScreen::RestartButtonTapped() {
 void GameOverScreen::destoryNative() {
     VexaAdManager::reportCustomEvent("click_next_level", fmt::format(R"({{"click_result":"0","level":"{}"}})",
                                                                      KvPlayerData::levelNumber()));
+    QNAdInnerCore::Instance().destoryNative(NativeTag);
 }
 
 } // namespace fortsack

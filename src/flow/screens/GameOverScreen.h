@@ -32,6 +32,8 @@ private:
     Ref<Node> _retryButton;
     Ref<Text> _headingLabel;
     Ref<Animator> _ribbonAnim;
+    /// Where a cross-promotion would stand, shown instead of the defeated picture when one is asked for.
+    Ref<Node> _fakeCP;
     Ref<Node> _defeatedImage;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "flow/KvGameManager.h"
+#include "flow/rewards/GemUIAnimator.h"
+#include "flow/upgrades/UpgradeScreen.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/level/idle/IdleTimer.h"
 
@@ -43,11 +45,21 @@ void GameScreen::SetButtons(bool restart, bool quit) {
         _quitButton->SetActive(quit);
 }
 
+void GameScreen::SetRestartButton(bool on) {
+    if (_restartButton)
+        _restartButton->SetActive(on);
+}
+
 void GameScreen::Show() {
     ViewScript::Show();
+    if (GemUIAnimator* gems = GemUIAnimator::instance)
+        gems->Show();
     if (_levelLabel)
         _levelLabel->SetText(fmt::format("第{}关", KvPlayerData::levelNumber()));
-    SetButtons(!KvGameManager::isSurvival, KvGameManager::isSurvival);
+    // Over the upgrade screen the restart would rebuild the level behind it.
+    const UpgradeScreen* upgrade = UpgradeScreen::view;
+    const bool upgradeShowing = upgrade && upgrade->active;
+    SetButtons(!KvGameManager::isSurvival && !upgradeShowing, KvGameManager::isSurvival);
 }
 
 void GameScreen::Hide() {

@@ -27,6 +27,7 @@ public:
     void ContinueButtonTapped();
     /// Shows or hides the restart and the quit button.
     void SetButtons(bool restart, bool quit);
+    void SetRestartButton(bool on);
 
 private:
     void AnnounceGameModeEnd();

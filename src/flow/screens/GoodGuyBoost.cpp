@@ -93,11 +93,11 @@ void GoodGuyBoostWithGems::Describe(Fields& fields) {
 
 void GoodGuyBoostWithGems::WhenEnabled() {
     const UnitsWithGemsSettings settings =
-        KvGameManager::UnitsWithGemsSettings().value_or(UnitsWithGemsSettings{});
+        KvGameManager::UnitsWithGemsSettings().value_or(UnitsWithGemsSettings{}).Checked();
     _amount = settings.amountOfUnits;
     if (Text* amount = _unitAmountText)
         amount->SetText("+" + std::to_string(_amount));
-    cost = settings.cost + KvPlayerData::levelIndex() * settings.costIncreasePerLevel;
+    cost = settings.CostAt(KvPlayerData::levelIndex());
     if (Text* price = _costText)
         price->SetText(std::to_string(cost));
     const bool affordable = KvPlayerData::coins() >= cost;

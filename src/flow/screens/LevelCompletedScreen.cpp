@@ -68,6 +68,7 @@ void LevelCompletedScreen::Describe(Fields& fields) {
     fields("levelText", _levelText);
     fields("collectedCoinsText", _collectedCoinsText);
     fields("ribbon", _ribbon);
+    fields("fakeCP", _fakeCP);
     fields.Action("NextButtonTapped", this, &LevelCompletedScreen::NextButtonTapped);
     fields.Action("destoryNative", this, &LevelCompletedScreen::destoryNative);
 }
@@ -119,6 +120,10 @@ void LevelCompletedScreen::Show() {
     if (LeaderBoardScript* board = _leaderBoard)
         board->Hide();
     CallAfter("DelayedShow", delay, [this] { DelayedShow(); });
+    if (_fakeCP) {
+        const auto tune = KvGameManager::gameGlobalsRemoteTune();
+        _fakeCP->SetActive(tune && tune->crossPromoAtLevelComplete);
+    }
 }
 
 void LevelCompletedScreen::Hide() {
@@ -138,6 +143,7 @@ void LevelCompletedScreen::InterstitialDone() {
         _totalGems->SetActive(true);
     if (_ribbon)
         _ribbon->GetNode().SetActive(true);
+    Log::Error("{}", RunText("level-x-completed", "{0} Level completed"));
     const std::string title =
         RunText("level-x-completed", "{0} Level completed", KvPlayerData::levelNumber());
     if (_levelText) {
@@ -199,6 +205,13 @@ void LevelCompletedScreen::CancelRV() {
     AdvanceLevel();
 }
 
+void LevelCompletedScreen::SettleWin() {
+    if (!_coinsBanked)
+        bonusMultiplier = 1;
+    SaveCoins();
+    AdvanceLevel();
+}
+
 void LevelCompletedScreen::SaveCoins() {
     // Banked once a screen: a late call after a cancel must not bank the level again.
     if (_coinsBanked)
@@ -223,6 +236,8 @@ void LevelCompletedScreen::SaveCoins() {
 }
 
 void LevelCompletedScreen::ShowLeaderboard() {
+    if (_fakeCP)
+        _fakeCP->SetActive(false);
     if (isTroopsLeaderBoard && _collectedGuysText)
         _collectedGuysText->GetNode().SetActive(true);
     if (BonusRVScript* picker = _bonusRV)

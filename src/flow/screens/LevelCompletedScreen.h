@@ -32,6 +32,9 @@ public:
     void CancelRV();
     /// The bonus video's end.
     void ShowRVResult(bool success);
+    /// Settles the win at once, for a run that leaves the screen before its timeline has: the coins are
+    /// banked without a bonus and the level moves on, each only if that hasn't happened yet.
+    void SettleWin();
     void NextButtonTapped();
     /// Reports the next-level click, for the control bound to it.
     void destoryNative();
@@ -70,6 +73,8 @@ private:
     Ref<Text> _levelText;
     Ref<Text> _collectedCoinsText;
     Ref<Animator> _ribbon;
+    /// Where another game's promotion would stand until the leaderboard takes the space.
+    Ref<Node> _fakeCP;
     bool _levelAdvanced = false;
     bool _coinsBanked = false;
 };

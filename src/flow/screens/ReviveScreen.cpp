@@ -1,6 +1,7 @@
 #include "flow/screens/ReviveScreen.h"
 
 #include "ads/AdsManager.h"
+#include "ads/QNAdInnerCore.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "flow/KvGameManager.h"
 #include "flow/screens/GameScreen.h"
 #include "gameplay/crowd/spawners/ReviveManager.h"
+#include "services/LumoQuib.h"
 
 #include <cmath>
 
@@ -20,6 +22,9 @@ namespace {
 constexpr const char* CountdownRoutine = "Countdown";
 constexpr const char* ReviveScenario = "scenario_rv_click_2";
 constexpr float HideAfterVideo = 1;
+constexpr const char* NativeTag = "revive";
+constexpr const char* NativeScenario = "scenario_native_2";
+constexpr const char* MiniNativeTag = "";
 } // namespace
 
 void ReviveScreen::Describe(Fields& fields) {
@@ -48,13 +53,21 @@ float ReviveScreen::TimeToRevive() {
 
 void ReviveScreen::Show() {
     ViewScript::Show();
+    if (GameScreen* game = GameScreen::view)
+        game->SetRestartButton(false);
     StopCountdown();
+    if (const auto tune = KvGameManager::gameGlobalsRemoteTune(); tune && tune->crossPromoAtGameOver)
+        LumoQuib::ShowCrossPromo({}, {});
     StartRoutine(CountdownRoutine, Countdown());
+    QNAdInnerCore::Instance().showNativeAd(NativeTag, NativeScenario);
 }
 
 void ReviveScreen::Hide() {
     StopCountdown();
     CancelCall("Hide");
+    if (GameScreen* game = GameScreen::view)
+        game->SetRestartButton(true);
+    LumoQuib::HideCrossPromo();
     ViewScript::Hide();
 }
 
@@ -76,6 +89,7 @@ Routine ReviveScreen::Countdown() {
     }
     alreadyUse = true;
     Hide();
+    QNAdInnerCore::Instance().destoryNative(NativeTag);
     if (KvGameManager* run = KvGameManager::instance)
         run->GameOver();
 }
@@ -89,6 +103,7 @@ void ReviveScreen::OnReviveClicked() {
         _adsManager->ShowRewardedVideo([this](bool success) { RVDone(success); }, ReviveScenario);
     else
         RVDone(false);
+    QNAdInnerCore::Instance().destoryNative(NativeTag);
 }
 
 void ReviveScreen::RVDone(bool success) {
@@ -98,6 +113,7 @@ void ReviveScreen::RVDone(bool success) {
             keeper->ReviveGuy(true);
         if (run)
             run->state = GameState::game;
+        QNAdInnerCore::Instance().ShowMiniNative(MiniNativeTag);
     } else if (run) {
         run->GameOver();
     }

@@ -102,8 +102,11 @@ void EditNameScript::Start() {
 }
 
 void EditNameScript::StartEdit() {
-    if (TextField* field = _field)
+    if (TextField* field = _field) {
         field->GetNode().SetActive(true);
+        // The keyboard comes up with the field, ready for the name.
+        field->Focus();
+    }
 }
 
 void EditNameScript::SaveField() {

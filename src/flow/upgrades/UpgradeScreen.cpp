@@ -16,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
+#include "flow/rewards/GemUIAnimator.h"
 #include "flow/rewards/LevelProgressScript.h"
 #include "flow/screens/GameScreen.h"
 #include "flow/screens/MainMenuScreen.h"
@@ -147,6 +148,8 @@ std::shared_ptr<Sprite> UpgradeScreen::DefenseSprite(int level) const {
 }
 
 void UpgradeScreen::Show() {
+    if (GemUIAnimator* gems = GemUIAnimator::instance)
+        gems->Show();
     if (_levelLabel)
         _levelLabel->SetText(RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
     if (GameScreen* game = GameScreen::view)
@@ -394,6 +397,11 @@ void UpgradeScreen::MainMenuButtonTapped() {
     // The run's menu takes the cleared track's place; its classic button builds the level again.
     if (MainMenuScreen* menu = MainMenuScreen::view)
         menu->Show();
+}
+
+void UpgradeScreen::HideNoAdsButton() {
+    if (Node* button = _noAdsButton)
+        button->SetActive(false);
 }
 
 } // namespace fortsack

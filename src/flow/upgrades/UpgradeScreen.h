@@ -45,6 +45,8 @@ public:
     /// The stored flag as it stands, without looking for an offer; false without a screen.
     static bool StoredShowButton() { return _showButton; }
 
+    /// The player has no ads any more: the offer to remove them goes.
+    void HideNoAdsButton();
     /// Recomputes the three buttons from the levels, coins and the video offer.
     void UpdateButtons();
 

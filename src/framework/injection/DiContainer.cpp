@@ -137,7 +137,7 @@ bool DiContainer::Has(const std::type_info& type, std::string_view id) const {
 Object& DiContainer::Get(const std::type_info& type, std::string_view id) const {
     if (const Entry* entry = id.empty() ? FindFirst(type) : FindWithId(type, id))
         return *entry->object;
-    const std::string prefix = GameLog::GetTagText(Tag) + TypeName(type);
+    const std::string prefix = GameLog::GetTagText(Tag) + ShortTypeName(type);
     if (!id.empty() && FindKey(_mapWithIds, std::type_index(type)) != _mapWithIds.end())
         throw BindingNotFoundError(prefix + " with id:" + std::string(id) + " not found in DiContainer");
     throw BindingNotFoundError(prefix + " not found in DiContainer");
@@ -154,7 +154,8 @@ std::vector<Object*> DiContainer::GetAll(const std::type_info& type) const {
             if (entry.IsAlive())
                 all.push_back(entry.object);
     if (all.empty())
-        throw BindingNotFoundError(GameLog::GetTagText(Tag) + TypeName(type) + " not found in DiContainer");
+        throw BindingNotFoundError(GameLog::GetTagText(Tag) + ShortTypeName(type) +
+                                   " not found in DiContainer");
     return all;
 }
 
@@ -190,7 +191,7 @@ void DiContainer::Inject(Object& object, bool raiseInjected) {
                 injection.assign(std::span(&found, 1));
             }
         } catch (const BindingNotFoundError&) {
-            GameLog::LogError(Tag, "Injection error in " + TypeName(typeid(object)));
+            GameLog::LogError(Tag, "Injection error in " + ShortTypeName(typeid(object)));
             throw;
         }
         injected = true;

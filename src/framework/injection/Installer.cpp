@@ -28,7 +28,7 @@ void AutoInjector::Wake() {
 }
 
 void Installer::Wake() {
-    const std::string name = TypeName(typeid(*this));
+    const std::string name = ShortTypeName(typeid(*this));
     GetNode().name = "#" + name + "#";
     ProjectContext::Instance().TryInit();
     _diContainer = &ProjectContext::Instance().GetDiContainer();
@@ -92,7 +92,7 @@ void Installer::WhenDestroyed() {
     }
     _registryList.clear();
     _owned.clear();
-    GameLog::Log(Tag, TypeName(typeid(*this)) + " disposed");
+    GameLog::Log(Tag, ShortTypeName(typeid(*this)) + " disposed");
 }
 
 void Installer::BindObject(Object& object, std::string id) {

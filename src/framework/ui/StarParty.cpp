@@ -7,6 +7,7 @@
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 
 #include <cmath>
@@ -59,6 +60,8 @@ void StarParty::Show() {
         return;
     if (audioSource)
         audioSource->Play();
+    // A party shown as its screen comes up has not been laid out yet, and its outline would have no size.
+    Ui::LayOut();
     // Particles move in the parent's canvas units, which the canvas itself scales to the view.
     constexpr float canvasScale = 1;
     for (int index = 0; index < amount; ++index) {

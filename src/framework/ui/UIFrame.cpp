@@ -165,7 +165,7 @@ void UIFrame::AddScreenInfo(UILayer* layer, const ScreenInfo& screenInfo) {
 void UIFrame::RemoveScreenInfo(std::type_index type) {
     UILayer* layer = GetLayerByScreenType(type);
     if (!layer) {
-        GameLog::LogError(Tag, "Layer not found for the screen type of " + TypeName(type));
+        GameLog::LogError(Tag, "Layer not found for the screen type of " + ShortTypeName(type));
         return;
     }
     layer->RemoveScreenInfo(type);
@@ -182,7 +182,7 @@ UILayer* UIFrame::GetLayerByScreenType(std::type_index type) const {
     if (const auto found = _layersByScreenType.find(type);
         found != _layersByScreenType.end() && found->second)
         return found->second.Get();
-    GameLog::LogError(Tag, "No screen of type '" + TypeName(type) + "' found");
+    GameLog::LogError(Tag, "No screen of type '" + ShortTypeName(type) + "' found");
     return nullptr;
 }
 

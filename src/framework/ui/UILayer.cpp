@@ -44,7 +44,7 @@ void UILayer::AddScreenInfo(const ScreenInfo& screenInfo) {
     }
     const std::type_index type = screen->ScreenType();
     if (Find(type)) {
-        GameLog::LogError(Tag, "Screen " + TypeName(type) + " already added to the layer!");
+        GameLog::LogError(Tag, "Screen " + ShortTypeName(type) + " already added to the layer!");
         return;
     }
     Entry& entry = _entries.emplace_back(Entry{type, screenInfo, nullptr, nullptr});
@@ -72,6 +72,7 @@ UIScreenBase& UILayer::CreateScreen(Entry& entry) {
         copy.SetActive(false);
     UIScreenBase& screen = copy.Get<UIScreenBase>();
     entry.instance = screen;
+    entry.injected = false;
     // Made screens sit at the end of the layer in the order of their entries, above the blocker.
     for (const Entry& each : _entries)
         if (UIScreenBase* made = each.instance)
@@ -95,9 +96,12 @@ UIScreenBase* UILayer::OpenScreen(std::type_index type, std::shared_ptr<IScreenP
         return nullptr;
     }
     UIScreenBase* screen = entry->instance;
-    if (!screen) {
+    if (!screen)
         screen = &CreateScreen(*entry);
-        // Made after its scene was installed, so nothing else fills its injected fields.
+    // No installer's scan reaches the frame's screens: one made on demand is given its services as it is
+    // made, and one made with the frame, before the project's services were bound, as it first opens.
+    if (!entry->injected) {
+        entry->injected = true;
         try {
             InjectionExtensions::Inject(screen->GetNode());
         } catch (const std::exception& error) {

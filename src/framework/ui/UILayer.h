@@ -61,6 +61,8 @@ private:
         Ref<UIScreenBase> instance;
         /// Set while a transition of the instance holds an input block; cleared when the block is let go.
         std::shared_ptr<bool> pendingBlock;
+        /// Whether the instance has been given its services.
+        bool injected = false;
     };
 
     bool IsPopup() const { return _layerInfo.layerType == LayerType::Popup; }

@@ -392,6 +392,12 @@ void AdSdk::StartShowing(Showing what, std::string tag) {
     _showingTag = std::move(tag);
     const double length = what == Showing::Rewarded ? RewardedSeconds : InterstitialSeconds;
     _showingEnds = _now + (_outcome == AdOutcome::Skip ? SkipDelay : length);
+    // A full-screen ad takes the banners down with it; the game asks for them again once it has closed.
+    if (_nativeBannerShowing)
+        RecordView("native_banner", false);
+    if (_bannerShowing)
+        RecordView("banner", false);
+    _nativeBannerShowing = _bannerShowing = false;
     _viewsStale = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace fortsack {
 namespace {
 
@@ -91,19 +93,32 @@ bool Database::HasTables() {
     }
 }
 
-std::string Database::Problem(const std::vector<std::string>& tables) {
+std::string Database::Problem(const std::vector<std::string>& tables, Database& reference) {
     try {
         const std::vector<Row> check = Query("PRAGMA quick_check");
         const std::string verdict = check.empty() || check.front().empty() ? "" : Text(check.front().front());
         if (verdict != "ok")
             return verdict.empty() ? "it fails its check" : verdict;
-        for (const std::string& table : tables)
-            if (Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).empty())
+        for (const std::string& table : tables) {
+            const std::vector<std::string> columns = Columns(table);
+            if (columns.empty())
                 return "it has no table " + table;
+            for (const std::string& wanted : reference.Columns(table))
+                if (std::find(columns.begin(), columns.end(), wanted) == columns.end())
+                    return "its table " + table + " has no column " + wanted;
+        }
     } catch (const DatabaseError& error) {
         return error.what();
     }
     return {};
+}
+
+std::vector<std::string> Database::Columns(const std::string& table) {
+    std::vector<std::string> names;
+    for (const Row& row : Query("SELECT name FROM pragma_table_info(?)", {table}))
+        if (!row.empty())
+            names.push_back(Text(row.front()));
+    return names;
 }
 
 std::int64_t Database::Integer(const Value& value) {

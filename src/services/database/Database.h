@@ -39,8 +39,11 @@ public:
     std::vector<Row> Query(std::string_view sql, std::initializer_list<Value> parameters = {});
     /// Whether the file holds at least one table.
     bool HasTables();
-    /// What is wrong with the file, as a database that should hold these tables; empty when nothing is.
-    std::string Problem(const std::vector<std::string>& tables);
+    /// What is wrong with the file, as a database that should hold these tables with at least the columns
+    /// that they have in `reference`; empty when nothing is.
+    std::string Problem(const std::vector<std::string>& tables, Database& reference);
+    /// The names of the table's columns, in order; none when there is no such table.
+    std::vector<std::string> Columns(const std::string& table);
 
     /// The row's column as a number; 0 for a null or a text.
     static std::int64_t Integer(const Value& value);

@@ -154,14 +154,16 @@ LocalDB::DBInfo LocalDB::MakeInfo(std::string_view filename, std::vector<std::st
 }
 
 bool LocalDB::CopyToPersistent(DBInfo& info, bool replaceExisting) {
+    if (Device::Get().DataDirectory().empty())
+        return false;
     Disk& disk = Device::Get().DataDisk();
     try {
         if (replaceExisting)
             disk.Remove(info.persistentPath);
         if (disk.Exists(info.persistentPath)) {
-            // A file damaged by a failing disk, or left without its tables, is built again; what was in it
-            // is kept beside it.
-            const std::string problem = Database(info.persistentPath).Problem(info.tables);
+            // A file damaged by a failing disk, or left without the tables and columns that the packaged
+            // copy has, is built again; what was in it is kept beside it.
+            const std::string problem = Database(info.persistentPath).Problem(info.tables, *Reference(info));
             if (problem.empty()) {
                 Log::Info("{}: db was found in {}", info.filename, info.persistentPath);
                 return true;
@@ -217,10 +219,22 @@ void LocalDB::SetAside(const DBInfo& info, std::string_view problem) {
 
 void LocalDB::Open(DBInfo& info) {
     try {
-        info.connection = std::make_unique<Database>(info.persistentPath);
+        // Without a data directory nothing is kept: the packaged copy serves this run from memory.
+        info.connection = Device::Get().DataDirectory().empty()
+                              ? Reference(info)
+                              : std::make_unique<Database>(info.persistentPath);
     } catch (const std::exception& error) {
         Log::Error("MySQL error: {}", error.what());
     }
+}
+
+std::unique_ptr<Database> LocalDB::Reference(const DBInfo& info) {
+    const std::shared_ptr<DatabaseScript> script = Content::Find<DatabaseScript>(info.streamingPath);
+    if (!script || script->Sql().empty())
+        throw DatabaseError("there is no packaged copy at " + info.streamingPath);
+    auto database = std::make_unique<Database>(":memory:");
+    database->ExecuteScript(script->Sql());
+    return database;
 }
 
 std::optional<std::vector<Database::Row>> LocalDB::Run(DBInfo& info, std::string_view sql,

@@ -89,6 +89,8 @@ private:
     /// Renames a damaged file to a name nothing has used, and says so.
     static void SetAside(const DBInfo& info, std::string_view problem);
     static void Open(DBInfo& info);
+    /// The packaged copy, built in memory. Throws `DatabaseError` when it can't be.
+    static std::unique_ptr<Database> Reference(const DBInfo& info);
 
     /// The rows, or none with the error logged.
     static std::optional<std::vector<Database::Row>>

@@ -38,7 +38,7 @@ void FileOnDiskSaver::OnSave(std::string_view saveKey, std::string_view rawSave)
 }
 
 std::optional<std::string> FileOnDiskSaver::OnTryLoad(std::string_view saveKey) {
-    return Device::Get().DataDisk().Read(PathOf(saveKey));
+    return Device::Get().DataDisk().Read(PathOf(saveKey), MaxRecordBytes);
 }
 
 void FileOnDiskSaver::OnClear(std::string_view saveKey) {

@@ -34,6 +34,10 @@ protected:
 /// Keeps each record as a file named after its key, without extension, in the player's data directory. A
 /// write replaces the file in one step, so a crash leaves the old record or the new one, never a mix.
 class FileOnDiskSaver final : public Saver {
+public:
+    /// A stored record larger than this is not read.
+    static constexpr std::size_t MaxRecordBytes = 8 << 20;
+
 protected:
     void OnSave(std::string_view saveKey, std::string_view rawSave) override;
     std::optional<std::string> OnTryLoad(std::string_view saveKey) override;

@@ -4,7 +4,10 @@
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/UiRect.h"
 
 namespace fortsack {
 namespace {
@@ -40,6 +43,24 @@ TEST_F(AirplaneControlTest, LosingTheConnectionLaterShowsTheNotice) {
     virtualDevice->SetReachable(false);
     RunFrames(1);
     EXPECT_TRUE(Shown(notice));
+}
+
+TEST_F(AirplaneControlTest, ATestersKeysShowAndHideTheNoticeUnlessTypedIntoAField) {
+    virtualDevice->SetDebugBuild(true);
+    Node& notice = Notice();
+    Input::QueueText("o");
+    RunFrames(1);
+    EXPECT_TRUE(Shown(notice));
+    Input::QueueText("p");
+    RunFrames(1);
+    EXPECT_FALSE(Shown(notice));
+
+    Node& box = Node::Create("Name", &notice);
+    box.Add<UiRect>();
+    box.Add<TextField>().Focus();
+    Input::QueueText("o");
+    RunFrames(1);
+    EXPECT_FALSE(Shown(notice)) << "a name with an o in it is no command";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -56,7 +58,9 @@ protected:
 // Fails one kind of call, or every call after a count, with the error a full disk gives.
 class FailingDisk final : public Disk {
 public:
-    std::optional<std::string> Read(const std::string& path) override { return local.Read(path); }
+    std::optional<std::string> Read(const std::string& path, std::size_t limit) override {
+        return local.Read(path, limit);
+    }
     bool Exists(const std::string& path) override { return local.Exists(path); }
     void WriteAndSync(const std::string& path, std::string_view bytes) override {
         Step();
@@ -154,10 +158,35 @@ TEST(PreferenceFile, NumbersIgnoreTheLocale) {
     std::setlocale(LC_ALL, "C");
 }
 
-TEST(PreferenceFile, RefusesWhatItDidNotWrite) {
-    for (const char* text : {"", "{", "[]", R"({"int": {"a": 1.5}})", R"({"int": {"a": 3000000000}})",
-                             R"({"float": {"a": "x"}})", R"({"string": {"a": 1}})", R"({"int": []})"})
-        EXPECT_THROW(PreferenceStore::Parse(text), std::invalid_argument) << text;
+TEST(PreferenceFile, RefusesWhatIsNoPreferenceFile) {
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    const std::string deepValue = R"({"float": {"a": )" + deep + "}}";
+    for (const std::string& text : {std::string(), std::string("{"), std::string("[]"), deep, deepValue})
+        EXPECT_THROW(PreferenceStore::Parse(text), std::invalid_argument) << text.substr(0, 40);
+}
+
+// One value of the wrong kind is left out alone, and said; the rest of the file is kept.
+TEST(PreferenceFile, LeavesOutOnlyTheValuesOfTheWrongKind) {
+    const struct {
+        const char* text;
+        Values kept;
+        std::size_t problems;
+    } cases[] = {
+        {R"({"int": {"level": 3.0, "coins": 5}})", {{"level", 3}, {"coins", 5}}, 0},
+        {R"({"int": {"level": 1.5, "coins": 5}})", {{"coins", 5}}, 1},
+        {R"({"int": {"level": 3000000000, "coins": -2147483648}})",
+         {{"coins", std::numeric_limits<int>::min()}},
+         1},
+        {R"({"int": {"music_On": "on", "level": 2}, "float": {"r": 0.5}})", {{"level", 2}, {"r", 0.5f}}, 1},
+        {R"({"float": {"a": "x", "b": [1], "c": 2}})", {{"c", 2.f}}, 2},
+        {R"({"string": {"a": 1, "b": "x"}})", {{"b", std::string("x")}}, 1},
+        {R"({"int": [], "string": {"b": "x"}})", {{"b", std::string("x")}}, 1},
+    };
+    for (const auto& test : cases) {
+        std::vector<std::string> problems;
+        EXPECT_EQ(PreferenceStore::Parse(test.text, &problems), test.kept) << test.text;
+        EXPECT_EQ(problems.size(), test.problems) << test.text;
+    }
 }
 
 TEST_F(PreferenceStoreTest, KeepsThePreviousFileAsTheLastGoodCopy) {
@@ -320,6 +349,57 @@ TEST_F(PreferenceStoreTest, ADirectoryThatCantBeWrittenFailsWithoutLosingTheValu
     EXPECT_TRUE(store.IsFailing());
     EXPECT_EQ(std::get<int>(*store.Find("a")), 1);
     EXPECT_FALSE(errors.empty());
+}
+
+// What a meddler or a broken disk may leave where the file or its companions belong. None of it may hang,
+// exhaust or mislead the store: each is set aside or cleared away, the last good copy is read where the
+// file is unusable, and the next save lands in the data directory and nowhere else.
+TEST_F(PreferenceStoreTest, WhatIsPlantedInPlaceOfItsFilesIsSetAsideAndSavingGoesOn) {
+    const std::string outside = PathOf("outside");
+    const auto replaceFile = [&](const std::function<void()>& plant) {
+        return [&, plant] {
+            fs::remove(File());
+            plant();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        int levelRead;
+    } cases[] = {
+        {"a pipe as the file", replaceFile([&] { ASSERT_EQ(mkfifo(File().c_str(), 0644), 0); }), 4},
+        {"a device as the file", replaceFile([&] { fs::create_symlink("/dev/zero", File()); }), 4},
+        {"a directory as the file", replaceFile([&] { fs::create_directories(File() + "/inner"); }), 4},
+        {"a file too large",
+         replaceFile([&] { WriteText(File(), std::string(PreferenceStore::MaxFileBytes + 1, ' ')); }), 4},
+        {"a link as the temporary file", [&] { fs::create_symlink(outside, File() + ".tmp"); }, 5},
+        {"a directory as the temporary file", [&] { fs::create_directories(File() + ".tmp/inner"); }, 5},
+        {"a directory as the last good copy",
+         [&] {
+             fs::remove(File() + ".bak");
+             fs::create_directories(File() + ".bak/inner");
+         },
+         5},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(directory);
+        fs::create_directory(directory);
+        WriteText(File() + ".bak", PreferenceStore::Format({{"level", 4}}));
+        WriteText(File(), PreferenceStore::Format({{"level", 5}}));
+        test.plant();
+        {
+            PreferenceStore store(directory);
+            const PreferenceStore::Value* level = store.Find("level");
+            ASSERT_NE(level, nullptr);
+            EXPECT_EQ(std::get<int>(*level), test.levelRead);
+            store.Set("level", 6);
+            store.Flush();
+            EXPECT_FALSE(store.IsFailing());
+        }
+        EXPECT_EQ(Reopened(), (Values{{"level", 6}}));
+        EXPECT_FALSE(fs::exists(outside));
+    }
 }
 
 } // namespace

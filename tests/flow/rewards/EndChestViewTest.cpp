@@ -84,6 +84,7 @@ TEST_F(EndChestViewTest, TheBarFillsTowardTheNewShareOrFullOnALevelUp) {
         "EndChestProgressView": {"FillImage": ".", "PercentText": "Percent"},
         "children": [{"name": "Percent", "UiRect": {}, "Text": {}}]})");
     Node& bar = Template("Test/ChestBar").Instantiate();
+    EndChestManager::Paid(); // The chest that the fixture levelled up is settled.
     Preferences::SetFloat(EndChestManager::XpKey, 80);
     Preferences::SetInt(EndChestManager::LevelKey, 0);
     auto& fill = bar.Get<UiImage>();

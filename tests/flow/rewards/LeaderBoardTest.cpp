@@ -1,4 +1,6 @@
+#include "app/KvPlayerData.h"
 #include "engine/Frames.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/math/Random.h"
@@ -83,6 +85,43 @@ TEST_F(LeaderBoardShow, TheRowClimbsPastThePlayersItBeats) {
     // The rows' rectangle is what is drawn: its node's own position isn't.
     ASSERT_NE(board->Parent()->Find<UiRect>(), nullptr);
     EXPECT_FLOAT_EQ(board->Parent()->Find<UiRect>()->Position().y, -28.f * static_cast<float>(board->steps));
+}
+
+TEST_F(LeaderBoardShow, TheEndCelebratesARankGainedAndNudgesANamelessPlayer) {
+    struct Case {
+        int levelIndex;
+        const char* name;
+        int to;
+        const char* edit;
+        bool stars;
+    };
+    Node& party = *board->GetNode().FindChild("BoardContainer/RowParty");
+    const Animator& edit =
+        board->GetNode().FindChild("BoardContainer/BoardWindow/MyRow/EditName")->Get<Animator>();
+    const Animator& row = board->MyCell()->GetNode().Get<Animator>();
+    for (const Case& c : {Case{11, "", 3900, "Alert", true},
+                          {11, "Bob", 3900, "Idle", true},
+                          {10, "", 3900, "Idle", true},
+                          {11, "", 3001, "Alert", false}}) {
+        KvPlayerData::levelIndex(c.levelIndex);
+        KvPlayerData::username(c.name);
+        board->Hide();
+        for (Node* star : party.Children())
+            star->Destroy();
+        RunFrames(1);
+        board->Show(3000, c.to, nullptr, nullptr);
+        bool stars = false;
+        bool bounced = false;
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            RunFrames(1);
+            stars = stars || !party.Children().empty();
+            bounced = bounced || row.IsInState("Bounce");
+        }
+        const std::string what = std::to_string(c.levelIndex) + " '" + c.name + "' " + std::to_string(c.to);
+        EXPECT_EQ(edit.CurrentState(), c.edit) << what;
+        EXPECT_EQ(stars, c.stars) << what;
+        EXPECT_TRUE(bounced) << what;
+    }
 }
 
 TEST_F(LeaderBoardShow, OfflineTheBoardShowsNoRows) {

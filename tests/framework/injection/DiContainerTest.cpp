@@ -105,6 +105,10 @@ TEST(DiContainer, AnIdIsTakenOnceUnderEachType) {
     EXPECT_TRUE(container.Has<Vault>("main")) << "the failed binding went as far as its own type";
 }
 
+namespace Arena {
+class Chest : public Object {};
+} // namespace Arena
+
 TEST(DiContainer, AMissNamesTheTypeAndTheIdWhenTheTypeHasIds) {
     DiContainer container;
     Wallet wallet;
@@ -120,6 +124,8 @@ TEST(DiContainer, AMissNamesTheTypeAndTheIdWhenTheTypeHasIds) {
          "[Injection] Wallet with id:other not found in DiContainer"},
         {"main", [](DiContainer& c) { return &c.Get<Vault>("main") != nullptr; },
          "[Injection] Vault not found in DiContainer"},
+        {"", [](DiContainer& c) { return &c.Get<Arena::Chest>() != nullptr; },
+         "[Injection] Chest not found in DiContainer"},
     };
     for (const auto& each : cases) {
         try {

@@ -52,6 +52,14 @@ protected:
     void Setup() override {}
 };
 
+namespace Arena {
+/// An installer inside a namespace of its own, as the run's is.
+class ArenaInstaller : public Installer {
+protected:
+    void Setup() override {}
+};
+} // namespace Arena
+
 /// Wants the project's ledger and the scene's, and a component that a `Binding` lists.
 class Client : public Component, public IInjected {
 public:
@@ -143,6 +151,20 @@ TEST_F(Installers, InjectTheirSceneWithTheProjectsAndTheirOwnServices) {
     EXPECT_TRUE(installer.postSetupSawClient);
     EXPECT_THAT(log.lines, Contains("info: [Injection] TestSceneInstaller setup complete in Play"));
     EXPECT_THAT(log.lines, Contains("info: [Injection] TestSceneInstaller injections complete"));
+}
+
+TEST_F(Installers, GoByTheirNameAloneWhateverTheirNamespace) {
+    testing::LogCapture log;
+    Node& node = Node::Create("Installer");
+    node.SetActive(false);
+    node.Add<Arena::ArenaInstaller>();
+    node.SetActive(true);
+    EXPECT_EQ(node.name, "#ArenaInstaller#");
+    EXPECT_THAT(log.lines, Contains("info: [Injection] ArenaInstaller setup complete in Play"));
+    EXPECT_THAT(log.lines, Contains("info: [Injection] ArenaInstaller injections complete"));
+    node.Destroy();
+    RunFrames(1);
+    EXPECT_THAT(log.lines, Contains("info: [Injection] ArenaInstaller disposed"));
 }
 
 TEST_F(Installers, TheProjectInstallerIsMadeOnceAndKept) {

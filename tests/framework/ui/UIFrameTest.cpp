@@ -4,12 +4,24 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "framework/LogCapture.h"
+#include "framework/injection/ProjectContext.h"
 #include "framework/ui/PopupBackgroundBlocker.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace fortsack {
+
+/// A service of the project, bound after the UI frame is built.
+class Postbox : public Object {};
+
+/// A part of a screen that wants the project's postbox.
+class MailSlot : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Inject(postbox); }
+    Ref<Postbox> postbox;
+};
+template class Registered<MailSlot>;
 
 namespace {
 
@@ -124,6 +136,29 @@ TEST(UIFrame, AScreenMadeOnDemandOpensAboveTheBlockerAndIsFreshAfterADestroyingC
     OnDemandPopup* second = frame.Open<OnDemandPopup>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(Journal().front(), "frame created OnDemandPopup");
+}
+
+// What the mail slot of the frame's screen of type T was given.
+template <class T>
+Postbox* Delivered(const UIFrame& frame) {
+    return frame.GetScreen<T>()->GetNode().template Get<MailSlot>().postbox;
+}
+
+TEST(UIFrame, AScreenMadeWithTheFrameIsGivenTheServicesBoundSinceWhenItFirstOpens) {
+    UIFrame& frame = MakeFrame({"", R"("MailSlot": {}, )"});
+    Postbox postbox;
+    ProjectContext::Instance().GetDiContainer().RegisterInstance(postbox);
+
+    ASSERT_NE(frame.GetScreen<RewardPopup>(), nullptr) << "made with the frame";
+    EXPECT_EQ(Delivered<RewardPopup>(frame), nullptr);
+    frame.Open<RewardPopup>();
+    EXPECT_EQ(Delivered<RewardPopup>(frame), &postbox);
+    frame.Open<OnDemandPopup>();
+    EXPECT_EQ(Delivered<OnDemandPopup>(frame), &postbox);
+    frame.Close<OnDemandPopup>();
+    RunFrames(1);
+    frame.Open<OnDemandPopup>();
+    EXPECT_EQ(Delivered<OnDemandPopup>(frame), &postbox) << "a screen made again is given them again";
 }
 
 TEST(UIFrame, TheBackKeyClosesOnlyTheTopPopupOfTheTopLayerThatShowsOne) {

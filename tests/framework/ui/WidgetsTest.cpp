@@ -99,6 +99,23 @@ TEST_F(Stars, AtTimeScaleZeroTheyFlyButNeitherShrinkNorGo) {
     EXPECT_EQ(Particles().size(), 0u);
 }
 
+TEST(StarPartyOnEnable, BurstsFromTheOutlineOfAScreenThatIsOnlyNowComingUp) {
+    InstallUiDevice({540, 960});
+    Content::AddFile("Test/Star.json", R"({"name": "Star", "active": false, "UiRect": {"size": 20},
+        "StarParticle": {"star": "."}})");
+    Content::AddFile("Test/Screen.json", R"({"name": "Screen", "active": false, "Canvas": {}, "children": [
+        {"name": "Reward", "UiRect": {"size": [400, 200]},
+         "StarParty": {"particleTemplate": "Test/Star", "parentTRN": ".", "partyTRN": ".",
+                       "playWhenEnabled": true}}]})");
+    Node& screen = Content::LoadTemplate("Test/Screen").Clone();
+    screen.SetActive(true);
+    const std::vector<StarParticle*> stars = screen.AllInChildren<StarParticle>();
+    ASSERT_EQ(stars.size(), 20u);
+    // Not laid out before it showed, the outline would have had no size and every star its centre.
+    EXPECT_NEAR(stars[0]->Position().y, 100, 0.01f);
+    EXPECT_NEAR(stars[10]->Position().y, -100, 0.01f);
+}
+
 TEST_F(Stars, AnInactivePartyThrowsNothing) {
     StarParty& stars = party->FindChild("Reward")->Get<StarParty>();
     stars.GetNode().SetActive(false);

@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
 namespace fortsack {
 namespace {
 
@@ -70,6 +73,58 @@ TEST(LevelContent, EveryThemeHasItsZoning) {
         for (const char* end : {"FinalBattleZone", "FinalBattleZoneNoMulti", "FinalBattleZoneClimbStairs"})
             EXPECT_NE(Content::LoadTemplate(folder + end).Find<BattleZone>(), nullptr) << theme << " " << end;
     }
+}
+
+// Every obstacle that the content makes stands on a track that some level can be given: the sections the
+// databases name, the families the rules draw from, and every theme's start sections and final zones, with
+// whatever they extend in turn. An obstacle that only its own file mentions is never met in play.
+TEST(LevelContent, EveryObstacleStandsInSomeLevel) {
+    Content::AddRootsBesideProgram();
+    std::vector<std::string> pending;
+    for (const std::string& file : Content::ListFiles("Level/Databases")) {
+        const std::string path = file.substr(0, file.size() - LevelDatabaseText::Extension.size());
+        const std::optional<LevelData> data =
+            LevelData::Parse(Content::Load<LevelDatabaseText>(path)->Text());
+        ASSERT_TRUE(data) << file;
+        pending.insert(pending.end(), data->RandomLevels().begin(), data->RandomLevels().end());
+        for (const LevelResourceInfo& level : data->levels)
+            pending.push_back(level.resourcePath);
+    }
+    const std::pair<const char*, std::pair<int, int>> families[] = {
+        {"Level/Sections/Bonus/Bonus", {1, 7}},
+        {"Level/Sections/Physics/ph", {1, 12}},
+        {"Level/Sections/LargeKnights/lkn", {1, 9}},
+        {"Level/Sections/Pivot/PivotSection", {2, 14}},
+        {"Level/Sections/Survival/SU", {1, 50}}};
+    for (const auto& [family, range] : families)
+        for (int n = range.first; n <= range.second; ++n)
+            pending.push_back(family + std::to_string(n));
+    for (const std::string& file : Content::ListFiles(LevelManager::ZoningFolder))
+        pending.push_back(file.substr(0, file.size() - std::string_view(".json").size()));
+
+    const std::regex extends(R"re("extends"\s*:\s*"([^"]+)")re");
+    std::set<std::string> reached;
+    while (!pending.empty()) {
+        const std::string path = std::move(pending.back());
+        pending.pop_back();
+        if (!reached.insert(path).second)
+            continue;
+        const std::optional<std::string> text = Content::ReadFile(path + ".json");
+        if (!text)
+            continue;
+        for (std::sregex_iterator match(text->begin(), text->end(), extends), end; match != end; ++match)
+            pending.push_back((*match)[1]);
+    }
+
+    int obstacles = 0;
+    for (const std::string& file : Content::ListFiles("Level/Obstacles")) {
+        if (!file.ends_with(".json") || file.find("/Materials/") != std::string::npos)
+            continue;
+        const std::string path = file.substr(0, file.size() - std::string_view(".json").size());
+        EXPECT_TRUE(reached.contains(path)) << path << " stands in no section that a level is given";
+        ++obstacles;
+    }
+    EXPECT_GE(obstacles, 20);
 }
 
 class FirstLevel : public testing::LevelFixture {
