@@ -44,6 +44,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
 #include "gameplay/level/PowerManager.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
@@ -151,8 +152,16 @@ std::optional<AdditionalUnitsRVSettings> KvGameManager::AdditionalUnitsRvSetting
     return RemoteItem<fortsack::AdditionalUnitsRVSettings>();
 }
 
+std::optional<PowerSettings> KvGameManager::PowerSettings() {
+    return RemoteItem<fortsack::PowerSettings>();
+}
+
 std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {
     return RemoteItem<fortsack::UnitsWithGemsSettings>();
+}
+
+std::optional<CastleSettings> KvGameManager::CastleSettings() {
+    return RemoteItem<fortsack::CastleSettings>();
 }
 
 void KvGameManager::Describe(Fields& fields) {
@@ -590,11 +599,13 @@ void KvGameManager::ClickScreen() {
             HideScreen<LevelCompletedScreen>();
             Log::Error("111111");
             // Castle, heroes and survival unlocks are not in this game yet.
-            Log::Error("6666");
-            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp())
+            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
+                Log::Error("55555");
                 chest->Show();
-            else
+            } else {
+                Log::Error("6666");
                 OnEndChestViewDone();
+            }
         }
         break;
     default: break;

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "flow/GameGlobalsRemote.h"
 #include "gameplay/level/database/LevelDatabaseSettings.h"
+#include "meta/castle/CastleSettings.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -21,6 +22,7 @@ class KvPlayerData;
 class CharacterStatData;
 class SignalHub;
 struct LevelProgressionSettings;
+struct PowerSettings;
 namespace Game {
 struct GameInfo;
 }
@@ -55,6 +57,10 @@ public:
     /// The start screen's boost of units for a video, and the one bought with gems.
     static std::optional<fortsack::AdditionalUnitsRVSettings> AdditionalUnitsRvSettings();
     static std::optional<fortsack::UnitsWithGemsSettings> UnitsWithGemsSettings();
+    /// Whether the castle meta runs rather than the older city.
+    static std::optional<fortsack::CastleSettings> CastleSettings();
+    /// The powers' remote settings.
+    static std::optional<fortsack::PowerSettings> PowerSettings();
 
     void Describe(Fields& fields) override;
     void Wake() override;

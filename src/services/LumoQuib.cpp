@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "sdk/publisher/IPurchaseDelegate.h"
 #include "sdk/publisher/LumoSettings.h"
+#include "sdk/publisher/PrivacyPanel.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "sdk/publisher/SdkDebugger.h"
 
@@ -140,8 +141,7 @@ void LumoQuib::ShowCohortDebugMenu() {
 }
 
 void LumoQuib::ShowGDPRSettings(std::function<void()> callback) {
-    if (callback)
-        Engine::CallNextFrame(std::move(callback));
+    PrivacyPanel::Open(std::move(callback));
 }
 
 void LumoQuib::SetInterstitialAdsDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween,

@@ -259,7 +259,10 @@ PointerEvent EventOf(const Touch& touch, const Finger& finger) {
 
 template <class T, class Call>
 void Send(const Ref<Component>& target, const char* what, Call&& call) {
-    if (Component* component = target)
+    // A handler that was hidden or switched off since the finger came down hears no more of it: a drag
+    // on a screen that closes under the finger doesn't reach through to what is shown next.
+    if (Component* component = target;
+        component && component->IsEnabled() && component->GetNode().IsActiveInHierarchy())
         Faults::Guard(what, [&] { call(*dynamic_cast<T*>(component)); });
 }
 

@@ -165,5 +165,42 @@ TEST(Button, ADragThatStartsOnAButtonMovesItsListInsteadOfClicking) {
     EXPECT_TRUE(probe.calls.empty());
 }
 
+// A screen that closes under a dragging finger hears no more of it, and neither does what shows in its place:
+// the finger is spent until it comes up.
+TEST(Button, ADragWhoseScreenClosesGoesNoFurther) {
+    InstallUiDevice();
+    Canvas& canvas = MakeCanvas();
+    UiRect& below = MakeRect(canvas.GetNode(), "Below", {0.5f, 0.5f}, {800, 1200});
+    below.GetNode().Add<UiImage>();
+    DragProbe& next = below.GetNode().Add<DragProbe>();
+    UiRect& screen = MakeRect(canvas.GetNode(), "Screen", {0.5f, 0.5f}, {800, 1200});
+    screen.GetNode().Add<UiImage>();
+    DragProbe& closing = screen.GetNode().Add<DragProbe>();
+
+    Input::QueueTouchDown(0, Centre);
+    RunFrames(1);
+    Input::QueueTouchMove(0, Centre + Vec2(0, 100));
+    RunFrames(1);
+    screen.GetNode().SetActive(false);
+    Input::QueueTouchMove(0, Centre + Vec2(0, 200));
+    RunFrames(1);
+    Input::QueueTouchUp(0, Centre + Vec2(0, 200));
+    RunFrames(1);
+    EXPECT_THAT(closing.calls, ElementsAre("begin 1060", "drag 1060"));
+    EXPECT_TRUE(next.calls.empty());
+
+    // A switched-off handler is as deaf as a hidden one.
+    screen.GetNode().SetActive(true);
+    closing.calls.clear();
+    Input::QueueTouchDown(0, Centre);
+    RunFrames(1);
+    Input::QueueTouchMove(0, Centre + Vec2(0, 100));
+    RunFrames(1);
+    closing.SetEnabled(false);
+    Input::QueueTouchUp(0, Centre + Vec2(0, 100));
+    RunFrames(1);
+    EXPECT_THAT(closing.calls, ElementsAre("begin 1060", "drag 1060"));
+}
+
 } // namespace
 } // namespace fortsack
