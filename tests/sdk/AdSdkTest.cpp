@@ -99,6 +99,22 @@ TEST_F(AdSdkTest, AFullScreenAdTakesTheBannerDownUntilItIsAskedForAgain) {
                 ElementsAre("native_banner_shown {}", "native_banner_hidden {}", "native_banner_shown {}"));
 }
 
+TEST_F(AdSdkTest, AClosedBannerIsReportedClosedOnceAndMustBeLoadedAgain) {
+    sdk.SetOutcome(AdOutcome::Reward, {AdKind::Banner});
+    sdk.Call("initNativeBanner", {std::shared_ptr<JavaProxy>(listener)});
+    sdk.Call("loadNativeBanner", {});
+    PumpFor(1);
+    sdk.Call("showNativeBanner", {});
+    sdk.CloseNativeBanner();
+    sdk.CloseNativeBanner();
+    EXPECT_EQ(sdk.Call("isNativeBannerReady", {}), JavaValue(false));
+    sdk.Call("showNativeBanner", {});
+    PumpFor(1);
+    EXPECT_THAT(listener->calls,
+                ElementsAre("initSuccess", "onAdLoaded", "onAdShow", "onAdClosed", "onAdShowFailed"));
+    EXPECT_THAT(sdk.ReportedEvents(), ElementsAre("native_banner_shown {}", "native_banner_hidden {}"));
+}
+
 TEST_F(AdSdkTest, WithNothingFillingEveryLoadFails) {
     sdk.SetOutcome(AdOutcome::None, {});
     sdk.Call("loadReward", {});

@@ -9,6 +9,8 @@
 #include "app/KvPlayerData.h"
 #include "app/audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioGroup.h"
+#include "engine/content/Content.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -420,6 +422,8 @@ Json Session::State() const {
                 saves[key] = Json::parse(text);
     const SoundManager* sound = SoundManager::Instance();
     state["music"] = boost::describe::enum_to_string(sound ? sound->State() : MusicState::off, "off");
+    const std::shared_ptr<AudioGroup> master = _booted ? Content::Find<AudioGroup>("Mixer/Master") : nullptr;
+    state["volume"] = master ? master->Volume() : 1.f;
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;

@@ -30,4 +30,14 @@ void AdCard::Skip() {
 
 template class Registered<AdCard>;
 
+void AdBannerClose::Describe(Fields& fields) {
+    fields.Action("Close", this, &AdBannerClose::Close);
+}
+
+void AdBannerClose::Close() {
+    AdSdk::Get().CloseNativeBanner();
+}
+
+template class Registered<AdBannerClose>;
+
 } // namespace fortsack

@@ -24,4 +24,12 @@ private:
     float _length = 3;
 };
 
+/// The mock banner's close mark, as a real banner carries one: a tap takes the banner away (bound to
+/// `AdBannerClose.Close`).
+class AdBannerClose final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Close();
+};
+
 } // namespace fortsack

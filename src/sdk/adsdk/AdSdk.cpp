@@ -438,6 +438,17 @@ void AdSdk::SkipShowing() {
         EndShowing(true);
 }
 
+void AdSdk::CloseNativeBanner() {
+    const std::lock_guard guard(_lock);
+    if (!_nativeBannerShowing)
+        return;
+    RecordView("native_banner", false);
+    // A closed banner is used up: the next one has to be loaded.
+    _nativeBannerShowing = _nativeBannerReady = false;
+    _viewsStale = true;
+    Queue(_nativeBannerListener, "onAdClosed");
+}
+
 std::optional<double> AdSdk::SecondsLeft() const {
     const std::lock_guard guard(_lock);
     if (_showing == Showing::Nothing)

@@ -55,6 +55,9 @@ public:
     void SetOutcome(AdOutcome outcome, std::set<AdKind> fills);
     /// Ends the full-screen ad that shows now as skipped: no reward. Nothing when none shows.
     void SkipShowing();
+    /// The player closes the native banner that shows: it goes, and the SDK reports it closed. Nothing when
+    /// none shows.
+    void CloseNativeBanner();
     /// Seconds left of the full-screen ad that shows, if one does.
     std::optional<double> SecondsLeft() const;
 
