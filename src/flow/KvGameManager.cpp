@@ -44,6 +44,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
 #include "gameplay/level/PowerManager.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/ThemeManager.h"
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
@@ -149,6 +150,10 @@ std::optional<LevelProgressionSettings> KvGameManager::LevelProgressionSettings(
 
 std::optional<AdditionalUnitsRVSettings> KvGameManager::AdditionalUnitsRvSettings() {
     return RemoteItem<fortsack::AdditionalUnitsRVSettings>();
+}
+
+std::optional<PowerSettings> KvGameManager::PowerSettings() {
+    return RemoteItem<fortsack::PowerSettings>();
 }
 
 std::optional<UnitsWithGemsSettings> KvGameManager::UnitsWithGemsSettings() {

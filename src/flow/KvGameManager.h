@@ -22,6 +22,7 @@ class KvPlayerData;
 class CharacterStatData;
 class SignalHub;
 struct LevelProgressionSettings;
+struct PowerSettings;
 namespace Game {
 struct GameInfo;
 }
@@ -58,6 +59,8 @@ public:
     static std::optional<fortsack::UnitsWithGemsSettings> UnitsWithGemsSettings();
     /// Whether the castle meta runs rather than the older city.
     static std::optional<fortsack::CastleSettings> CastleSettings();
+    /// The powers' remote settings.
+    static std::optional<fortsack::PowerSettings> PowerSettings();
 
     void Describe(Fields& fields) override;
     void Wake() override;

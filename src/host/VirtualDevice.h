@@ -21,6 +21,7 @@ public:
     void PlayHaptic(Haptic haptic) override { _haptics.push_back(haptic); }
     void Schedule(const Notification& notification) override { _notifications.push_back(notification); }
     void CancelAllNotifications() override { _notifications.clear(); }
+    std::optional<Notification> LaunchNotification() const override { return _launchNotification; }
     void SetClipboard(std::string text) override { _clipboard = std::move(text); }
     /// Records the address and answers true, for a web address only.
     bool OpenUrl(const std::string& url) override;
@@ -35,6 +36,8 @@ public:
     void SetUtcOffset(int seconds) { _clock.offset = seconds; }
     void SetReachable(bool reachable) { _reachable = reachable; }
     void SetLanguage(std::string language) { _language = std::move(language); }
+    /// As if the player had opened the game from this notification.
+    void SetLaunchNotification(Notification notification) { _launchNotification = std::move(notification); }
     /// A debug build shows the developer's controls, such as the admin screen's button.
     void SetDebugBuild(bool debug) { _debugBuild = debug; }
     /// The player's data goes through this from now on; it must outlive the device's use of it.
@@ -64,6 +67,7 @@ private:
     Disk* _disk = nullptr;
     std::vector<Haptic> _haptics;
     std::vector<Notification> _notifications;
+    std::optional<Notification> _launchNotification;
     std::string _clipboard;
     std::vector<std::string> _openedUrls;
 };

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "ads/AdsSettings.h"
 #include "engine/content/Asset.h"
 #include "flow/GameGlobalsRemote.h"
+#include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/database/LevelDatabaseSettings.h"
 
 #include <concepts>
 #include <optional>
+#include <tuple>
 
 namespace fortsack {
 
 /// Local stand-ins for remote items, for development: while `Enabled`, an item given here overrides the
-/// remote one of its type.
+/// remote one of its type. Items that read no remote fields (the castle's and the powers' switches) have
+/// nothing to stand in for.
 class DebugRemoteConfigSettings final : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -17,16 +22,28 @@ public:
     /// The stand-in of type T, or null when none is given.
     template <class T>
     const T* GetConfig() const {
-        if constexpr (std::same_as<T, GameGlobalsRemote>)
-            return _gameGlobalsRemote ? &*_gameGlobalsRemote : nullptr;
-        else
+        if constexpr (Holds<T>(static_cast<const Items*>(nullptr))) {
+            const std::optional<T>& item = std::get<std::optional<T>>(_items);
+            return item ? &*item : nullptr;
+        } else {
             return nullptr;
+        }
     }
 
     bool Enabled = false;
 
 private:
-    std::optional<GameGlobalsRemote> _gameGlobalsRemote;
+    using Items = std::tuple<std::optional<GameGlobalsRemote>, std::optional<AdsFrequencyRemote>,
+                             std::optional<AdditionalUnitsRVSettings>,
+                             std::optional<LevelProgressionSettings>, std::optional<UnitsWithGemsSettings>,
+                             std::optional<LevelDatabaseSettings>, std::optional<SkipitSettings>>;
+
+    template <class T, class... Held>
+    static constexpr bool Holds(const std::tuple<Held...>*) {
+        return (std::same_as<std::optional<T>, Held> || ...);
+    }
+
+    Items _items;
 };
 
 } // namespace fortsack

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace fortsack {
 namespace {
 
@@ -29,10 +32,14 @@ TEST(FixedSizedQueue, ClearingLeavesAReadersEntriesAlone) {
 }
 
 TEST(SdkLogTracker, RecordsProblemsButNotPlainLines) {
+    std::vector<std::string> written;
+    Log::SetSink([&written](LogLevel, std::string_view line) { written.emplace_back(line); });
     SdkLogTracker::EnableLogs();
     Log::Info("starting");
     Log::Warning("low on gems");
     Log::Error("no such level");
+    EXPECT_EQ(written, (std::vector<std::string>{"starting", "low on gems", "no such level"}))
+        << "the log's own destination keeps every line";
     EXPECT_EQ(SdkLogTracker::IssueCount(), 2u);
     EXPECT_EQ(SdkLogTracker::IssueCount(LogLevel::Error), 1u);
     EXPECT_EQ(SdkLogTracker::Issues()->back().Condition, "no such level");

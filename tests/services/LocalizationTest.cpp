@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/LogCapture.h"
 #include "services/DataDirectory.h"
+#include "services/localization/LocalizationDebugger.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/LocalizedText.h"
 
@@ -32,6 +33,17 @@ TEST_F(LocalizationTest, AMissingKeyFallsBackToTheDefaultThenTheKey) {
     EXPECT_EQ(LocalizationManager::GetLocalizedValue("no-such-key"), "no-such-key");
     EXPECT_EQ(LocalizationManager::GetLocalizedValue("no-such-key", "You", true), "YOU");
     EXPECT_THAT(log.lines, ::testing::Contains(::testing::HasSubstr("doesn't exist")));
+}
+
+TEST_F(LocalizationTest, TheDebuggersLongestModeShowsEachKeysLongestText) {
+    EXPECT_EQ(LocalizationDebugger::RoughLength("Will"), 7);
+    EXPECT_EQ(LocalizationDebugger::RoughLength("你好"), 4) << "a character weighs 2, whatever its bytes";
+    LocalizationDebugger& debugger = Node::Create("Debugger").Add<LocalizationDebugger>();
+    EXPECT_EQ(Localization::GetTranslation("default-username"), "你");
+    debugger.longestStringModeEnabled = true;
+    EXPECT_EQ(Localization::GetTranslation("default-username"), "You");
+    debugger.longestStringModeEnabled = false;
+    EXPECT_EQ(Localization::GetTranslation("default-username"), "你");
 }
 
 TEST_F(LocalizationTest, GameCodesMapToTheLibrarysCodes) {

@@ -1,11 +1,12 @@
 #include "app/KvPlayerData.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Node.h"
+#include "framework/LogCapture.h"
 #include "services/DataDirectory.h"
 #include "services/notifications/KvNotificationManager.h"
 #include "services/notifications/MobileNotificationManager.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace fortsack {
 namespace {
@@ -43,6 +44,15 @@ TEST_F(NotificationTest, RaidsAreMentionedFromTheCitysLevelOn) {
         ASSERT_EQ(device->Notifications().size(), 1u);
         EXPECT_EQ(device->Notifications().front().text, text) << level;
     }
+}
+
+TEST_F(NotificationTest, OpeningTheGameFromAReminderIsLogged) {
+    device->SetLaunchNotification({"daily", "daily", "沙堡大作战！", "", 0});
+    testing::LogCapture log;
+    MakeManager().SetUp();
+    EXPECT_THAT(log.lines,
+                ::testing::Contains(::testing::HasSubstr(
+                    "AndroidNotification id: daily Channel: daily Notification Title: 沙堡大作战！")));
 }
 
 } // namespace

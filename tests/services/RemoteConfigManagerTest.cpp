@@ -1,7 +1,9 @@
 #include "services/RemoteConfigManager.h"
 
+#include "ads/AdsSettings.h"
 #include "engine/content/Fields.h"
 #include "framework/LogCapture.h"
+#include "gameplay/level/database/LevelDatabaseSettings.h"
 #include "services/DebugRemoteConfigSettings.h"
 
 #include <gmock/gmock.h>
@@ -40,12 +42,20 @@ TEST(RemoteConfigManager, EnabledDebugItemsOverrideUntilSwitchedOff) {
     GameGlobalsRemote local;
     local.hapticEnabled = false;
     *Fields::Of(*debug).Find<std::optional<GameGlobalsRemote>>("GameGlobalsRemote") = local;
+
+    LevelDatabaseSettings database;
+    database.databaseName = "ZelRandomOnly";
+    *Fields::Of(*debug).Find<std::optional<LevelDatabaseSettings>>("LevelDatabaseSettings") = database;
     debug->Enabled = true;
 
     RemoteConfigManager manager;
     manager.ForceDebugDisabled(); // Before anything is attached: no effect.
     manager.Initialize(debug);
     EXPECT_FALSE(manager.GetConfig<GameGlobalsRemote>()->hapticEnabled);
+    EXPECT_EQ(manager.GetConfig<LevelDatabaseSettings>()->databaseName, "ZelRandomOnly");
+    EXPECT_EQ(manager.GetConfig<AdsFrequencyRemote>()->delayBetweenInterstitialAds,
+              AdsFrequencyRemote{}.delayBetweenInterstitialAds)
+        << "an item the asset doesn't give falls through to the remote one";
     manager.ForceDebugDisabled();
     EXPECT_TRUE(manager.GetConfig<GameGlobalsRemote>()->hapticEnabled);
 }

@@ -30,6 +30,9 @@
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/Extensions.h"
+#include "framework/ui/UIFrame.h"
+#include "framework/ui/UILayer.h"
+#include "framework/ui/UIScreen.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
@@ -39,6 +42,7 @@
 #include "host/VirtualDevice.h"
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "services/save/SaveManager.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -57,6 +61,16 @@
 namespace fortsack::playtest {
 
 namespace {
+
+/// A time as `clock` takes it: 2024-01-01T12:00:00, UTC.
+std::string FormatUtc(double seconds) {
+    const std::time_t whole = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&whole, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
 
 // Never destroyed: the preference writer may still be finishing when the session has ended.
 FaultyDisk& DataDisk() {
@@ -427,6 +441,15 @@ Json Session::State() const {
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
+    state["reports"] = PublisherSdk::GameReports();
+    state["haptics"] = _device ? _device->Haptics().size() : 0;
+    Json& notifications = state["notifications"] = Json::array();
+    if (_device)
+        for (const Notification& notification : _device->Notifications())
+            notifications.push_back({{"id", notification.id},
+                                     {"title", notification.title},
+                                     {"text", notification.text},
+                                     {"time", FormatUtc(notification.time)}});
     AddRunState(state);
     return state;
 }
@@ -600,6 +623,12 @@ void Session::AddRunState(Json& state) const {
         for (ViewScript* screen : scene->Root().AllInChildren<ViewScript>())
             if (screen->active)
                 screens.push_back(TypeName(typeid(*screen)));
+    // And the UI frame's screens that show: opening, open or closing.
+    for (Scene* scene : Scenes::All())
+        for (const UIFrame* frame : scene->Root().AllInChildren<UIFrame>())
+            for (const UILayer* layer : frame->GetAllLayers())
+                for (UIScreenBase* screen : layer->GetVisibleScreens())
+                    screens.push_back(TypeName(typeid(*screen)));
     std::uint64_t hash = 14695981039346656037ull;
     if (level)
         for (const auto* units : {&level->goodGuys, &level->badGuys})

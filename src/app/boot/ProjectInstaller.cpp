@@ -17,8 +17,10 @@
 #include "framework/signals/SignalHub.h"
 #include "framework/ui/UIFrame.h"
 #include "framework/ui/UISettings.h"
+#include "sdk/SdkSettings.h"
 #include "services/LumoQuib.h"
 #include "services/RemoteConfigManager.h"
+#include "services/logging/SdkLogTracker.h"
 #include "services/save/SaveManager.h"
 
 #include <cmath>
@@ -48,6 +50,9 @@ void ProjectInstaller::Setup() {
     diContainer = &ProjectContext::Instance().GetDiContainer();
     if (_lumoQuibPrefab)
         Scenes::KeepAcrossScenes(_lumoQuibPrefab.Instantiate());
+    // With its logging on, the publisher's SDK keeps the log's latest problems for its debug screens.
+    if (SdkSettings::Current().debug)
+        SdkLogTracker::EnableLogs();
     Engine::targetFrameRate = TargetFrameRate;
     Random::Seed(MillisecondNow());
 

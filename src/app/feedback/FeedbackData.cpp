@@ -40,7 +40,9 @@ void FeedbackData::Play() {
         return;
     if (_feedbackManager)
         _feedbackManager->Play(*this);
-    _nextPlayTime = now + (_randomizeFrequency ? Random::Range(_frequency, _maxFrequency) : _frequency);
+    _nextPlayTime =
+        now +
+        (_randomizeFrequency ? FeedbackManager::Randomness().Range(_frequency, _maxFrequency) : _frequency);
 }
 
 void FeedbackData::Stop() {

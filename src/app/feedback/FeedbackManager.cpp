@@ -15,6 +15,12 @@
 #include <algorithm>
 
 namespace fortsack {
+namespace {
+
+/// Any fixed seed: the same script plays the same sounds.
+constexpr std::uint64_t FeedbackSeed = 0x7ACC;
+
+} // namespace
 
 FeedbackManager::FeedbackManager() = default;
 FeedbackManager::~FeedbackManager() = default;
@@ -47,6 +53,11 @@ bool FeedbackManager::HapticsEnabled() {
     return remoteAllows && Preferences::GetInt(HapticsPlayerPrefKey, 0) == 1;
 }
 
+RandomGenerator& FeedbackManager::Randomness() {
+    static RandomGenerator random(FeedbackSeed);
+    return random;
+}
+
 void FeedbackManager::Play(FeedbackData& feedbackData) {
     if (feedbackData.PlayHaptics() && HapticsEnabled())
         PlayHaptic(feedbackData.HapticPreset());
@@ -63,13 +74,13 @@ void FeedbackManager::Play(FeedbackData& feedbackData) {
     controller.OnComplete.Set(this, [this](AudioController& done) { OnAudioComplete(done); });
 
     AudioSource& source = *controller.GetAudioSource();
-    source.clip = clips[Random::Range(0, static_cast<int>(clips.size()))];
+    RandomGenerator& random = Randomness();
+    source.clip = clips[random.Range(0, static_cast<int>(clips.size()))];
     source.volume = feedbackData.RandomizeVolume()
-                        ? Random::Range(feedbackData.Volume(), feedbackData.MaxVolume())
+                        ? random.Range(feedbackData.Volume(), feedbackData.MaxVolume())
                         : feedbackData.Volume();
-    source.pitch = feedbackData.RandomizePitch()
-                       ? Random::Range(feedbackData.Pitch(), feedbackData.MaxPitch())
-                       : feedbackData.Pitch();
+    source.pitch = feedbackData.RandomizePitch() ? random.Range(feedbackData.Pitch(), feedbackData.MaxPitch())
+                                                 : feedbackData.Pitch();
     source.group = feedbackData.MixerChannel();
     source.loop = feedbackData.Looped();
     source.Play();

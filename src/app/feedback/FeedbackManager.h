@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/content/Template.h"
+#include "engine/math/Random.h"
 #include "framework/pools/GenericPool.h"
 
 #include <memory>
@@ -34,6 +35,10 @@ public:
 
     /// Remote configuration allows haptics and the player has turned vibration on.
     static bool HapticsEnabled();
+
+    /// The draws of clips, volumes, pitches and replay intervals. Feedback is only look and sound, so it
+    /// keeps a generator of its own: pressing a button never changes how a level plays.
+    static RandomGenerator& Randomness();
 
     /// Emitters playing now, and those waiting to be used.
     std::size_t PlayingCount() const;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
 #include "gameplay/level/input/TouchManager.h"
@@ -51,6 +52,10 @@ void HapticManager::Update() {
     if (SettingsView::VibrateOn() && tune.hapticEnabled)
         PlayHaptic(_hapticType);
     _eventRaised = false;
+}
+
+void HapticManager::AddAndroidPermission() {
+    Device::Get().PlayHaptic(Haptic::MediumImpact);
 }
 
 template class Registered<HapticManager>;

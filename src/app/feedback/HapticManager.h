@@ -28,6 +28,10 @@ public:
     /// nothing is left playing, and a request still waiting plays as it would have.
     void CleanUp() {}
 
+    /// One plain buzz of the device, past every switch. On the phone it is what makes the build ask for
+    /// the right to vibrate; nothing in the game calls it.
+    static void AddAndroidPermission();
+
     bool IsPending() const { return _eventRaised; }
     HapticTypes Pending() const { return _hapticType; }
 

@@ -4,7 +4,10 @@
 #include "app/home/NavBarButton.h"
 #include "engine/content/Registered.h"
 #include "engine/scene/Node.h"
+#include "flow/KvGameManager.h"
 #include "flow/SurvivalScreen.h"
+#include "gameplay/level/PowerSettings.h"
+#include "meta/castle/CastleSettings.h"
 #include "meta/city/CityManager.h"
 #include "services/LumoQuib.h"
 
@@ -59,8 +62,39 @@ void NavBarButtonLockSurvival::OnStart() {
     });
 }
 
+void NavBarButtonLockHeroes::OnStart() {
+    Ref<NavBarButtonLockHeroes> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent([self] {
+        if (NavBarButtonLockHeroes* live = self)
+            live->RefreshLock();
+    });
+}
+
+int NavBarButtonLockHeroes::GetLevelRequirement() const {
+    return KvGameManager::PowerSettings().value_or(PowerSettings{}).unlockAtLevel;
+}
+
+void HeroNavBarButtonValidation::Start() {
+    Ref<HeroNavBarButtonValidation> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent([self] {
+        if (HeroNavBarButtonValidation* live = self)
+            live->GetNode().SetActive(LumoQuib::GetItemOrDefault<PowerSettings>().heroEnabled);
+    });
+}
+
+void ShopNavBarButtonValidation::Start() {
+    Ref<ShopNavBarButtonValidation> self = *this;
+    LumoQuib::SubscribeOnInitFinishedEvent([self] {
+        if (ShopNavBarButtonValidation* live = self)
+            live->GetNode().SetActive(LumoQuib::GetItemOrDefault<CastleSettings>().enabled);
+    });
+}
+
 template class Registered<NavBarButtonLock>;
 template class Registered<NavBarButtonLockCity>;
 template class Registered<NavBarButtonLockSurvival>;
+template class Registered<NavBarButtonLockHeroes>;
+template class Registered<HeroNavBarButtonValidation>;
+template class Registered<ShopNavBarButtonValidation>;
 
 } // namespace fortsack

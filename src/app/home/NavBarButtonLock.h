@@ -48,4 +48,23 @@ private:
     int _unlocksAtLevel = 30;
 };
 
+/// The heroes' tab, open from the powers' remotely tuned level.
+class NavBarButtonLockHeroes : public NavBarButtonLock {
+protected:
+    void OnStart() override;
+    int GetLevelRequirement() const override;
+};
+
+/// Shows its button only while the heroes are switched on remotely, once the publisher SDK has started.
+class HeroNavBarButtonValidation : public Component {
+public:
+    void Start() override;
+};
+
+/// Shows its button only while the castle meta runs, once the publisher SDK has started.
+class ShopNavBarButtonValidation : public Component {
+public:
+    void Start() override;
+};
+
 } // namespace fortsack

@@ -3,7 +3,9 @@
 #include "app/KvPlayerData.h"
 #include "app/audio/SoundManager.h"
 #include "engine/content/Registered.h"
+#include "flow/GameInstaller.h"
 #include "flow/KvGameManager.h"
+#include "flow/screens/ClassicScreen.h"
 #include "flow/upgrades/UpgradeScreen.h"
 
 namespace {
@@ -13,15 +15,43 @@ constexpr int UpgradesFromLevelIndex = 2;
 
 namespace fortsack {
 
+void PlayScreen::Describe(Fields& fields) {
+    UIScreenBase::Describe(fields);
+    fields.Inject(_gameManager);
+}
+
 void PlayScreen::OnOpening() {
+    if (Game::GameManager* world = _gameManager)
+        world->Open();
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayMenuMusic();
-    if (KvGameManager* run = KvGameManager::instance) {
-        KvGameManager::isSurvival = false;
-        // From the third level on the way into a waiting level goes through the upgrade screen.
-        if (UpgradeScreen::view && run->state == GameState::mainMenu &&
-            KvPlayerData::levelIndex() >= UpgradesFromLevelIndex)
+    KvGameManager* run = KvGameManager::instance;
+    if (!run)
+        return;
+    KvGameManager::isSurvival = false;
+    // Only a level that waits to start changes screens: a run in play keeps its own.
+    if (run->state != GameState::mainMenu)
+        return;
+    if (KvPlayerData::levelIndex() >= UpgradesFromLevelIndex) {
+        // From the third level on, the way into a waiting level goes through the upgrade screen.
+        if (UpgradeScreen::view)
             run->ShowUpgradeScreen();
+        return;
+    }
+    if (UpgradeScreen* upgrades = UpgradeScreen::view)
+        upgrades->Hide();
+    if (ClassicScreen* start = ClassicScreen::view)
+        start->Show();
+}
+
+void PlayScreen::OnClosing() {
+    if (Game::GameManager* world = _gameManager)
+        world->Close();
+    if (KvGameManager::instance) {
+        if (UpgradeScreen* upgrades = UpgradeScreen::view)
+            upgrades->Hide();
+        if (ClassicScreen* start = ClassicScreen::view)
+            start->Hide();
     }
 }
 

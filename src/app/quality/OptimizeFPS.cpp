@@ -38,13 +38,6 @@ constexpr float NormalMaxDelta = 1 / 30.f;
 constexpr const char* SpotlightPath = "BoardFrame/Main Camera/Spotlight";
 constexpr const char* SunName = "Directional Light";
 
-Node* FindInScenes(std::string_view path) {
-    for (Scene* scene : Scenes::All())
-        if (Node* node = scene->Root().FindChild(path))
-            return node;
-    return nullptr;
-}
-
 OptimizeFPS::Quality StoredQuality() {
     // A stored level from elsewhere (an older build, a hand-edited file) must still name a level.
     const int stored =
@@ -111,13 +104,13 @@ void OptimizeFPS::StartLevel() {
 
 void OptimizeFPS::UpdateForQuality(Quality level) {
     Graphics::SetQuality(static_cast<fortsack::Quality>(static_cast<int>(level)));
-    if (Node* spotlight = FindInScenes(SpotlightPath))
+    if (Node* spotlight = Scenes::FindNode(SpotlightPath))
         spotlight->SetActive(level != Quality::Low);
     const bool low = level == Quality::Low;
     KvGameGlobals::cuteBody = !low;
     Time::SetFixedDelta(low ? LowFixedStep : NormalFixedStep);
     Time::SetMaxDelta(low ? LowMaxDelta : NormalMaxDelta);
-    Node* sun = FindInScenes(SunName);
+    Node* sun = Scenes::FindNode(SunName);
     if (Light* light = sun ? sun->Find<Light>() : nullptr)
         light->shadows = level == Quality::High;
     else

@@ -10,6 +10,7 @@ namespace {
 
 std::mutex sinkLock;
 Sink sink;
+Sink watcher;
 std::atomic<bool> enabled = true;
 
 const char* Prefix(LogLevel level) {
@@ -29,6 +30,11 @@ void SetSink(Sink newSink) {
     sink = std::move(newSink);
 }
 
+void SetWatcher(Sink newWatcher) {
+    const std::lock_guard lock(sinkLock);
+    watcher = std::move(newWatcher);
+}
+
 void SetEnabled(bool on) {
     enabled = on;
 }
@@ -39,6 +45,14 @@ bool IsEnabled() {
 void Write(LogLevel level, std::string_view line) {
     if (!enabled && level != LogLevel::Fault)
         return;
+    Sink watching;
+    {
+        const std::lock_guard lock(sinkLock);
+        watching = watcher;
+    }
+    // Outside the lock, so that what the watcher raises may log in turn.
+    if (watching)
+        watching(level, line);
     const std::lock_guard lock(sinkLock);
     if (sink) {
         sink(level, line);

@@ -17,6 +17,10 @@ using Sink = std::function<void(LogLevel, std::string_view)>;
 /// Replaces the destination of the lines, which is stderr at first. An empty sink restores that.
 void SetSink(Sink sink);
 
+/// Also hands every line that is written to `watcher`, before its destination; an empty one stops that.
+/// The watcher runs on the writing thread.
+void SetWatcher(Sink watcher);
+
 /// Switches everything but faults on or off.
 void SetEnabled(bool enabled);
 bool IsEnabled();

@@ -57,6 +57,8 @@ public:
     virtual void PlayHaptic(Haptic haptic) = 0;
     virtual void Schedule(const Notification& notification) = 0;
     virtual void CancelAllNotifications() = 0;
+    /// The notification that the player opened the game from, if the game was opened that way.
+    virtual std::optional<Notification> LaunchNotification() const { return std::nullopt; }
     virtual void SetClipboard(std::string text) = 0;
     /// Asks the system to show a page; false when nothing will.
     virtual bool OpenUrl(const std::string& url) = 0;

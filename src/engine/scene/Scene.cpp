@@ -121,6 +121,44 @@ Scene* Scenes::Find(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+bool EndsWithPath(const Node& node, std::string_view path) {
+    const Node* at = &node;
+    while (!path.empty()) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->name != last)
+            return false;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+        at = at->Parent();
+    }
+    return true;
+}
+
+Node* FindActiveBelow(const Node& node, std::string_view path) {
+    for (Node* child : node.Children()) {
+        if (!child->IsActiveInHierarchy())
+            continue;
+        if (EndsWithPath(*child, path))
+            return child;
+        if (Node* match = FindActiveBelow(*child, path))
+            return match;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Node* Scenes::FindNode(std::string_view path) {
+    if (path.empty())
+        return nullptr;
+    for (Scene* scene : All())
+        if (Node* match = FindActiveBelow(scene->Root(), path))
+            return match;
+    return nullptr;
+}
+
 std::vector<Scene*> Scenes::All() {
     std::vector<Scene*> all;
     for (const Loaded& loaded : S().scenes)

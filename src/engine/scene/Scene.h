@@ -53,6 +53,11 @@ public:
     /// The activated scenes in the order they were added, the kept scene first.
     static std::vector<Scene*> All();
 
+    /// The first active node, depth first through the activated scenes, whose name is the path's last part
+    /// and whose parents' names are the parts before it ("Camera/Spotlight"). Not anchored at the root, so
+    /// a node is found wherever an installer has gathered it.
+    static Node* FindNode(std::string_view path);
+
     /// The first T in any activated scene.
     template <class T>
     static T* FindComponent(Search search = Search::Active) {

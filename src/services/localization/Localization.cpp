@@ -5,7 +5,10 @@
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "services/localization/LocalizationData.h"
+#include "services/localization/LocalizationDebugger.h"
 
 #include <algorithm>
 #include <array>
@@ -101,6 +104,11 @@ void Localization::EnsureLoaded() {
         _languageCode = "EN";
     }
     Engine::quitting.Add(&Dispose);
+    if (Device::Get().IsDebugBuild() && !LocalizationDebugger::Current()) {
+        Node& debugger = Node::Create("LocalizationDebugger");
+        Scenes::KeepAcrossScenes(debugger);
+        debugger.Add<LocalizationDebugger>();
+    }
 }
 
 std::string Localization::GetTranslation(std::string_view key, std::string_view /*languageCode*/,
@@ -110,11 +118,33 @@ std::string Localization::GetTranslation(std::string_view key, std::string_view 
         Log::Error("Key: <color=cyan>{}</color> doesn't exist.", key);
         return {};
     }
+    if (const LocalizationDebugger* debugger = LocalizationDebugger::Current();
+        debugger && debugger->longestStringModeEnabled)
+        return LongestText(key);
     const auto language = _set.find(ShownLanguage);
     if (language == _set.end())
         return {};
     const auto text = language->second.find(key);
     return text == language->second.end() ? std::string() : text->second;
+}
+
+std::string Localization::LongestText(std::string_view key) {
+    std::string longest;
+    int longestLength = -1;
+    // In the sheet's order of languages, so that of equal lengths the first stays.
+    for (const std::string& code : _languageCodes) {
+        const auto registry = _set.find(Upper(code));
+        if (registry == _set.end())
+            continue;
+        if (const auto text = registry->second.find(key); text != registry->second.end()) {
+            const int length = LocalizationDebugger::RoughLength(text->second);
+            if (length > longestLength) {
+                longest = text->second;
+                longestLength = length;
+            }
+        }
+    }
+    return longest;
 }
 
 void Localization::SetLanguage(std::string_view code) {

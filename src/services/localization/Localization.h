@@ -44,6 +44,8 @@ public:
 
 private:
     static void EnsureLoaded();
+    /// The key's text of greatest rough length over every language.
+    static std::string LongestText(std::string_view key);
 
     using Registry = std::map<std::string, std::string, std::less<>>;
 

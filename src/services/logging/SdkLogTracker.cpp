@@ -24,14 +24,7 @@ void SdkLogTracker::EnableLogs() {
     if (_issues)
         return;
     _issues = std::make_unique<FixedSizedQueue<LogMessage>>(Limit);
-    Log::SetSink([](LogLevel level, std::string_view line) {
-        Track(level, line);
-        static constexpr const char* prefixes[] = {"", "warning: ", "error: ", "fault: "};
-        // Faults reach stderr from the log itself.
-        if (level != LogLevel::Fault)
-            std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(line.size()),
-                         line.data());
-    });
+    Log::SetWatcher([](LogLevel level, std::string_view line) { Track(level, line); });
 }
 
 void SdkLogTracker::Track(LogLevel level, std::string_view line) {

@@ -24,8 +24,7 @@ class SdkLogTracker {
 public:
     static constexpr std::size_t Limit = 200;
 
-    /// Starts recording; later calls do nothing. From then on the log's lines also reach stderr through
-    /// the tracker.
+    /// Starts recording; later calls do nothing. The log's lines still go where they went.
     static void EnableLogs();
     /// Records a line when it is a problem; what the log hands to the tracker.
     static void Track(LogLevel level, std::string_view line);

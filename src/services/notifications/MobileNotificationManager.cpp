@@ -1,17 +1,27 @@
 #include "services/notifications/MobileNotificationManager.h"
 
 #include "engine/device/Device.h"
+#include "framework/log/GameLog.h"
+
+#include <fmt/format.h>
+
+#include <optional>
 
 namespace fortsack {
 namespace {
 
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerMinute = 60;
+constexpr const char* Tag = "MobileNotificationManager";
 
 } // namespace
 
 void MobileNotificationManager::ClearNotifications() {
-    Device::Get().CancelAllNotifications();
+    Device& device = Device::Get();
+    if (const std::optional<Notification> opened = device.LaunchNotification())
+        GameLog::Log(Tag, fmt::format("AndroidNotification id: {} Channel: {} Notification Title: {}",
+                                      opened->id, opened->channel, opened->title));
+    device.CancelAllNotifications();
 }
 
 void MobileNotificationManager::CreateNotification(std::string_view id, std::string_view title,

@@ -159,6 +159,9 @@ TEST_F(HapticManagerTest, VibrationOffSpendsTheRequestSilently) {
     RunFrames(20);
     EXPECT_FALSE(haptics->IsPending());
     EXPECT_TRUE(virtualDevice->Haptics().empty());
+    HapticManager::AddAndroidPermission();
+    EXPECT_EQ(virtualDevice->Haptics(), std::vector{Haptic::MediumImpact})
+        << "the plain buzz passes every switch";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/GameInstaller.h"
 #include "framework/injection/ProjectContext.h"
 #include "framework/signals/SignalHub.h"
 #include "framework/ui/UIFrame.h"
@@ -106,16 +107,46 @@ TEST_F(HomeManagerTest, TabsSwitchOneAtATimeAndLockedOnesStayShut) {
     RunFrames(20);
     EXPECT_TRUE(frame.IsOpen<PlayScreen>()) << "the open tab again changes nothing";
 
+    Game::GameManager* world = Scenes::FindComponent<Game::GameManager>();
+    ASSERT_TRUE(world);
     tab("Other").GetButton()->Click();
     RunFrames(20);
     EXPECT_FALSE(frame.IsVisible<PlayScreen>());
     EXPECT_TRUE(frame.IsOpen<LoadingPanel>());
     EXPECT_TRUE(tab("Other").IsSelected);
     EXPECT_FALSE(tab("Play").IsSelected);
+    EXPECT_FALSE(world->GetNode().IsActive()) << "leaving the play tab takes the run's world away";
     bar->Open<PlayScreen>();
     RunFrames(20);
     EXPECT_TRUE(frame.IsOpen<PlayScreen>());
     EXPECT_FALSE(frame.IsVisible<LoadingPanel>());
+    EXPECT_TRUE(world->GetNode().IsActive());
+}
+
+TEST_F(HomeManagerTest, TheHeroesTabWaitsForItsLevelAndTheShopForTheCastle) {
+    Content::AddRootsBesideProgram();
+    Content::AddFile("UI/Home/NavBar.json", R"({"name": "NavBarScreen",
+        "UiRect": {"anchorMin": 0, "anchorMax": 1, "size": 0},
+        "NavBarScreen": {"root": "Bar", "unitDooberTarget": "Bar",
+                         "navBarInfos": [{"screen": "UI/Home/PlayScreen", "button": "Play"},
+                                         {"screen": "UI/Popups/MessageBox", "button": "Heroes"},
+                                         {"screen": "UI/Popups/LoadingPanel", "button": "Shop"}]},
+        "children": [{"name": "Bar", "UiRect": {"anchorMin": 0, "anchorMax": [1, 0.1], "size": 0}, "children": [
+            {"name": "Play", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."}},
+            {"name": "Heroes", "UiRect": {}, "UiImage": {}, "Button": {},
+             "NavBarButton": {"button": ".", "lockText": "Level"}, "NavBarButtonLockHeroes": {},
+             "HeroNavBarButtonValidation": {},
+             "children": [{"name": "Level", "UiRect": {}, "Text": {}}]},
+            {"name": "Shop", "UiRect": {}, "UiImage": {}, "Button": {}, "NavBarButton": {"button": "."},
+             "ShopNavBarButtonValidation": {}}]}]})");
+    Boot(5);
+    RunFrames(5);
+    Node& barNode = bar->GetNode();
+    Node& heroes = *barNode.FindChild("Bar/Heroes");
+    EXPECT_TRUE(heroes.Get<NavBarButton>().IsLocked) << "the heroes open from level index 10";
+    EXPECT_EQ(heroes.FindChild("Level")->Get<Text>().GetText(), "LVL 11");
+    EXPECT_FALSE(heroes.IsActive()) << "a game without heroes hides their tab";
+    EXPECT_TRUE(barNode.FindChild("Bar/Shop")->IsActive()) << "the castle runs by default, so its shop shows";
 }
 
 TEST_F(HomeManagerTest, AMessageSaysItsTextAndClosesOnItsButton) {

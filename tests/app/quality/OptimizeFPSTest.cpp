@@ -44,8 +44,10 @@ class OptimizeFPSTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Content::AddFile("Test/Board.json", R"({"name": "Directional Light", "Light": {}})");
-        sun = &Template("Test/Board").Instantiate().Get<Light>();
+        // Gathered under an installer's node, as the run scene's light is.
+        Content::AddFile("Test/Board.json",
+                         R"({"name": "Game", "children": [{"name": "Directional Light", "Light": {}}]})");
+        sun = Template("Test/Board").Instantiate().FindInChildren<Light>();
     }
 
     OptimizeFPS& Start() {
