@@ -696,7 +696,13 @@ void Session::Monkey(float seconds) {
     // Its own generator, so that the game's draws stay those of the seed.
     std::mt19937 random(_options.seed.value_or(1));
     const auto unit = [&random] { return std::uniform_real_distribution<float>(0, 1)(random); };
-    const auto somewhere = [&unit] { return Vec2(unit(), unit()) * View::Size(); };
+    // A finger of the monkey never comes down on the admin button: a player's build has none.
+    const auto somewhere = [&unit] {
+        Vec2 at = Vec2(unit(), unit()) * View::Size();
+        while (LandsOnAdmin(at))
+            at = Vec2(unit(), unit()) * View::Size();
+        return at;
+    };
     const float start = Time::UnscaledNow();
     while (Time::UnscaledNow() - start < seconds) {
         const float pick = unit();
@@ -746,6 +752,17 @@ void Session::Monkey(float seconds) {
         }
         RunSeconds(unit() * MonkeyRest);
     }
+}
+
+bool Session::LandsOnAdmin(Vec2 pixel) {
+    const std::vector<UiGraphic*> hits = Ui::Raycast(pixel);
+    if (hits.empty())
+        return false;
+    // The touch goes to the nearest button at or above what it hits first.
+    for (const Node* node = &hits.front()->GetNode(); node; node = node->Parent())
+        if (const Button* button = node->Find<Button>())
+            return button->Id() == AdminButtonId;
+    return false;
 }
 
 bool Session::TapIfPressable(std::string_view id) {

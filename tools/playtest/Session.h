@@ -90,6 +90,8 @@ private:
     static std::optional<Vec2> PressablePoint(std::string_view id);
     /// Where that button can be pressed now, in view pixels; none when it can't.
     static std::optional<Vec2> PressableCentre(const Button& button);
+    /// Whether a finger coming down at that pixel would press the admin button.
+    static bool LandsOnAdmin(Vec2 pixel);
     /// Where a chest of the open chest room that a held key can open is pressed; none without either.
     static std::optional<Vec2> ClosedChestPoint();
     /// Taps the button with that id where it can be pressed now; false, and nothing tapped, when it can't.
