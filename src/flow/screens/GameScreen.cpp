@@ -6,11 +6,10 @@
 #include "engine/ui/Text.h"
 #include "flow/KvGameManager.h"
 #include "flow/rewards/GemUIAnimator.h"
+#include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/level/idle/IdleTimer.h"
-
-#include <fmt/format.h>
 
 namespace fortsack {
 
@@ -55,7 +54,7 @@ void GameScreen::Show() {
     if (GemUIAnimator* gems = GemUIAnimator::instance)
         gems->Show();
     if (_levelLabel)
-        _levelLabel->SetText(fmt::format("第{}关", KvPlayerData::levelNumber()));
+        _levelLabel->SetText(RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
     // Over the upgrade screen the restart would rebuild the level behind it.
     const UpgradeScreen* upgrade = UpgradeScreen::view;
     const bool upgradeShowing = upgrade && upgrade->active;
