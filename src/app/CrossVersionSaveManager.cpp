@@ -18,6 +18,8 @@ void CrossVersionSaveManager::Start() {
     const int stored = Preferences::GetInt("coins");
     if (_playerModel->GetCurrencyValue(gem) < stored)
         KvPlayerData::coins(stored);
+    // From here on the key follows the wallet, also when it held what the wallet can't (a sum below zero).
+    Preferences::SetInt("coins", _playerModel->GetCurrencyValue(gem));
     _playerModel->OnCurrencyChanged.Add(this, [this](const CurrencyData& currency) {
         const CurrencyData& gem = *_crossVersionData->GemCurrency;
         if (&currency == &gem || currency.Uid == gem.Uid)

@@ -122,10 +122,11 @@ void KvPlayerData::Init() {
     _username = Preferences::GetString("username");
 
     _successRatio = Preferences::GetFloat("successRatio", StartRatio);
-    if (!std::isfinite(_successRatio)) {
-        // Every level's difficulty is made from it, and no level can be played with one that is no number.
-        Log::Warning("The stored successRatio {} is no number; {} is used in its place", _successRatio,
-                     StartRatio);
+    if (!std::isfinite(_successRatio) || _successRatio < 0) {
+        // Every level's difficulty is made from it, and no level can be played with one that is no number
+        // or below zero, which the game never stores.
+        Log::Warning("The stored successRatio {} is no number of its range; {} is used in its place",
+                     _successRatio, StartRatio);
         successRatio(StartRatio);
     }
     if (_successRatio > HighRatio)

@@ -3,6 +3,7 @@
 #include "app/CurrencyData.h"
 #include "app/SaturatingMath.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Log.h"
 #include "framework/lifecycle/TimeUtils.h"
 #include "meta/castle/BuildingData.h"
 
@@ -28,6 +29,18 @@ void PlayerSave::Describe(Fields& fields) {
     fields("LevelKeys", LevelKeys);
     fields("LastRaidedTimestamp", LastRaidedTimestamp);
     fields("UnitOverflowCount", UnitOverflowCount);
+}
+
+void PlayerModel::Initialize(bool) {
+    bool changed = false;
+    for (auto& [currency, balance] : save.Currencies)
+        if (balance < 0) {
+            Log::Warning("The saved balance of {} is {}; it counts as 0", currency, balance);
+            balance = 0;
+            changed = true;
+        }
+    if (changed)
+        _onChanged();
 }
 
 int PlayerModel::GetCurrencyValue(const CurrencyData& currency) const {

@@ -15,8 +15,9 @@ class CurrencyData;
 /// if it has one, then `OnChanged`. Balances and counters are held at the ends of int rather than wrapping.
 class PlayerModel final : public Object, public ISavable {
 public:
-    /// Start-up calls it once the record has been looked up; nothing depends on it.
-    void Initialize(bool isNewPlayer) { (void)isNewPlayer; }
+    /// Start-up calls it once the record has been looked up. A balance below zero, which the game never
+    /// writes, is reported and read as empty.
+    void Initialize(bool isNewPlayer);
     bool IsNewPlayer() const { return false; }
 
     Event<>& OnChanged() override { return _onChanged; }

@@ -15,9 +15,10 @@ trap 'rm -rf "$work"' EXIT
 # with a level waiting to start, or playing.
 declare -A reach paid unpaid none
 reach[bonus]='boot|start|solve|until /state == "levelCompleted" 60|wait 1'
-paid[bonus]='until /buttons has "next" 10|expect /prefs/coins > 20|expect /buttons lacks "bonus"|continue|expect /prefs/coins > 20'
-unpaid[bonus]='until /buttons has "next" 10|expect /prefs/coins == 20|continue|expect /prefs/coins == 20'
-none[bonus]='continue|expect /prefs/coins == 20'
+# The first level pays 20 coins, besides the 5 of the chest on its staircase.
+paid[bonus]='until /buttons has "next" 10|expect /prefs/coins > 25|expect /buttons lacks "bonus"|continue|expect /prefs/coins > 25'
+unpaid[bonus]='until /buttons has "next" 10|expect /prefs/coins == 25|continue|expect /prefs/coins == 25'
+none[bonus]='continue|expect /prefs/coins == 25'
 
 reach[boost]='boot|start|solve|continue|wait 2'
 paid[boost]='until /state == "game" 10|wait 1|expect /good > 20'
@@ -25,9 +26,9 @@ unpaid[boost]='until /state == "game" 10|wait 1|expect /good == 20'
 none[boost]='start|wait 1|expect /good == 20'
 
 reach[chest-video]='pref End_Chest_Xp 90.0|boot|start|solve|until /state == "levelCompleted" 60|press decline|ADS|press next|until /screens has "EndChestView" 3|wait 1'
-paid[chest-video]='until /state == "mainMenu" 10|expect /prefs/coins == 170'
-unpaid[chest-video]='wait 3|expect /prefs/coins == 20|continue|expect /prefs/coins <= 70'
-none[chest-video]='continue|expect /prefs/coins <= 70'
+paid[chest-video]='until /state == "mainMenu" 10|expect /prefs/coins == 175'
+unpaid[chest-video]='wait 3|expect /prefs/coins == 25|continue|expect /prefs/coins <= 75'
+none[chest-video]='continue|expect /prefs/coins <= 75'
 
 reach[keys]='pref Lumo_Total_Collected_Key 3|boot|start|solve|expect /state == "levelCompleted"|press decline|ADS|press next|until /buttons has "chest" 60|wait 3|tap 0.21 0.66|wait 1|tap 0.5 0.66|wait 1|tap 0.79 0.66|wait 2'
 paid[keys]='wait 3|expect /buttons lacks "keys"|expect /buttons has "chest"|tap 0.21 0.5|wait 1|tap 0.5 0.5|wait 1|tap 0.79 0.5|wait 4|continue'

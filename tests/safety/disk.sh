@@ -8,7 +8,8 @@ playtest=$1 fault=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-play=$'boot\nstate\nstart\nsolve\nexpect /state == "levelCompleted"\ncontinue\nstate\n'
+# The end chest pays during the level, so the win is a state of its own.
+play=$'boot\nstate\nstart\nsolve\nexpect /state == "levelCompleted"\nstate\ncontinue\nstate\n'
 progress() { jq -r '[.prefs.level // 0, .prefs.coins // 0, ((.prefs.player // "{}") | fromjson | .Currencies.gem // 0)] | @tsv'; }
 relaunch() { printf 'boot\nstate\n' | "$playtest" --data "$1" --seed 5 - 2>/dev/null | progress; }
 

@@ -30,6 +30,9 @@
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/Extensions.h"
+#include "framework/ui/UIFrame.h"
+#include "framework/ui/UILayer.h"
+#include "framework/ui/UIScreen.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
@@ -620,6 +623,12 @@ void Session::AddRunState(Json& state) const {
         for (ViewScript* screen : scene->Root().AllInChildren<ViewScript>())
             if (screen->active)
                 screens.push_back(TypeName(typeid(*screen)));
+    // And the UI frame's screens that show: opening, open or closing.
+    for (Scene* scene : Scenes::All())
+        for (const UIFrame* frame : scene->Root().AllInChildren<UIFrame>())
+            for (const UILayer* layer : frame->GetAllLayers())
+                for (UIScreenBase* screen : layer->GetVisibleScreens())
+                    screens.push_back(TypeName(typeid(*screen)));
     std::uint64_t hash = 14695981039346656037ull;
     if (level)
         for (const auto* units : {&level->goodGuys, &level->badGuys})

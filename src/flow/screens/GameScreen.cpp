@@ -4,11 +4,13 @@
 #include "engine/content/Registered.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
 #include "flow/rewards/GemUIAnimator.h"
 #include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/signals/Signals.h"
+#include "framework/ui/StarParty.h"
 #include "gameplay/level/idle/IdleTimer.h"
 
 namespace fortsack {
@@ -34,6 +36,7 @@ void GameScreen::Describe(Fields& fields) {
 
 void GameScreen::Wake() {
     view = this;
+    StarParty::gameScreen = GetNode().Find<UiRect>();
     ViewScript::Wake();
 }
 

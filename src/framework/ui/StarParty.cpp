@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -41,12 +42,31 @@ void StarParty::Describe(Fields& fields) {
     fields.Required("partyTRN", partyTRN);
     fields("size", size);
     fields("playWhenEnabled", playWhenEnabled);
+    fields("moveWhenEnabled", moveWhenEnabled);
     fields("audioSource", audioSource);
 }
 
 void StarParty::WhenEnabled() {
+    if (moveWhenEnabled)
+        MoveUnderGameScreen();
     if (playWhenEnabled)
         Show();
+}
+
+void StarParty::MoveUnderGameScreen() {
+    UiRect* screen = gameScreen;
+    UiRect* own = GetNode().Find<UiRect>();
+    const Camera* camera = Camera::Main();
+    if (!screen || !own || !camera)
+        return;
+    const Vec2 viewport(camera->WorldToViewportPoint(GetNode().Position()));
+    parentTRN = screen;
+    GetNode().SetParent(&screen->GetNode());
+    GetNode().SetLocalScale(1);
+    // Placed from the HUD's pivot, which its anchors stand on, by the view's share of the HUD's size.
+    const Vec2 pivot = screen->Pivot();
+    own->SetAnchors(pivot, pivot);
+    own->SetPosition((viewport - pivot) * screen->KnownSize());
 }
 
 void StarParty::Show(float newSize) {

@@ -13,6 +13,9 @@ class UiRect;
 /// moments. Its particles live in canvas units, below `parentTRN`.
 class StarParty : public Component {
 public:
+    /// The in-level HUD's rectangle, which covers the canvas: a party that moves when enabled goes under it.
+    static inline Ref<UiRect> gameScreen;
+
     void Describe(Fields& fields) override;
     void WhenEnabled() override;
 
@@ -22,6 +25,10 @@ public:
     void Show(float size);
 
 private:
+    /// Goes under the in-level HUD at the point of the view where the party stands in the world, so that
+    /// a party on a world object bursts over it on the HUD.
+    void MoveUnderGameScreen();
+
     int amount = 20;
     float maxSpeed = 1;
     Template particleTemplate;
@@ -29,6 +36,7 @@ private:
     Ref<UiRect> partyTRN;
     float size = 1;
     bool playWhenEnabled = false;
+    bool moveWhenEnabled = false;
     Ref<AudioSource> audioSource;
 };
 

@@ -27,8 +27,10 @@ TEST(ContentCheck, EveryFileLoads) {
 // Classes that content may leave alone, each with its reason.
 const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"AdHand", "a hand under the finger for recordings: the game's own scenes carry none"},
-    {"AutoRotator",
-     "a spinner for designers to put on a scene object; no object of this game turns about a world axis"},
+    {"AwakeAreaSpawner", "nothing places it: the run's driver spawns each level's start crowd itself"},
+    {"AwakeBattleZoneSpawner", "nothing places it: the level builder sets up each level's final zone itself"},
+    {"AutoRotator", "a spinner about a world axis for designers to put on a scene object; what spins in this "
+                    "game has its own driver or turns with RotateOverTime"},
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
     {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
     {"Binding",
@@ -38,7 +40,7 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"DebugLabel", "a debugging aid for a developer's scene, not part of the game"},
     {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
     {"Follow",
-     "a follower for designers to put on a scene object; nothing of this game keeps an offset from another"},
+     "a follower for designers to put on a scene object; the camera follows the crowd with its own"},
     {"FpsDisplay", "a debugging aid for a developer's scene; the game's own frame-rate texts come with its "
                    "quality settings"},
     {"HeroNavBarButtonValidation", "the heroes' tab switch, which the heroes' screens will place"},
@@ -55,9 +57,8 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"PreloadScript", "the older one-scene loader, which the boot road doesn't use"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
     {"ReverseSizeFitter", "a fitter for panels that grow with their content; no panel of this game does"},
-    {"Rotate",
-     "a spinner for designers to put on a scene object; what spins in this game has its own driver"},
-    {"RotateAtAwake", "straightens a scene object for designers; nothing of this game is placed turned"},
+    {"RotateAtAwake", "straightens a scene object as it wakes, for designers; what this game places turned "
+                      "is meant to stay so"},
     {"RotateObject", "the shop's turntable, which the shop's screens will place"},
     {"RotationSimulator", "a rolling look for round bodies; the game has no ball, and its barrels stand"},
     {"RvMultiplierController", "the loot multiplier, which the raid-complete screen will place"},
@@ -66,7 +67,8 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"ShopNavBarButtonValidation", "the shop's tab switch, which the shop's screens will place"},
     {"SimpleAnimation",
      "plays a clip without states; this game's clips play through the animators and the doobers"},
-    {"Switch", "a floor switch for levels to trigger things with; no level of this game has one yet"},
+    {"Switch", "a floor switch that stays spent once pressed; the bolted door's plate is a gate instead, "
+               "which closes again for each new level"},
     {"ToolTipScript",
      "the old main menu's unlock hints of survival and the city, which those modes will place"},
     {"UpdateClock", "per-frame events for code that is no component; nothing of this game listens to them"},
@@ -76,24 +78,8 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "AwakeAreaSpawner",
-    "AwakeBattleZoneSpawner",
-    "CameraShaker",
-    "CapsuleCollider",
-    "CharacterStatData",
-    "ContentSizeFitter",
-    "CrowdControlGuy",
-    "EdgeCollider",
-    "EmissionCycleScript",
-    "GemAtChestScript",
-    "Goal",
-    "NeutralGuyScript",
-    "ScrollView",
-    "Shaker",
-    "ShakerPreset",
-    "SpawnJump",
-    "TextSprites",
-    "VerticalLayout",
+    "CapsuleCollider", "ContentSizeFitter", "EdgeCollider",   "GemAtChestScript",
+    "ScrollView",      "TextSprites",       "VerticalLayout",
 };
 
 // The last part of a class name: "ChestRoom::Chest" is added in code as Chest inside its namespace.

@@ -4,13 +4,16 @@
 #include "engine/Frames.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FlatGeometry.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "framework/ui/StarParty.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +117,41 @@ TEST(StarPartyOnEnable, BurstsFromTheOutlineOfAScreenThatIsOnlyNowComingUp) {
     // Not laid out before it showed, the outline would have had no size and every star its centre.
     EXPECT_NEAR(stars[0]->Position().y, 100, 0.01f);
     EXPECT_NEAR(stars[10]->Position().y, -100, 0.01f);
+}
+
+// A party on an object of the world goes under the in-level HUD where the object shows in the view, and
+// throws its stars there.
+TEST(StarPartyOnEnable, MovesUnderTheHudAtItsPointOfTheViewAndBurstsThere) {
+    InstallUiDevice({540, 960});
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.GetNode().SetLocalRotation(Euler(-50, 0, 0));
+    camera.GetNode().SetPosition({0, -8, -9});
+    Canvas& canvas = MakeCanvas();
+    UiRect& hud = Node::Create("Hud", &canvas.GetNode()).Add<UiRect>();
+    hud.SetAnchors({0, 0}, {1, 1});
+    StarParty::gameScreen = &hud;
+    Content::AddFile("Test/Star.json", R"({"name": "Star", "active": false, "UiRect": {"size": 20},
+        "StarParticle": {"star": "."}})");
+    Content::AddFile("Test/Chest.json", R"({"name": "Chest", "position": [1.5, 3, 0], "children": [
+        {"name": "Party", "active": false, "UiRect": {"size": [100, 100]},
+         "StarParty": {"particleTemplate": "Test/Star", "parentTRN": ".", "partyTRN": ".",
+                       "moveWhenEnabled": true, "playWhenEnabled": true}}]})");
+    Node& chest = Content::LoadTemplate("Test/Chest").Clone();
+    Ui::LayOut();
+    const Vec2 viewport(camera.WorldToViewportPoint({1.5f, 3, 0}));
+    ASSERT_GT(viewport.x, 0.5f) << "right of the view's centre";
+
+    Node& party = *chest.FindChild("Party");
+    party.SetActive(true);
+    EXPECT_EQ(party.Parent(), &hud.GetNode());
+    const UiRect& rect = party.Get<UiRect>();
+    const Vec2 expected = (viewport - Vec2(0.5f)) * hud.Size();
+    EXPECT_NEAR(rect.Position().x, expected.x, 0.01f);
+    EXPECT_NEAR(rect.Position().y, expected.y, 0.01f);
+    const std::vector<StarParticle*> stars = hud.GetNode().AllInChildren<StarParticle>();
+    ASSERT_EQ(stars.size(), 20u);
+    EXPECT_NEAR(stars[0]->Position().y, expected.y + 50, 0.01f) << "on the top edge of the party there";
+    StarParty::gameScreen = nullptr;
 }
 
 TEST_F(Stars, AnInactivePartyThrowsNothing) {

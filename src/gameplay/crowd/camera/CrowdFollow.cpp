@@ -213,7 +213,7 @@ void CrowdFollow::FollowPyramid(float smoothTime) {
     if (!frontGuy)
         return;
     const float delta = Time::Delta();
-    const Camera* camera = GetNode().Find<Camera>();
+    const Camera* camera = GetNode().FindInChildren<Camera>();
     const float aspect = camera ? camera->Aspect() : PyramidFramedAspect;
     const float pullBack = aspect > 0 ? std::max(1.0f, PyramidFramedAspect / aspect) : 1;
     Vec3 position = GetNode().Position();

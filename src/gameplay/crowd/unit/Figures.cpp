@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "gameplay/crowd/unit/GuyAnimator.h"
+#include "gameplay/crowd/unit/LookMotion.h"
 
 namespace fortsack {
 
@@ -66,6 +67,13 @@ void CrowdControlGuy::Wake() {
     _animator = GetNode().Find<GuyAnimator>();
     _force = GetNode().Find<ConstantForce>();
     _body = GetNode().Find<Rigidbody>();
+    // The figure's looks hop, face and sway by its own clock, as a unit's do by the unit's.
+    if (GuyAnimator* animator = _animator) {
+        for (RotateGuy* rotate : GetNode().AllInChildren<RotateGuy>(Search::All))
+            rotate->Bind(*animator);
+        for (Oscillator* oscillator : GetNode().AllInChildren<Oscillator>(Search::All))
+            oscillator->Bind(*animator);
+    }
 }
 
 void CrowdControlGuy::FixedStep() {

@@ -21,6 +21,10 @@ constexpr float BossBurnShare = 0.01f; // a boss's burn damage is a percentage
 constexpr float FreezeSetupSeconds = 8;
 constexpr float ThawMin = 4, ThawRange = 5;
 constexpr float ConvertBossShare = 0.1f;
+// The ice a frozen unit wears comes from the pool that the level's first build fills; the others are new.
+constexpr const char* FreezeEffect = "Units/FreezeFXParent";
+constexpr const char* ThawEffect = "Units/FreezeExplode";
+constexpr const char* BurnEffect = "Powers/FireDeath";
 constexpr float SwellSeconds = 0.25f, SettleSeconds = 0.5f;
 
 Node* EffectParent() {
@@ -44,7 +48,7 @@ void GuyController::Burn(float damage) {
     SetHealth(_currentHealth - scaledMaxHealth * damage * (IsBoss ? BossBurnShare : 1.f));
     if (_currentHealth <= 0) {
         _targetGuy = nullptr;
-        NewEffect("Powers/FireDeath", GetNode().Position());
+        NewEffect(BurnEffect, GetNode().Position());
         Die(true, false);
     }
 }
@@ -69,7 +73,7 @@ void GuyController::Freeze() {
         _rigidbody->SetKind(BodyKind::Kinematic);
     }
     if (PrefabManager* prefabs = PrefabManager::instance)
-        if (Node* fx = prefabs->GetPooledInstance("FreezeFXParent")) {
+        if (Node* fx = prefabs->GetPooledInstance(FreezeEffect)) {
             const Quat rotation = fx->LocalRotation();
             fx->SetParent(&GetNode(), Keep::Local);
             fx->SetLocalPosition(Vec3(0));
@@ -104,7 +108,7 @@ void GuyController::UnFreeze() {
     _freezeFX = nullptr;
     willFreeze = false;
     if (IsBoss)
-        _freezeFX = NewEffect("FreezeExplode", GetNode().Position());
+        _freezeFX = NewEffect(ThawEffect, GetNode().Position());
 }
 
 void GuyController::Convert() {

@@ -79,6 +79,14 @@ bool SkipsEvent(float rate) {
 }
 
 void RotateGuy::Bind(GuyController& guy) {
+    BindAnimator(guy.GetNode().Find<GuyAnimator>(), &guy);
+}
+
+void RotateGuy::Bind(GuyAnimator& animator) {
+    BindAnimator(&animator, nullptr);
+}
+
+void RotateGuy::BindAnimator(GuyAnimator* animator, GuyController* guy) {
     if (_guyAnimator)
         _guyAnimator->OnAnimationUpdate.Remove(this);
     _qualityUpdateRate = QualityUpdateRate();
@@ -87,8 +95,8 @@ void RotateGuy::Bind(GuyController& guy) {
         _tooMany = true;
     if (_tooMany)
         return;
-    _guy = &guy;
-    _guyAnimator = guy.GetNode().Find<GuyAnimator>();
+    _guy = guy;
+    _guyAnimator = animator;
     if (!_guyAnimator)
         return;
     _guyAnimator->OnAnimationUpdate.Add(this, &RotateGuy::Animate);
@@ -96,9 +104,9 @@ void RotateGuy::Bind(GuyController& guy) {
 }
 
 void RotateGuy::Animate(float time) {
-    if (!_guy || !IsLive())
+    if (!_guyAnimator || !IsLive())
         return;
-    if (_guy->isArcher) {
+    if (_guy && _guy->isArcher) {
         const Vec2 force = _guy->Force() ? _guy->Force()->force : Vec2(0);
         if (LengthSquared(force) > 0)
             TurnTowards(SignedAngle({0, 1}, force), KvGameGlobals::archerTurnSpeed);
@@ -137,6 +145,14 @@ void Oscillator::Describe(Fields& fields) {
 }
 
 void Oscillator::Bind(GuyController& guy) {
+    BindAnimator(guy.GetNode().Find<GuyAnimator>());
+}
+
+void Oscillator::Bind(GuyAnimator& animator) {
+    BindAnimator(&animator);
+}
+
+void Oscillator::BindAnimator(GuyAnimator* animator) {
     if (_guy)
         _guy->OnAnimationUpdate.Remove(this);
     _qualityUpdateRate = QualityUpdateRate();
@@ -145,7 +161,7 @@ void Oscillator::Bind(GuyController& guy) {
         _ownSway = true;
     if (_ownSway)
         return;
-    _guy = guy.GetNode().Find<GuyAnimator>();
+    _guy = animator;
     if (!_guy)
         return;
     _guy->OnAnimationUpdate.Add(this, &Oscillator::Animate);

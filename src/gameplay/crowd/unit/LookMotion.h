@@ -24,8 +24,11 @@ class RotateGuy : public Component {
 public:
     void Describe(Fields& fields) override;
     void Bind(GuyController& guy);
+    /// Follows the clock of a figure that is no unit.
+    void Bind(GuyAnimator& animator);
 
 private:
+    void BindAnimator(GuyAnimator* animator, GuyController* guy);
     void Animate(float time);
     void Hop(float time);
     void Face();
@@ -48,8 +51,11 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
     void Bind(GuyController& guy);
+    /// Follows the clock of a figure that is no unit.
+    void Bind(GuyAnimator& animator);
 
 private:
+    void BindAnimator(GuyAnimator* animator);
     void Animate(float time);
 
     float _angle = 20;

@@ -1,8 +1,12 @@
+#include "commons/shake/Shaker.h"
 #include "engine/physics/Rigidbody.h"
 #include "flow/KvGameManager.h"
+#include "gameplay/crowd/battle/BattleZone.h"
+#include "gameplay/crowd/camera/CameraShaker.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/camera/CrowdVisibilityManager.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
+#include "gameplay/level/tutorial/TapTapUI.h"
 
 #include <cmath>
 #include <limits>
@@ -112,6 +116,26 @@ TEST_F(CrowdCamera, TheCrowdIsLostAfterASecondOutOfView) {
     guy.GetRigidbody()->SetPosition({0, 0});
     RunFrames(2);
     EXPECT_FALSE(visibility.HasTimedOut()) << "one unit in view is enough";
+}
+
+TEST_F(CrowdCamera, ShakesWhenAFortFallsAndOnEachTapOrGateAddingToTheTrauma) {
+    Content::AddFile("Test/Lens.json", R"({"name": "Lens", "Shaker": {}, "CameraShaker": {
+        "castleDoorPreset": "Level/Shakes/CastleDoor", "tapPreset": "Level/Shakes/Tap"}})");
+    Node& lens = Content::LoadTemplate("Test/Lens").Clone();
+    const Shaker& shaker = lens.Get<Shaker>();
+    const float fort = Content::Load<ShakerPreset>("Level/Shakes/CastleDoor")->Stress();
+    const float tap = Content::Load<ShakerPreset>("Level/Shakes/Tap")->Stress();
+    ASSERT_GT(fort, tap) << "a falling fort shakes harder than a tap";
+
+    BattleZone& zone = Node::Create("Zone").Add<BattleZone>();
+    BattleZone::OnBattleZoneConquered(zone);
+    EXPECT_FLOAT_EQ(shaker.Trauma(), fort);
+    TapTapUI::OnDamageIncreased(0.1f);
+    EXPECT_FLOAT_EQ(shaker.Trauma(), std::min(1.0f, fort + tap)) << "each shake adds to what is left";
+    lens.Get<CameraShaker>().PlayLightShake();
+    EXPECT_FLOAT_EQ(shaker.Trauma(), std::min(1.0f, fort + 2 * tap));
+    RunFrames(60);
+    EXPECT_LT(shaker.Trauma(), fort) << "and it settles";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/physics/ConstantForce.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +39,35 @@ TEST_F(Powers, FrozenUnitsThawOnTheirOwnClocks) {
     GuyController& stuck = Bad({1, 5, 0});
     stuck.Freeze();
     EXPECT_NEAR(SecondsToThaw(stuck), 8, 0.05f) << "never told the freeze was set up";
+}
+
+TEST_F(Powers, TheFrozenWearIceThatABossBreaksAndTheBurntGoUpInFlames) {
+    const auto wears = [](const GuyController& guy, const char* mesh) {
+        for (const MeshRenderer* renderer : guy.GetNode().AllInChildren<MeshRenderer>(Search::Active))
+            if (renderer->mesh == Content::Load<Mesh>(mesh))
+                return true;
+        return false;
+    };
+    const auto left = [this](const char* effect) {
+        return world->bushParentNode->FindChild(effect) != nullptr;
+    };
+
+    GuyController& bad = Bad({0, 5, 0});
+    bad.Freeze();
+    EXPECT_TRUE(wears(bad, "Models/Units/IceBlock"));
+    bad.UnFreeze();
+    RunFrames(1);
+    EXPECT_FALSE(wears(bad, "Models/Units/IceBlock")) << "the ice goes as it thaws";
+
+    GuyController& boss = Boss({0, 8, 0});
+    boss.Freeze();
+    boss.UnFreeze();
+    EXPECT_TRUE(left("FreezeExplode")) << "a thawing boss bursts out of its ice";
+
+    GuyController& burnt = Bad({1, 5, 0});
+    EXPECT_FALSE(left("FireDeath"));
+    burnt.Burn(1);
+    EXPECT_TRUE(left("FireDeath")) << "and a unit burnt to death leaves flames";
 }
 
 TEST_F(Powers, BurnAndHealWorkInSharesOfHealth) {

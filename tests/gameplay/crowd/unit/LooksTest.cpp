@@ -1,3 +1,4 @@
+#include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
 #include "app/quality/OptimizeFPS.h"
 #include "engine/animation/Animator.h"
@@ -144,6 +145,37 @@ TEST_F(Looks, TheLowestQualityThinsOutTheAnimationOfABigCrowd) {
     EXPECT_TRUE(late.GetNode().Get<GuyAnimator>().OnAnimationUpdate.Has(
         late.currentAppearance->GetNode().Find<RotateGuy>()))
         << "but still hops";
+}
+
+TEST_F(Looks, FiguresThatAreNoUnitsWearTheCrowdsBodyAndMoveItThemselves) {
+    const auto worn = [](Node& figure) {
+        Node* cute = figure.FindChild("Cute");
+        Node* boxy = figure.FindChild("Boxy");
+        EXPECT_NE(cute->IsActive(), boxy->IsActive()) << figure.name << " wears one body";
+        EXPECT_EQ(cute->IsActive(), KvGameGlobals::cuteBody) << "the crowd's body style";
+        return cute->IsActive() ? cute : boxy;
+    };
+    Node& sentry = Content::LoadTemplate("Level/Scenery/Sentry").Clone();
+    Node& spectator = Content::LoadTemplate("Level/Scenery/Spectator").Clone();
+    Node& runner = Content::LoadTemplate("Level/Scenery/Runner").Clone();
+    Node& jogger = *runner.FindChild("Jogger");
+    RunFrames(1);
+    worn(sentry);
+    Node& cheering = *worn(spectator);
+    Node& jogging = *worn(jogger);
+
+    const Vec3 start = jogger.Position();
+    const Quat facing = jogging.LocalRotation();
+    float highestCheer = 0, highestStride = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        RunFrames(1);
+        highestCheer = std::min(highestCheer, cheering.LocalPosition().z);
+        highestStride = std::min(highestStride, jogging.LocalPosition().z);
+    }
+    EXPECT_LT(highestCheer, -0.1f) << "the spectator hops";
+    EXPECT_GT(Length(jogger.Position() - start), 1) << "the jogger runs after his marker";
+    EXPECT_LT(highestStride, -0.05f) << "and hops as he runs";
+    EXPECT_NE(jogging.LocalRotation(), facing) << "and faces the way he runs";
 }
 
 TEST_F(Looks, TheBossSwingsByThemeAndItsClipEndsTheSwing) {
