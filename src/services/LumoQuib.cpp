@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "sdk/publisher/IPurchaseDelegate.h"
 #include "sdk/publisher/LumoSettings.h"
-#include "sdk/publisher/PrivacyPanel.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "sdk/publisher/SdkCard.h"
 #include "sdk/publisher/SdkDebugger.h"
 
 #include <nlohmann/json.hpp>
@@ -122,8 +122,11 @@ void LumoQuib::Purchase(const std::string& productId, IPurchaseDelegate* caller)
 }
 
 void LumoQuib::RestorePurchases(std::function<void(bool)> callback) {
-    if (callback)
-        Engine::CallNextFrame([callback = std::move(callback)] { callback(false); });
+    // No store, so nothing was ever bought: the store's answer says so, and the restore fails once it closes.
+    SdkCard::Open(SdkCard::NothingToRestore, [callback = std::move(callback)] {
+        if (callback)
+            callback(false);
+    });
 }
 
 std::string LumoQuib::GetLocalizedProductPrice(const std::string&) {
@@ -141,7 +144,7 @@ void LumoQuib::ShowCohortDebugMenu() {
 }
 
 void LumoQuib::ShowGDPRSettings(std::function<void()> callback) {
-    PrivacyPanel::Open(std::move(callback));
+    SdkCard::Open(SdkCard::Privacy, std::move(callback));
 }
 
 void LumoQuib::SetInterstitialAdsDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween,

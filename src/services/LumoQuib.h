@@ -74,7 +74,8 @@ public:
                                const Properties& properties = {});
 
     /// The purchase core has no store in this edition: the delegate hears at once that it failed to start or
-    /// that a purchase failed; a restore reports no success on the next frame; prices are empty.
+    /// that a purchase failed; a restore shows the store saying that there is nothing to restore, and reports
+    /// no success when that closes; prices are empty.
     static void RegisterPurchaseDelegate(IPurchaseDelegate* purchaseDelegate);
     static void Purchase(const std::string& productId, IPurchaseDelegate* caller);
     static void RestorePurchases(std::function<void(bool)> callback);
@@ -84,8 +85,8 @@ public:
     static void ShowCrossPromo(std::function<void()> success, std::function<void()> failure);
     static void HideCrossPromo();
     static void ShowGDPRBanner();
-    /// The SDK collects nothing here, so its privacy settings have nothing to show: the callback runs on the
-    /// next frame, as when the player closes them.
+    /// The SDK's privacy settings: a card that says what is kept; the callback runs when the player closes
+    /// it.
     static void ShowGDPRSettings(std::function<void()> callback);
     /// The SDK's debugger, which shows the player's cohort among the rest.
     static void ShowCohortDebugMenu();

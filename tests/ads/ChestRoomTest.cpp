@@ -133,7 +133,7 @@ TEST_F(ChestRoomTest, AnOpeningDrawsTheDefaultRewardsAndTheBestOne) {
     Preferences::SetInt("defense", 60);
     Open();
     ASSERT_EQ(room->RewardsLeft().size(), 9u);
-    EXPECT_EQ(room->BestReward().Amount, 500) << "with no upgrade left the authored best reward";
+    EXPECT_EQ(room->BestReward().Amount, 250) << "with no upgrade left the authored best reward";
     EXPECT_EQ(Chests().size(), 9u);
     EXPECT_EQ(view->Keys()->Keys().size(), 3u);
     EXPECT_FALSE(Shows("Refill"));

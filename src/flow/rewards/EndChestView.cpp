@@ -73,9 +73,8 @@ void EndChestView::OnRVClicked() {
 
 void EndChestView::OnRVDone(bool success) {
     if (!success) {
+        // Both chests stay on offer: the golden one's button spins while the next video loads.
         isOpening = false;
-        // A video that failed may have been the last one for now.
-        ShowChoices(_adsManager && _adsManager->IsRewardedVideoAvailable(std::string(OfferScenario)));
         return;
     }
     _currentTween.Kill();

@@ -78,8 +78,7 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
 
 // Classes that the game should place and doesn't yet. Each is taken off as content places it.
 const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "CapsuleCollider", "ContentSizeFitter", "EdgeCollider",   "GemAtChestScript",
-    "ScrollView",      "TextSprites",       "VerticalLayout",
+    "CapsuleCollider", "ContentSizeFitter", "EdgeCollider", "ScrollView", "TextSprites", "VerticalLayout",
 };
 
 // The last part of a class name: "ChestRoom::Chest" is added in code as Chest inside its namespace.
