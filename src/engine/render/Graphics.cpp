@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
 #include "engine/scene/Node.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -16,38 +17,6 @@
 #include <unordered_map>
 
 namespace fortsack {
-
-/// Objects registered in the order they went live. A removal leaves a hole, which the next frame closes, so
-/// the order never depends on who left.
-template <class T>
-struct RenderList {
-    std::vector<T*> items;
-    int holes = 0;
-
-    void Add(T& item) {
-        if (item._slot >= 0)
-            return;
-        item._slot = static_cast<int>(items.size());
-        items.push_back(&item);
-    }
-
-    void Remove(T& item) {
-        if (item._slot < 0)
-            return;
-        items[item._slot] = nullptr;
-        item._slot = -1;
-        ++holes;
-    }
-
-    void Compact() {
-        if (holes == 0)
-            return;
-        std::erase(items, nullptr);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            items[i]->_slot = static_cast<int>(i);
-        holes = 0;
-    }
-};
 
 namespace {
 

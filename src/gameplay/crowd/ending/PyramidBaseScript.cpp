@@ -3,10 +3,12 @@
 #include "engine/content/Registered.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/scene/LayerNumber.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/ending/CoinMultiplier.h"
+#include "gameplay/crowd/ending/ColoredMultiplier.h"
 #include "gameplay/crowd/ending/Goal.h"
 #include "gameplay/crowd/ending/PyramidTarget.h"
 #include "gameplay/crowd/gates/GrowthEffectorTheme.h"
@@ -20,6 +22,7 @@ namespace fortsack {
 template class Registered<PyramidTarget>;
 template class Registered<PyramidBaseScript>;
 template class Registered<Goal>;
+template class Registered<ColoredMultiplier>;
 
 void PyramidTarget::RunToTarget(GuyController& /*guy*/) {
     taken = true;
@@ -48,8 +51,14 @@ void PyramidBaseScript::Wake() {
 }
 
 void PyramidBaseScript::Start() {
-    if (CoinMultiplier* step = GetNode().Find<CoinMultiplier>())
-        step->SetColoredStepList(sourceColor, {}, theme);
+    CoinMultiplier* step = GetNode().Find<CoinMultiplier>();
+    if (!step)
+        return;
+    std::vector<Ref<MeshRenderer>> colored;
+    for (ColoredMultiplier* marker : GetNode().AllInChildren<ColoredMultiplier>(Search::All))
+        if (MeshRenderer* renderer = marker->GetNode().Find<MeshRenderer>())
+            colored.emplace_back(renderer);
+    step->SetColoredStepList(sourceColor, std::move(colored), theme);
 }
 
 int PyramidBaseScript::BigOneSlot(GuyController& guy) {

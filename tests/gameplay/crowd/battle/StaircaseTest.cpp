@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/WorldText.h"
 #include "gameplay/crowd/battle/BattleWorld.h"
 #include "gameplay/crowd/ending/CoinMultiplier.h"
@@ -140,6 +141,27 @@ TEST_F(Staircase, RestingUnitsFinishAfterTheWaitAndAMovingOneRestartsIt) {
     RunFrames(5);
     EXPECT_LT(end.secondsPassed, 0.1f) << "one moving unit restarts the wait";
     EXPECT_GT(RunUntilCompleted(10), 0);
+}
+
+// The floor's marked step follows the step's colour: the floor's own colour, a white flash as the first
+// soldier unlocks it, then the floor's colour again.
+TEST_F(Staircase, TheMarkedStepTakesItsFloorsColourAndFlashesWhenUnlocked) {
+    Node& floor = Content::LoadTemplate("Level/Ending/Floor").Clone(nullptr, {0, 6, 0});
+    RunFrames(1);
+    const MeshRenderer& step = floor.FindChild("Step")->Get<MeshRenderer>();
+    const Color own = floor.Get<PyramidBaseScript>().sourceColor;
+    EXPECT_NE(own, Color(1, 1, 1, 1)) << "the theme gives the floor a colour";
+    EXPECT_EQ(step.color, own);
+    Good({0, 4.8f, 0});
+    bool flashed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        flashed = flashed || step.color != own;
+    }
+    EXPECT_TRUE(flashed) << "the step flashed as it unlocked";
+    RunFrames(60);
+    EXPECT_EQ(step.color, own) << "and took the floor's colour again";
+    floor.Destroy();
 }
 
 TEST_F(Staircase, AFloorFillsItsSpotsInOrderAndSharesTheLast) {
