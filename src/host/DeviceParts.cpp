@@ -89,7 +89,17 @@ std::string LanguageOfLocale(std::string_view locale) {
     const bool letters =
         language.size() >= 2 && language.size() <= 3 &&
         std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-    return letters ? language : std::string();
+    if (!letters)
+        return {};
+    // Chinese comes in two scripts: the traditional one is named by its script or by the regions that write
+    // it.
+    if (language == "zh" && end != std::string_view::npos && locale[end] == '_') {
+        const std::string_view rest = locale.substr(end + 1);
+        const std::string_view tag = rest.substr(0, rest.find_first_of(".@"));
+        if (tag == "Hant" || tag.starts_with("Hant_") || tag == "TW" || tag == "HK" || tag == "MO")
+            return "zh-Hant";
+    }
+    return language;
 }
 
 std::string LanguageFromEnvironment() {

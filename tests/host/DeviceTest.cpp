@@ -15,10 +15,20 @@ namespace {
 
 TEST(DeviceParts, TakesTheLanguageFromALocaleName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN.UTF-8", "zh"}, {"en_US", "en"},   {"pt_BR.ISO-8859-1@euro", "pt"},
-        {"DE", "de"},          {"fil_PH", "fil"}, {"C", ""},
-        {"C.UTF-8", ""},       {"POSIX", ""},     {"", ""},
+        {"zh_CN.UTF-8", "zh"},
+        {"en_US", "en"},
+        {"pt_BR.ISO-8859-1@euro", "pt"},
+        {"DE", "de"},
+        {"fil_PH", "fil"},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"", ""},
         {"12_AB", ""},
+        {"zh_TW.UTF-8", "zh-Hant"},
+        {"zh_HK", "zh-Hant"},
+        {"zh_Hant_TW", "zh-Hant"},
+        {"zh_SG", "zh"},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(host::LanguageOfLocale(locale), language) << locale;

@@ -46,5 +46,16 @@ TEST_F(TextKeys, EveryLabelsKeyHasATranslation) {
     EXPECT_TRUE(missing.empty()) << "Text keys without a translation:" << missing;
 }
 
+// The keys that screens and the reminder look up in code: a missing row would show the English default in
+// a game that speaks Chinese.
+TEST_F(TextKeys, EveryKeyTheCodeAsksForHasATranslation) {
+    ASSERT_TRUE(Localization::IsValid());
+    for (const char* key :
+         {"attack-x", "bonus-level", "boss-level", "default-username", "defense-x", "level-failed", "level-x",
+          "level-x-completed", "notification-daily-title", "notification-default-description",
+          "notification-raid-description", "tool-unlock-level", "world-x"})
+        EXPECT_FALSE(Localization::GetTranslation(key).empty()) << key;
+}
+
 } // namespace
 } // namespace fortsack

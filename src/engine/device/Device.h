@@ -52,7 +52,7 @@ public:
     virtual const Clock& GetClock() const = 0;
     /// Whether the internet can be reached; true unless someone says otherwise.
     virtual bool IsReachable() const = 0;
-    /// An ISO 639 code, such as "zh" or "en".
+    /// An ISO 639 code, such as "zh" or "en"; traditional Chinese is "zh-Hant".
     virtual std::string Language() const = 0;
     virtual void PlayHaptic(Haptic haptic) = 0;
     virtual void Schedule(const Notification& notification) = 0;

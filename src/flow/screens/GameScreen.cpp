@@ -7,12 +7,11 @@
 #include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
 #include "flow/rewards/GemUIAnimator.h"
+#include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/signals/Signals.h"
 #include "framework/ui/StarParty.h"
 #include "gameplay/level/idle/IdleTimer.h"
-
-#include <fmt/format.h>
 
 namespace fortsack {
 
@@ -58,7 +57,7 @@ void GameScreen::Show() {
     if (GemUIAnimator* gems = GemUIAnimator::instance)
         gems->Show();
     if (_levelLabel)
-        _levelLabel->SetText(fmt::format("第{}关", KvPlayerData::levelNumber()));
+        _levelLabel->SetText(RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
     // Over the upgrade screen the restart would rebuild the level behind it.
     const UpgradeScreen* upgrade = UpgradeScreen::view;
     const bool upgradeShowing = upgrade && upgrade->active;
