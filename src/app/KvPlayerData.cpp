@@ -372,6 +372,10 @@ void KvPlayerData::coins(int value) {
     ChangeCoins();
 }
 
+void KvPlayerData::AddCoins(int amount) {
+    coins(SaturatingAdd(coins(), amount));
+}
+
 void KvPlayerData::collectedCoins(int value) {
     _collectedCoins = value;
     ChangeCollectedCoins();

@@ -51,6 +51,8 @@ public:
     /// The gem balance of the player model; 0 without one.
     static int coins();
     static void coins(int value);
+    /// Adds to the gem balance, held at the end of int rather than wrapping.
+    static void AddCoins(int amount);
     static int collectedCoins() { return _collectedCoins; }
     static void collectedCoins(int value);
     static int collectedLateCoins() { return _collectedLateCoins; }

@@ -221,7 +221,7 @@ bool ChestRoomAdapter::PayNextReward() {
 
 void ChestRoomAdapter::Pay(const RewardInfo& reward) {
     switch (reward.UpgradeKind) {
-    case UpgradeEnum::None: KvPlayerData::coins(KvPlayerData::coins() + reward.Amount); break;
+    case UpgradeEnum::None: KvPlayerData::AddCoins(reward.Amount); break;
     case UpgradeEnum::Attack: KvPlayerData::attack(StoredAttack() + 1); break;
     case UpgradeEnum::Defense: KvPlayerData::defense(StoredDefense() + 1); break;
     case UpgradeEnum::Guys: KvPlayerData::addedGuys(StoredAddedGuys() + 1); break;

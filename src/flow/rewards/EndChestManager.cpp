@@ -83,7 +83,7 @@ void EndChestManager::Restore() {
     const int owed = Preferences::GetInt(OwedKey, 0);
     if (owed > 0) {
         Log::Info("The end chest's {} gems, drawn before the game stopped, are paid now", owed);
-        KvPlayerData::coins(KvPlayerData::coins() + std::min(owed, MostOwed));
+        KvPlayerData::AddCoins(std::min(owed, MostOwed));
         Paid();
         return;
     }

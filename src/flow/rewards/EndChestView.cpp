@@ -118,7 +118,7 @@ void EndChestView::Open(Animator* chest, bool usedRV, int gems) {
                                _rewardQuantity->GetNode().SetActive(true);
                            if (GemUIAnimator* layer = GemUIAnimator::instance)
                                layer->Blast(gems);
-                           KvPlayerData::coins(KvPlayerData::coins() + amount);
+                           KvPlayerData::AddCoins(amount);
                            EndChestManager::Paid();
                        },
                        true)

@@ -25,11 +25,11 @@ int RewarderGems::GetRvRewardAmount() const {
 }
 
 void RewarderGems::GetReward() {
-    KvPlayerData::coins(KvPlayerData::coins() + GetRewardAmount());
+    KvPlayerData::AddCoins(GetRewardAmount());
 }
 
 void RewarderGems::GetRvReward() {
-    KvPlayerData::coins(KvPlayerData::coins() + GetRvRewardAmount());
+    KvPlayerData::AddCoins(GetRvRewardAmount());
 }
 
 template class Registered<RewarderGems>;

@@ -79,7 +79,7 @@ void CoinManager::CoinPickedUp() {
     if (KvCohorts::IsCohort(CountedCohort))
         KvPlayerData::collectedCoins(KvPlayerData::collectedCoins() + 1);
     else
-        KvPlayerData::coins(KvPlayerData::coins() + 1);
+        KvPlayerData::AddCoins(1);
 }
 
 void CoinManager::CurrencyChanged(const CurrencyData& currency) {

@@ -80,8 +80,7 @@ void Chest::Open(Collider& collider) {
         if (effect)
             effect->Play();
     if (LumoQuib::GetPlayerCohort() != LateCoinsCohort)
-        KvPlayerData::coins(KvPlayerData::coins() +
-                            KvGameGlobals::GetNewBalancingEndReward(KvPlayerData::levelNumber()));
+        KvPlayerData::AddCoins(KvGameGlobals::GetNewBalancingEndReward(KvPlayerData::levelNumber()));
     else
         KvPlayerData::collectedLateCoins(KvPlayerData::collectedLateCoins() + LateCoins);
     if (GemUIAnimator* gems = GemUIAnimator::instance)
