@@ -26,6 +26,7 @@ std::vector<Ref<Camera>>& LiveCameras() {
 
 void Camera::Describe(Fields& fields) {
     fields("fieldOfView", fieldOfView);
+    fields("fitWidthBelowAspect", fitWidthBelowAspect);
     fields("near", nearPlane);
     fields("far", farPlane);
     fields("clearColor", clearColor);
@@ -38,6 +39,8 @@ void Camera::Describe(Fields& fields) {
 void Camera::Check() const {
     if (!(fieldOfView > 0 && fieldOfView < 180))
         throw std::invalid_argument("fieldOfView must lie between 0 and 180");
+    if (!(fitWidthBelowAspect >= 0))
+        throw std::invalid_argument("fitWidthBelowAspect must be 0 or above");
     if (!(nearPlane > 0 && farPlane > nearPlane))
         throw std::invalid_argument("near must be above 0 and below far");
     if (!(orthographicSize > 0))
@@ -83,6 +86,14 @@ float Camera::Aspect() const {
     return size.x > 0 && size.y > 0 ? size.x / size.y : 9.f / 16 * viewport.z / viewport.w;
 }
 
+float Camera::VerticalFieldOfView() const {
+    const float aspect = Aspect();
+    if (fitWidthBelowAspect <= 0 || aspect >= fitWidthBelowAspect)
+        return fieldOfView;
+    const float across = std::tan(Radians(fieldOfView) / 2) * fitWidthBelowAspect;
+    return Degrees(2 * std::atan(across / aspect));
+}
+
 Mat4 Camera::ViewMatrix() const {
     const Node& node = GetNode();
     // Without the node's scale, which would otherwise stretch the view.
@@ -95,7 +106,7 @@ Mat4 Camera::ProjectionMatrix() const {
         return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane,
                                farPlane);
     }
-    return glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearPlane, farPlane);
+    return glm::perspectiveLH_NO(Radians(VerticalFieldOfView()), Aspect(), nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -133,7 +144,7 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
 
 const std::array<Plane, 6>& Camera::FrustumPlanes() const {
     const Mat4& world = GetNode().WorldMatrix();
-    const Vec4 lens(fieldOfView, Aspect(), orthographicSize, 0);
+    const Vec4 lens(VerticalFieldOfView(), Aspect(), orthographicSize, 0);
     const Vec2 range(nearPlane, farPlane);
     if (world != _frustum.world || lens != _frustum.lens || range != _frustum.range ||
         orthographic != _frustum.orthographic) {

@@ -27,6 +27,10 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// 0 keeps the vertical field on a view of any shape. Otherwise a width over height: a view narrower
+    /// than that keeps the field across that it would have at that shape, its vertical field growing, so
+    /// that a tall phone sees as much of the world's width as a wider one.
+    float fitWidthBelowAspect = 0;
     /// Distances from the camera, in world units.
     float nearPlane = 0.3f;
     float farPlane = 1000;
@@ -41,6 +45,9 @@ public:
 
     /// Width over height of its viewport.
     float Aspect() const;
+    /// The vertical field it sees with, in degrees: `fieldOfView`, widened on a view narrower than
+    /// `fitWidthBelowAspect`.
+    float VerticalFieldOfView() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }

@@ -55,7 +55,8 @@ void WorldText::Paint(UiPainter& painter, const Quat& cameraRotation, const std:
             if (plane.SignedDistance(position) < -reach)
                 return;
     }
-    painter.alpha = LabelVeil::Current().Opacity(position, frustum);
+    const Vec2 halfSize = _layout.extent / 2.0f * Vec2(std::abs(scale.x), std::abs(scale.y));
+    painter.alpha = LabelVeil::Current().Opacity(position, frustum, halfSize);
     if (painter.alpha <= 0)
         return;
     painter.placement = Compose(position, cameraRotation, scale);

@@ -13,9 +13,11 @@ namespace fortsack {
 
 void WorldLabelVeil::Describe(Fields& fields) {
     fields("bars", _bars);
+    fields("corners", _corners);
     fields("covers", _covers);
     fields("clearance", _clearance);
     fields("fadeBand", _fadeBand);
+    fields("cornerFade", _cornerFade);
     fields("fadeSeconds", _fadeSeconds);
 }
 
@@ -36,6 +38,17 @@ void WorldLabelVeil::LateUpdate() {
             continue;
         const float bottom = 1 - bar->CanvasRect().min.y / canvas->Size().y;
         veil.top = std::max(veil.top, std::clamp(bottom + _clearance, 0.0f, 1.0f));
+    }
+    veil.patchFade = _cornerFade;
+    veil.patches.clear();
+    for (const Ref<UiRect>& each : _corners) {
+        const UiRect* corner = each;
+        const Canvas* canvas = corner ? corner->GetCanvas() : nullptr;
+        if (!corner || !corner->GetNode().IsActiveInHierarchy() || !canvas || canvas->Size().x <= 0 ||
+            canvas->Size().y <= 0)
+            continue;
+        const Rect rect = corner->CanvasRect();
+        veil.patches.push_back({rect.min / canvas->Size(), rect.max / canvas->Size()});
     }
 }
 

@@ -53,6 +53,34 @@ TEST(Camera, MapsBetweenTheWorldTheViewportAndRays) {
     }
 }
 
+TEST(Camera, ANarrowerViewThanItsFitShapeKeepsTheFieldAcrossAndSeesMoreUpAndDown) {
+    Camera& camera = TrackCamera(false);
+    camera.fieldOfView = 50;
+    camera.fitWidthBelowAspect = 9.f / 16;
+    // How far across the view reaches, and how far up, at a point ahead.
+    const auto reach = [&] {
+        const Vec3 eye = camera.GetNode().Position();
+        const Vec3 forward = camera.GetNode().Rotation() * Vec3(0, 0, 1);
+        const Vec3 right = camera.GetNode().Rotation() * Vec3(1, 0, 0);
+        const Vec3 up = camera.GetNode().Rotation() * Vec3(0, 1, 0);
+        const Vec3 point = eye + forward * 10.f;
+        return Vec2(0.5f - camera.WorldToViewportPoint(point - right).x,
+                    0.5f - camera.WorldToViewportPoint(point - up).y);
+    };
+    const Vec2 wide = reach();
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), 50);
+    View::SetSize({540, 1260});
+    const Vec2 tall = reach();
+    EXPECT_NEAR(tall.x, wide.x, Tolerance) << "as much of the world across";
+    EXPECT_GT(camera.VerticalFieldOfView(), 50);
+    EXPECT_LT(tall.y, wide.y) << "a metre up is a smaller share of a taller field";
+    View::SetSize({720, 960});
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), 50) << "a wider view keeps its vertical field";
+    camera.fitWidthBelowAspect = 0;
+    View::SetSize({540, 1260});
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), 50) << "without a fit shape";
+}
+
 TEST(Camera, MapsWithinItsShareOfTheView) {
     Camera& camera = TrackCamera(false);
     camera.viewport = {0, 0.5f, 1, 0.25f};

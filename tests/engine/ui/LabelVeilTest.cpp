@@ -45,5 +45,32 @@ TEST(LabelVeil, HidesLabelsUnderTheTopBandAndFadesThemBackBelowIt) {
     EXPECT_FLOAT_EQ(LabelVeil{}.Opacity(GroundAt(camera, 0.02f), &frustum), 1);
 }
 
+TEST(LabelVeil, HidesALabelWhoseBoxMeetsACornerAndFadesItNearby) {
+    View::SetSize({540, 960});
+    Node& node = Node::Create("camera");
+    node.SetLocalPosition({0, -8, -9});
+    node.SetLocalRotation(Euler(-50, 0, 0));
+    const Camera& camera = node.Add<Camera>();
+    const std::array<Plane, 6>& frustum = camera.FrustumPlanes();
+    // A counter in the upper left corner, a fifth of the view wide and a tenth high.
+    const LabelVeil veil{.patches = {Rect{{0, 0.8f}, {0.2f, 0.9f}}}, .patchFade = 0.05f};
+    const auto at = [&](Vec2 viewport) {
+        const std::optional<Vec3> hit = Plane{{0, 0, -1}, 0}.Intersect(camera.ViewportPointToRay(viewport));
+        EXPECT_TRUE(hit);
+        return hit.value_or(Vec3(0));
+    };
+    const Vec2 tiny(0.01f);
+    EXPECT_FLOAT_EQ(veil.Opacity(at({0.1f, 0.85f}), &frustum, tiny), 0) << "under the counter";
+    EXPECT_FLOAT_EQ(veil.Opacity(at({0.5f, 0.85f}), &frustum, tiny), 1) << "beside it, well clear";
+    EXPECT_FLOAT_EQ(veil.Opacity(at({0.1f, 0.5f}), &frustum, tiny), 1) << "below it, well clear";
+    const float near = veil.Opacity(at({0.1f, 0.77f}), &frustum, tiny);
+    EXPECT_GT(near, 0) << "just below it";
+    EXPECT_LT(near, 1);
+    // A wide label centred clear of the counter still reaches it with its box.
+    const Vec3 beside = at({0.32f, 0.85f});
+    EXPECT_FLOAT_EQ(veil.Opacity(beside, &frustum, tiny), 1);
+    EXPECT_FLOAT_EQ(veil.Opacity(beside, &frustum, {3, 0.5f}), 0);
+}
+
 } // namespace
 } // namespace fortsack

@@ -24,11 +24,21 @@ std::array<int, 3> PixelAt(const std::vector<std::uint8_t>& pixels, Vec3 screen)
     return {pixels[at], pixels[at + 1], pixels[at + 2]};
 }
 
+const Node* FindNamed(const Node& node, std::string_view name) {
+    if (node.name == name)
+        return &node;
+    for (const Node* child : node.Children())
+        if (const Node* found = FindNamed(*child, name))
+            return found;
+    return nullptr;
+}
+
 class LevelPicture : public testing::LevelFixture {};
 
-// Draws the first level's start and its end as the player sees them, into "level-start.png" and
-// "level-end.png" beside the tests, to be looked at: the dug start area shows the floor, the sand its top,
-// and the track ends at the fort and the staircase.
+// Draws the first level's start, its end and the view of its ending as the player sees them, into
+// "level-start.png", "level-end.png" and "level-ending.png" beside the tests, to be looked at: the dug start
+// area shows the floor, the sand its top, the track ends at the fort and the staircase, and the land goes on
+// behind them.
 TEST_F(LevelPicture, TheFirstLevelShowsItsStartAndItsEnd) {
     Window::PreferOffscreenWithoutDisplay();
     std::unique_ptr<Window> window;
@@ -72,6 +82,23 @@ TEST_F(LevelPicture, TheFirstLevelShowsItsStartAndItsEnd) {
     const auto field = PixelAt(end, camera.WorldToScreenPoint({0, 48, 0}));
     EXPECT_GT(field[0], field[2] + 40) << "the battle field is dug to the floor";
     EXPECT_TRUE(window->SavePng(list, Width, Height, "level-end.png"));
+
+    // The view of the ending once the fort has fallen, looking down over the staircase from ten behind its
+    // marker and seven above it: the land reaches the top of the frame, with no bare sky over the stairs.
+    const Node* marker = FindNamed(rig, "EndMarker");
+    ASSERT_TRUE(marker);
+    camera.GetNode().SetPosition(marker->Position() + Vec3(0, -10, -7));
+    camera.GetNode().SetLocalRotation(Euler(-52, 0, 0));
+    Graphics::BuildDrawList(list);
+    const std::vector<std::uint8_t> ending = window->GetRenderer().DrawToPixels(list, Width, Height);
+    int sky = 0;
+    for (int y = Height - 48; y < Height; ++y)
+        for (int x = 0; x < Width; x += 4) {
+            const auto pixel = PixelAt(ending, Vec3(x, y, 0));
+            sky += std::abs(pixel[0] - 0x9E) + std::abs(pixel[1] - 0xD8) + std::abs(pixel[2] - 0xF5) < 12;
+        }
+    EXPECT_EQ(sky, 0) << "pixels of bare sky along the top of the ending's view";
+    EXPECT_TRUE(window->SavePng(list, Width, Height, "level-ending.png"));
     EXPECT_EQ(Faults::Count(), 0) << Faults::Last();
 }
 
