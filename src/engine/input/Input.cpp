@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <iterator>
 #include <mutex>
 #include <variant>
 #include <vector>
@@ -39,7 +38,6 @@ std::deque<Event> queue;
 
 // What this frame shows.
 std::vector<Touch> touches;
-std::vector<Touch> worldTouches;
 std::vector<Vec2> lastPositions;
 bool backPressed = false;
 std::string typedText;
@@ -59,12 +57,6 @@ Touch* FindTouch(int fingerId) {
     const auto found =
         std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return found == touches.end() ? nullptr : &*found;
-}
-
-void ListWorldTouches() {
-    worldTouches.clear();
-    std::copy_if(touches.begin(), touches.end(), std::back_inserter(worldTouches),
-                 [](const Touch& t) { return !t.keptFromWorld; });
 }
 
 bool HasEnded(const Touch& touch) {
@@ -148,15 +140,6 @@ namespace Input {
 std::span<const Touch> Touches() {
     return touches;
 }
-std::span<const Touch> WorldTouches() {
-    return worldTouches;
-}
-void KeepFromWorld(int fingerId) {
-    if (Touch* touch = FindTouch(fingerId); touch && !touch->keptFromWorld) {
-        touch->keptFromWorld = true;
-        ListWorldTouches();
-    }
-}
 bool BackPressed() {
     return backPressed;
 }
@@ -206,7 +189,6 @@ void BeginFrame() {
 
     for (std::size_t i = 0; i < touches.size(); ++i)
         touches[i].delta = touches[i].position - lastPositions[i];
-    ListWorldTouches();
 }
 
 } // namespace Input

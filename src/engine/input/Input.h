@@ -16,8 +16,6 @@ struct Touch {
     Vec2 position;
     /// The movement since the last frame.
     Vec2 delta;
-    /// It began on a part of the screens that keeps its touches to itself, so it is not the world's.
-    bool keptFromWorld = false;
 };
 
 /// The part of the window that shows the game.
@@ -38,12 +36,6 @@ namespace Input {
 
 /// The fingers of this frame, oldest first. A lifted finger is listed one last time.
 std::span<const Touch> Touches();
-/// The same without the fingers kept from the world: those that the world acts on where they are, as
-/// digging does.
-std::span<const Touch> WorldTouches();
-/// Keeps a finger of this frame from the world for the rest of its life, as the screens do with one that
-/// began on them.
-void KeepFromWorld(int fingerId);
 bool BackPressed();
 /// The UTF-8 text typed this frame, with '\b' for a backspace and '\n' for the return key.
 const std::string& TypedText();

@@ -272,8 +272,6 @@ void Began(const Touch& touch) {
     Finger finger;
     finger.pressPosition = finger.lastPosition = touch.position;
     if (!hits.empty()) {
-        if (hits.front()->KeepsTouchesFromWorld())
-            Input::KeepFromWorld(touch.fingerId);
         const Node& top = hits.front()->GetNode();
         finger.press = HandlerAbove<PointerHandler>(&top);
         finger.drag = HandlerAbove<DragHandler>(&top);

@@ -8,7 +8,6 @@ namespace fortsack {
 void UiGraphic::Describe(Fields& fields) {
     fields("color", _color);
     fields("raycastTarget", _raycastTarget);
-    fields("keepsTouchesFromWorld", _keepsTouchesFromWorld);
 }
 
 UiRect& UiGraphic::GetRect() const {

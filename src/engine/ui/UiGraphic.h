@@ -18,8 +18,6 @@ public:
     /// Whether touches on it stop here; a plain picture that shouldn't block can turn this off.
     bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
-    /// Whether a finger that begins on it, on top, is the screens' alone and not the world's as well.
-    bool KeepsTouchesFromWorld() const { return _keepsTouchesFromWorld; }
 
     /// A colour that multiplies its own, as a button sets for its pressed look.
     void SetTint(const Color& tint) { _tint = tint; }
@@ -35,7 +33,6 @@ private:
     Color _color;
     Color _tint;
     bool _raycastTarget = true;
-    bool _keepsTouchesFromWorld = false;
 };
 
 } // namespace fortsack

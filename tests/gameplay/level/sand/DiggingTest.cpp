@@ -1,6 +1,3 @@
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiRect.h"
 #include "gameplay/level/sand/ClipShapes.h"
 #include "gameplay/level/sand/SandFixture.h"
 
@@ -71,41 +68,6 @@ TEST_F(SandTest, ATouchWhoseRayMissesTheSandDigsNothing) {
     RunFrames(1);
     EXPECT_EQ(SandArea(), fresh);
     EXPECT_TRUE(IsSand({0, 0}));
-}
-
-TEST_F(SandTest, AFingerThatBeganOnAPaneKeepingItsTouchesDigsNothingWhileOneOnAnyOtherPictureDigs) {
-    // Two panes over the whole view, the upper one on while each finger comes down: a tap meter's window,
-    // which keeps its touches, and a start screen's drag area, which lets the stroke dig.
-    Node& meter = Node::Create("Meter");
-    meter.Add<Canvas>().SetSortOrder(2);
-    Node& pane = Node::Create("Pane", &meter);
-    pane.Add<UiRect>().SetAnchors(Vec2(0), Vec2(1));
-    pane.Get<UiRect>().SetSizeDelta(Vec2(0));
-    pane.Add<UiImage>();
-    *Fields::Of(pane.Get<UiImage>()).Find<bool>("keepsTouchesFromWorld") = true;
-    Node& start = Node::Create("Start");
-    start.Add<Canvas>().SetSortOrder(1);
-    Node& catcher = Node::Create("Catcher", &start);
-    catcher.Add<UiRect>().SetAnchors(Vec2(0), Vec2(1));
-    catcher.Get<UiRect>().SetSizeDelta(Vec2(0));
-    catcher.Add<UiImage>();
-
-    const float fresh = SandArea();
-    Input::QueueTouchDown(1, Pixel({0, 5}));
-    RunFrames(1);
-    meter.SetActive(false);
-    Input::QueueTouchMove(1, Pixel({0, 8}));
-    RunFrames(1);
-    EXPECT_EQ(SandArea(), fresh) << "the meter's finger stays its own after the meter has gone";
-    EXPECT_TRUE(IsSand({0, 5}));
-    EXPECT_TRUE(IsSand({0, 6.5f}));
-    EXPECT_TRUE(cutter->Fingers().empty());
-    Input::QueueTouchUp(1, Pixel({0, 8}));
-    Input::QueueTouchDown(2, Pixel({2, 5}));
-    RunFrames(2);
-    Input::QueueTouchMove(2, Pixel({2, 8}));
-    RunFrames(1);
-    EXPECT_FALSE(IsSand({2, 6.5f})) << "a finger on a picture that lets touches through digs";
 }
 
 TEST_F(SandTest, ACutThatRemovesNothingLeavesTheCellAsItWas) {

@@ -92,23 +92,6 @@ TEST_F(TapTapUITest, CountsTapsOnlyOnceTheBattleEngages) {
     EXPECT_EQ(meter->TapCount(), 0) << "a new level starts the count over and stops listening";
 }
 
-TEST_F(TapTapUITest, WhileItShowsItsTapsAreItsOwnAndNotTheWorldsToDigWith) {
-    // How many fingers the world, which digs, is given while a tap is down.
-    const auto worldFingers = [] {
-        Input::QueueTouchDown(1, {270, 480});
-        RunFrames(1, 0);
-        const std::size_t count = Input::WorldTouches().size();
-        Input::QueueTouchUp(1, {270, 480});
-        RunFrames(1, 0);
-        return count;
-    };
-    zone->OnInit();
-    EXPECT_EQ(worldFingers(), 1u) << "before the battle a tap digs";
-    zone->OnBattleInit();
-    EXPECT_EQ(worldFingers(), 0u);
-    EXPECT_EQ(meter->TapCount(), 1) << "and the meter counts it";
-}
-
 TEST_F(TapTapUITest, FastTapsHoldTheMeterFullAndTheHintHidesAfterItsTaps) {
     zone->OnBattleInit();
     for (int i = 0; i < 5; ++i)
