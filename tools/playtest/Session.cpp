@@ -27,6 +27,7 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
+#include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/Extensions.h"
@@ -647,15 +648,20 @@ void Session::Start(const Command& command) {
         const UpgradeScreen* upgrades = UpgradeScreen::view;
         return upgrades && upgrades->active;
     };
-    for (float waited = 0; !WaitsToStart() || upgrading(); waited += FrameSeconds) {
+    const auto inMainMenu = [] {
+        const MainMenuScreen* menu = MainMenuScreen::view;
+        return menu && menu->active;
+    };
+    for (float waited = 0; !WaitsToStart() || upgrading() || inMainMenu(); waited += FrameSeconds) {
         if (waited >= PressPatience)
             throw CheckFailed("line " + std::to_string(command.line) + ": start: no level waits to start");
-        // The upgrade screen before a level is left by its start button, as a player would.
-        if (upgrading()) {
-            Command close = command;
-            close.name = "press";
-            close.words = {"\"close\""};
-            Press(close);
+        // The upgrade screen before a level is left by its start button, and the old main menu by its
+        // campaign button, as a player would.
+        if (upgrading() || inMainMenu()) {
+            Command press = command;
+            press.name = "press";
+            press.words = {upgrading() ? "\"close\"" : "\"classic\""};
+            Press(press);
             continue;
         }
         RunFrame();
