@@ -260,7 +260,12 @@ void Session::Execute(const Command& command) {
         const Json value = ParseWord(command.words[1]);
         if (!value.is_number() && !value.is_string())
             throw ScriptError(command.line, "a preference is a number or a string");
-        _preferences[command.words[0]] = value;
+        // A key may be written as a JSON string, quotes and all.
+        const Json key =
+            command.words[0].starts_with('"') ? ParseWord(command.words[0]) : Json(command.words[0]);
+        if (!key.is_string())
+            throw ScriptError(command.line, "a preference's key is a name");
+        _preferences[key.get<std::string>()] = value;
     } else if (name == "language") {
         Expect(command, 1);
         const Json language = ParseWord(command.words[0]);
