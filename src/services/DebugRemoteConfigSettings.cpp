@@ -12,6 +12,7 @@ void DebugRemoteConfigSettings::Describe(Fields& fields) {
     fields("LevelProgressionSettings", std::get<std::optional<LevelProgressionSettings>>(_items));
     fields("UnitsWithGemsSettings", std::get<std::optional<UnitsWithGemsSettings>>(_items));
     fields("LevelDatabaseSettings", std::get<std::optional<LevelDatabaseSettings>>(_items));
+    fields("castleSettings", std::get<std::optional<CastleSettings>>(_items));
     fields("skipitSettings", std::get<std::optional<SkipitSettings>>(_items));
 }
 

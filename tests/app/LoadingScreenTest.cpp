@@ -116,9 +116,9 @@ TEST(ScreenKit, EveryPieceLoadsAndItsButtonsAreLargeEnoughToPress) {
            {"extends": "UI/Kit/Ribbon", "with": {"title": "奖励"}, "UiRect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, 0]}},
            {"extends": "UI/Kit/CurrencyPill", "with": {"amount": "1,250"}, "UiRect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -220]}},
            {"extends": "UI/Kit/ProgressBar", "with": {"progress": 0.7}, "UiRect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "position": [0, -360]}},
-           {"extends": "UI/Kit/ButtonGo", "with": {"label": "继续"}, "UiRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 620]},
+           {"extends": "UI/Kit/ButtonGo", "UiRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 620]},
             "children": [{"extends": "UI/Kit/Badge", "with": {"count": "3"}, "UiRect": {"anchorMin": 1, "anchorMax": 1, "position": [-12, -12]}}]},
-           {"extends": "UI/Kit/ButtonVideo", "with": {"label": "双倍奖励"}, "UiRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 420]}},
+           {"extends": "UI/Kit/ButtonVideo", "with": {"key": "refill-keys"}, "UiRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 420]}},
            {"extends": "UI/Kit/ButtonDecline", "UiRect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "position": [0, 220]}}
          ]}
       ]})");
@@ -126,7 +126,7 @@ TEST(ScreenKit, EveryPieceLoadsAndItsButtonsAreLargeEnoughToPress) {
     RunFrames(30);
     Ui::LayOut();
     EXPECT_THAT(ButtonIds(), IsSupersetOf({"next", "bonus", "decline"}));
-    EXPECT_THAT(Ui::VisibleTexts(), IsSupersetOf({"奖励", "1,250", "继续", "双倍奖励", "不用了", "3"}));
+    EXPECT_THAT(Ui::VisibleTexts(), IsSupersetOf({"奖励", "1,250", "继续", "补充钥匙", "不用了", "3"}));
     std::vector<Rect> rects;
     for (const Button* button : Ui::VisibleButtons()) {
         const Rect rect = button->GetNode().Get<UiRect>().CanvasRect();

@@ -163,7 +163,8 @@ TEST_F(AdminSettings, OnlyATestersBuildHasTheWayIntoTheAdminScreen) {
         Node& settings = Content::LoadTemplate("UI/Run/SettingsScreen").Clone();
         ::fortsack::testing::RunFrames(1);
         settings.Get<SettingsView>().Show();
-        const Node* admin = settings.FindChild("SettingsContainer/SettingsPanel/Extras/AdminOpen");
+        const Node* admin =
+            settings.FindChild("SettingsContainer/SettingsStack/SettingsPanel/Extras/AdminOpen");
         ASSERT_NE(admin, nullptr);
         EXPECT_EQ(admin->IsActive(), debug) << (debug ? "a tester's build" : "a player's build");
         settings.Destroy();

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "framework/LogCapture.h"
 #include "services/DataDirectory.h"
 #include "services/localization/LocalizationDebugger.h"
@@ -59,6 +60,23 @@ TEST_F(LocalizationTest, ALabelFollowsItsKeyAndAnotherDisablesWithoutOne) {
     *Fields::Of(localized).Find<std::string>("prefix") = "> ";
     localized.Refresh();
     EXPECT_EQ(text.GetText(), "> 你");
+
+    Node& sign = Node::Create("Sign");
+    WorldText& world = sign.Add<WorldText>();
+    LocalizedText& signKey = sign.Add<LocalizedText>();
+    *Fields::Of(signKey).Find<std::string>("key") = "default-username";
+    signKey.Refresh();
+    EXPECT_EQ(world.GetText(), "你") << "a label in the world follows its key too";
+
+    // A button whose label code writes is given no key, and keeps what code wrote through changes of
+    // language.
+    Node& counter = Node::Create("Counter");
+    Text& count = counter.Add<Text>();
+    LocalizedText& unkeyed = counter.Add<LocalizedText>();
+    unkeyed.Refresh();
+    count.SetText("+5");
+    Localization::TranslateAll();
+    EXPECT_EQ(count.GetText(), "+5");
 
     testing::LogCapture log;
     LocalizedText& bare = Node::Create("Bare").Add<LocalizedText>();

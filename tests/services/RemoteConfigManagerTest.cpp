@@ -46,6 +46,9 @@ TEST(RemoteConfigManager, EnabledDebugItemsOverrideUntilSwitchedOff) {
     LevelDatabaseSettings database;
     database.databaseName = "ZelRandomOnly";
     *Fields::Of(*debug).Find<std::optional<LevelDatabaseSettings>>("LevelDatabaseSettings") = database;
+    CastleSettings castle;
+    castle.enabled = false;
+    *Fields::Of(*debug).Find<std::optional<CastleSettings>>("castleSettings") = castle;
     debug->Enabled = true;
 
     RemoteConfigManager manager;
@@ -53,11 +56,13 @@ TEST(RemoteConfigManager, EnabledDebugItemsOverrideUntilSwitchedOff) {
     manager.Initialize(debug);
     EXPECT_FALSE(manager.GetConfig<GameGlobalsRemote>()->hapticEnabled);
     EXPECT_EQ(manager.GetConfig<LevelDatabaseSettings>()->databaseName, "ZelRandomOnly");
+    EXPECT_FALSE(manager.GetConfig<CastleSettings>()->enabled);
     EXPECT_EQ(manager.GetConfig<AdsFrequencyRemote>()->delayBetweenInterstitialAds,
               AdsFrequencyRemote{}.delayBetweenInterstitialAds)
         << "an item the asset doesn't give falls through to the remote one";
     manager.ForceDebugDisabled();
     EXPECT_TRUE(manager.GetConfig<GameGlobalsRemote>()->hapticEnabled);
+    EXPECT_TRUE(manager.GetConfig<CastleSettings>()->enabled) << "the remote value, by default the castle";
 }
 
 } // namespace

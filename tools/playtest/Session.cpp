@@ -27,6 +27,7 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
+#include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/Extensions.h"
@@ -259,7 +260,12 @@ void Session::Execute(const Command& command) {
         const Json value = ParseWord(command.words[1]);
         if (!value.is_number() && !value.is_string())
             throw ScriptError(command.line, "a preference is a number or a string");
-        _preferences[command.words[0]] = value;
+        // A key may be written as a JSON string, quotes and all.
+        const Json key =
+            command.words[0].starts_with('"') ? ParseWord(command.words[0]) : Json(command.words[0]);
+        if (!key.is_string())
+            throw ScriptError(command.line, "a preference's key is a name");
+        _preferences[key.get<std::string>()] = value;
     } else if (name == "language") {
         Expect(command, 1);
         const Json language = ParseWord(command.words[0]);
@@ -647,15 +653,20 @@ void Session::Start(const Command& command) {
         const UpgradeScreen* upgrades = UpgradeScreen::view;
         return upgrades && upgrades->active;
     };
-    for (float waited = 0; !WaitsToStart() || upgrading(); waited += FrameSeconds) {
+    const auto inMainMenu = [] {
+        const MainMenuScreen* menu = MainMenuScreen::view;
+        return menu && menu->active;
+    };
+    for (float waited = 0; !WaitsToStart() || upgrading() || inMainMenu(); waited += FrameSeconds) {
         if (waited >= PressPatience)
             throw CheckFailed("line " + std::to_string(command.line) + ": start: no level waits to start");
-        // The upgrade screen before a level is left by its start button, as a player would.
-        if (upgrading()) {
-            Command close = command;
-            close.name = "press";
-            close.words = {"\"close\""};
-            Press(close);
+        // The upgrade screen before a level is left by its start button, and the old main menu by its
+        // campaign button, as a player would.
+        if (upgrading() || inMainMenu()) {
+            Command press = command;
+            press.name = "press";
+            press.words = {upgrading() ? "\"close\"" : "\"classic\""};
+            Press(press);
             continue;
         }
         RunFrame();

@@ -12,6 +12,7 @@
 #include "flow/screens/RunWidgets.h"
 #include "framework/ui/StarParty.h"
 #include "meta/city/CityManager.h"
+#include "services/LumoQuib.h"
 #include "services/analytics/KvCohorts.h"
 
 namespace fortsack {
@@ -76,6 +77,7 @@ void MainMenuScreen::Show() {
     if (ToolTipScript* tool = _cityTool)
         tool->Hide();
     SetActive(_survivalButton.Get(), KvCohorts::SurvivalAvailable());
+    LumoQuib::ShowGDPRBanner();
     ViewScript::Show();
     // The flying gems would cross the menu's buttons.
     if (GemUIAnimator* gems = GemUIAnimator::instance)

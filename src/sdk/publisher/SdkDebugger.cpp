@@ -35,6 +35,8 @@ void SdkDebugger::WhenEnabled() {
     for (const auto& [item, fields] : settings.remote)
         text += "\n  " + item;
     text += "\n关卡报告: " + std::to_string(PublisherSdk::GameReports().size());
+    if (logIssues)
+        text += "\n" + logIssues();
     details->SetText(text);
 }
 

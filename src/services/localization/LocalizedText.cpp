@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "services/localization/Localization.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -29,14 +30,21 @@ void LocalizedText::Refresh() {
     if (!_isInitialized) {
         _isInitialized = true;
         _text = GetNode().Find<Text>();
-        if (!_text) {
+        _worldText = GetNode().Find<WorldText>();
+        if (!_text && !_worldText) {
             Log::Error("LocalizedText on \"{}\" has no text to set", GetNode().name);
             SetEnabled(false);
             return;
         }
     }
-    if (IsEnabled() && _text)
-        _text->SetText(_prefix + LocalizationManager::GetLocalizedValue(_key, _defaultEnglish, _upperCase));
+    if (!IsEnabled() || _key.empty())
+        return;
+    const std::string text =
+        _prefix + LocalizationManager::GetLocalizedValue(_key, _defaultEnglish, _upperCase);
+    if (_text)
+        _text->SetText(text);
+    else if (_worldText)
+        _worldText->SetText(text);
 }
 
 template class Registered<LocalizedText>;

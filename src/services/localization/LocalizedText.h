@@ -8,8 +8,10 @@
 namespace fortsack {
 
 class Text;
+class WorldText;
 
-/// Shows the localised text of a key on the label of its node, and follows changes of language.
+/// Shows the localised text of a key on the label of its node, canvas or world text, and follows changes of
+/// language. A label given an empty key is one that code writes: it is left alone.
 class LocalizedText final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -17,7 +19,7 @@ public:
     void WhenDisabled() override;
 
     /// Sets the label to `prefix` and the key's text. Without a label on the node it logs once and disables
-    /// itself.
+    /// itself; with an empty key it does nothing.
     void Refresh();
 
 private:
@@ -26,6 +28,7 @@ private:
     bool _upperCase = false;
     std::string _prefix;
     Ref<Text> _text;
+    Ref<WorldText> _worldText;
     bool _isInitialized = false;
 };
 

@@ -1,6 +1,7 @@
 #include "services/logging/SdkLogTracker.h"
 
 #include "framework/lifecycle/TimeUtils.h"
+#include "sdk/publisher/SdkDebugger.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +26,13 @@ void SdkLogTracker::EnableLogs() {
         return;
     _issues = std::make_unique<FixedSizedQueue<LogMessage>>(Limit);
     Log::SetWatcher([](LogLevel level, std::string_view line) { Track(level, line); });
+    // The SDK's debugger lists how many problems it keeps, and of which kind.
+    SdkDebugger::logIssues = [] {
+        return "日志问题: " + std::to_string(IssueCount()) + "\n错误 " +
+               std::to_string(IssueCount(LogLevel::Error)) + "，警告 " +
+               std::to_string(IssueCount(LogLevel::Warning)) + "，异常 " +
+               std::to_string(IssueCount(LogLevel::Fault));
+    };
 }
 
 void SdkLogTracker::Track(LogLevel level, std::string_view line) {

@@ -7,8 +7,11 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "framework/LogCapture.h"
+#include "sdk/SdkSettings.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace fortsack {
 namespace {
@@ -36,6 +39,18 @@ TEST_F(BootTest, TheGameScenesWaitForTheMetaSceneAndComeUpTogether) {
     EXPECT_EQ(&Scenes::Active(), Scenes::Find("MainScene"));
     EXPECT_TRUE(IsGameReady());
     EXPECT_EQ(virtualDevice->Notifications().size(), 1u) << "the home schedules tomorrow's reminder";
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
+TEST_F(BootTest, ARemoteSwitchToTheOlderCityLoadsItsSceneInsteadOfTheCastles) {
+    SdkSettings settings;
+    settings.remote["CastleSettings"] = R"({"enabled": false})";
+    std::ofstream(directory + SdkSettings::FileName) << settings.Write();
+    StartGame();
+    RunFrames(5);
+    EXPECT_TRUE(Scenes::Find("CityScene"));
+    EXPECT_FALSE(Scenes::Find("CastleScene"));
+    EXPECT_TRUE(IsGameReady());
     EXPECT_EQ(Faults::Count(), 0);
 }
 

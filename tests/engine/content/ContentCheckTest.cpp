@@ -36,9 +36,15 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"Binding",
      "lists scene components for the container; every installer of this game binds its own in code"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
+    {"CapsuleCollider",
+     "a round-ended collider that nothing of this game has the shape of: soldiers and round "
+     "things are discs, bars and kerbs boxes, the sand and walls outlines"},
     {"CohortData", "a cohort named as data, which nothing in the game asks after"},
     {"DebugLabel", "a debugging aid for a developer's scene, not part of the game"},
     {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
+    {"EdgeCollider",
+     "the open edges of the older block terrain, which nothing builds; this game's sand cells "
+     "and walls are closed outlines"},
     {"Follow",
      "a follower for designers to put on a scene object; the camera follows the crowd with its own"},
     {"FpsDisplay", "a debugging aid for a developer's scene; the game's own frame-rate texts come with its "
@@ -56,12 +62,17 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
      "a height scatter for designers to put on a scene object; the game's props sit as placed"},
     {"PreloadScript", "the older one-scene loader, which the boot road doesn't use"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
-    {"ReverseSizeFitter", "a fitter for panels that grow with their content; no panel of this game does"},
+    {"ReverseSizeFitter",
+     "makes a fitted panel's fitters above it lay out again; here a fitted panel already "
+     "measures the fitted rows inside it, as the settings panel does"},
     {"RotateAtAwake", "straightens a scene object as it wakes, for designers; what this game places turned "
                       "is meant to stay so"},
     {"RotateObject", "the shop's turntable, which the shop's screens will place"},
     {"RotationSimulator", "a rolling look for round bodies; the game has no ball, and its barrels stand"},
     {"RvMultiplierController", "the loot multiplier, which the raid-complete screen will place"},
+    {"ScrollView",
+     "the power screen's list of powers, which scrolls to the one that grew and which the powers' "
+     "screens will place; every other screen of this game fits its window"},
     {"ShakeOnEnable",
      "shakes the camera as an object appears; the camera's shakes come through its own service"},
     {"ShopNavBarButtonValidation", "the shop's tab switch, which the shop's screens will place"},
@@ -69,16 +80,14 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
      "plays a clip without states; this game's clips play through the animators and the doobers"},
     {"Switch", "a floor switch that stays spent once pressed; the bolted door's plate is a gate instead, "
                "which closes again for each new level"},
+    {"TextSprites",
+     "the numbered pictures inside the heroes' and raid screens' texts, which those screens will "
+     "place; named ones come from Sprites/ without it"},
     {"ToolTipScript",
      "the old main menu's unlock hints of survival and the city, which those modes will place"},
     {"UpdateClock", "per-frame events for code that is no component; nothing of this game listens to them"},
     {"WorldParentScript",
      "moves a scene object under the world's root; every object of this game is placed there already"},
-};
-
-// Classes that the game should place and doesn't yet. Each is taken off as content places it.
-const std::set<std::string, std::less<>> AwaitingPlacement = {
-    "CapsuleCollider", "ContentSizeFitter", "EdgeCollider", "ScrollView", "TextSprites", "VerticalLayout",
 };
 
 // The last part of a class name: "ChestRoom::Chest" is added in code as Chest inside its namespace.
@@ -132,7 +141,7 @@ TEST(ContentCheck, EveryClassIsPlaced) {
         if (byTests.contains(ShortName(name)))
             continue;
         const bool placed = Registry::WasMade(name) || byCode.contains(ShortName(name));
-        const bool listed = LeftUnplaced.contains(name) || AwaitingPlacement.contains(name);
+        const bool listed = LeftUnplaced.contains(name);
         if (!placed && !listed)
             unplaced += "\n  " + name;
         if (placed && listed)
