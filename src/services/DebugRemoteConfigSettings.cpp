@@ -13,6 +13,7 @@ void DebugRemoteConfigSettings::Describe(Fields& fields) {
     fields("UnitsWithGemsSettings", std::get<std::optional<UnitsWithGemsSettings>>(_items));
     fields("LevelDatabaseSettings", std::get<std::optional<LevelDatabaseSettings>>(_items));
     fields("skipitSettings", std::get<std::optional<SkipitSettings>>(_items));
+    fields("PowerSettings", std::get<std::optional<PowerSettings>>(_items));
 }
 
 template class Registered<DebugRemoteConfigSettings>;

@@ -4,6 +4,7 @@
 #include "engine/content/Asset.h"
 #include "flow/GameGlobalsRemote.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/database/LevelDatabaseSettings.h"
 
 #include <concepts>
@@ -13,8 +14,8 @@
 namespace fortsack {
 
 /// Local stand-ins for remote items, for development: while `Enabled`, an item given here overrides the
-/// remote one of its type. Items that read no remote fields (the castle's and the powers' switches) have
-/// nothing to stand in for.
+/// remote one of its type. Items that read no remote fields (the castle's switch) have nothing to stand in
+/// for.
 class DebugRemoteConfigSettings final : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -33,10 +34,11 @@ public:
     bool Enabled = false;
 
 private:
-    using Items = std::tuple<std::optional<GameGlobalsRemote>, std::optional<AdsFrequencyRemote>,
-                             std::optional<AdditionalUnitsRVSettings>,
-                             std::optional<LevelProgressionSettings>, std::optional<UnitsWithGemsSettings>,
-                             std::optional<LevelDatabaseSettings>, std::optional<SkipitSettings>>;
+    using Items =
+        std::tuple<std::optional<GameGlobalsRemote>, std::optional<AdsFrequencyRemote>,
+                   std::optional<AdditionalUnitsRVSettings>, std::optional<LevelProgressionSettings>,
+                   std::optional<UnitsWithGemsSettings>, std::optional<LevelDatabaseSettings>,
+                   std::optional<SkipitSettings>, std::optional<PowerSettings>>;
 
     template <class T, class... Held>
     static constexpr bool Holds(const std::tuple<Held...>*) {

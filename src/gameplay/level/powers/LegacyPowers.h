@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gameplay/level/powers/Power.h"
+
+namespace fortsack {
+
+// The powers that the crowd wields when hero mode is off. Earth, wind and fire strike as one of ours
+// touches an enemy; ice, lightning and water strike on their own at random intervals; the magnet acts only
+// on the pickups outside battles, so its budget is never spent.
+
+class PowerEarth : public Power {
+public:
+    using Power::Power;
+};
+
+class PowerWind : public Power {
+public:
+    using Power::Power;
+};
+
+class PowerFire : public Power {
+public:
+    using Power::Power;
+};
+
+class PowerIce : public Power {
+public:
+    using Power::Power;
+};
+
+class PowerLightning : public Power {
+public:
+    using Power::Power;
+};
+
+class PowerWater : public Power {
+public:
+    using Power::Power;
+};
+
+class PowerMagnet : public Power {
+public:
+    using Power::Power;
+};
+
+} // namespace fortsack
