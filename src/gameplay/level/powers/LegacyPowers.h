@@ -26,16 +26,29 @@ public:
 class PowerIce : public Power {
 public:
     using Power::Power;
+
+    void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
+    void Tick() override;
 };
 
 class PowerLightning : public Power {
 public:
     using Power::Power;
+
+    void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
+    void Tick() override;
 };
 
 class PowerWater : public Power {
 public:
     using Power::Power;
+
+    /// Rain falls first, over the enemy nearest the world's origin.
+    void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
+    void Tick() override;
+
+private:
+    void Rain();
 };
 
 class PowerMagnet : public Power {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/scene/LifeRef.h"
 
 #include <optional>
@@ -8,6 +9,7 @@
 namespace fortsack {
 
 class GuyController;
+class Node;
 class PowerData;
 struct HeroSettings;
 
@@ -42,6 +44,13 @@ public:
     int RemainingAttacks() const { return _remainingAttacks; }
 
 protected:
+    /// The enemy that a tick attack strikes now, if one is due and the budget allows it: drawn among the
+    /// targets, with one attack spent and the next tick drawn from `rateRange`. None while there is no
+    /// target, which spends nothing.
+    GuyController* TakeTickTarget();
+    /// A new effect from its template, placed in the world's decoration, which the level's clearing empties.
+    static Node* PlaceEffect(const char* path, Vec3 position);
+
     const PowerData* _powerData;
     std::vector<LifeRef<GuyController>> _enemies;
     float _enemyCount = 0;
