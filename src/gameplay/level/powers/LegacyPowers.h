@@ -11,16 +11,25 @@ namespace fortsack {
 class PowerEarth : public Power {
 public:
     using Power::Power;
+
+    void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
+    void OnEnemyHit(GuyController& good, GuyController& bad) override;
 };
 
 class PowerWind : public Power {
 public:
     using Power::Power;
+
+    void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
+    void OnEnemyHit(GuyController& good, GuyController& bad) override;
 };
 
 class PowerFire : public Power {
 public:
     using Power::Power;
+
+    void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
+    void OnEnemyHit(GuyController& good, GuyController& bad) override;
 };
 
 class PowerIce : public Power {
