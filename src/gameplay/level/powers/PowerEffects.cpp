@@ -92,9 +92,10 @@ void FireScript::Init(GuyController& guy, float radiusMultiplier, int maxUse, fl
         StartRoutine("Grow_CR", Grow());
 }
 
-void FireScript::Update() {
-    // A carrier that fell goes back to its pool: its flame must not ride on into the unit's next life.
-    if (!_ended && !_guy)
+void FireScript::WhenDisabled() {
+    // A carrier that fell goes back to its pool with its looks: the flame must not ride on into their next
+    // wearer's life.
+    if (!_ended)
         End();
 }
 

@@ -33,7 +33,7 @@ class FireScript : public Component {
 public:
     void Describe(Fields& fields) override;
     void Wake() override;
-    void Update() override;
+    void WhenDisabled() override;
     void TriggerEnter(Collider& other) override;
 
     void Init(GuyController& guy, float radiusMultiplier, int maxUse, float damageMultiplier);
