@@ -24,6 +24,9 @@ namespace {
 // What the power screen shows for a type that has no power: a full bar under the plain army.
 constexpr int NoMissionTarget = 1;
 constexpr int NoMissionValue = 10;
+// The magnet's reach for gems and for pickups of soldiers.
+constexpr float CoinMagnetReach = 2;
+constexpr float UnitPickupMagnetReach = 2.9f;
 
 bool HeroModeOn() {
     return KvGameManager::PowerSettings().value_or(PowerSettings{}).heroEnabled;
@@ -101,6 +104,20 @@ PowerData* PowerManager::GetPowerData(PowerType type) const {
         if (data && data->powerType == type)
             return data.get();
     return nullptr;
+}
+
+std::optional<float> PowerManager::CoinMagnetRadius() const {
+    if (Power() != PowerType::magnet)
+        return std::nullopt;
+    if (IsHeroEnabled() && _currentPower)
+        return _currentPower->CurrentDamageMultiplier();
+    return CoinMagnetReach;
+}
+
+std::optional<float> PowerManager::UnitPickupMagnetRadius() const {
+    if (Power() != PowerType::magnet)
+        return std::nullopt;
+    return UnitPickupMagnetReach;
 }
 
 std::string PowerManager::GetPower(PowerType type) const {

@@ -5,6 +5,7 @@
 #include "gameplay/level/powers/PowerType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
     PowerData* GetPowerData(PowerType type) const;
     /// The power object of the current level; none without a selection.
     fortsack::Power* CurrentPower() const { return _currentPower.get(); }
+
+    /// While the magnet is the selected power, how far a gem reaches for the crowd: 2, or in hero mode the
+    /// hero's damage factor; none while another power is selected.
+    std::optional<float> CoinMagnetRadius() const;
+    /// While the magnet is the selected power, how far a pickup of soldiers reaches for the crowd.
+    std::optional<float> UnitPickupMagnetRadius() const;
 
     // What the power screen's buttons show of a power.
 
