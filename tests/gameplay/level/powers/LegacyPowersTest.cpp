@@ -1,6 +1,8 @@
 #include "gameplay/level/powers/LegacyPowers.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Template.h"
+#include "engine/physics/CircleCollider.h"
 #include "flow/SettingsView.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 #include "gameplay/level/powers/BoulderScript.h"
@@ -142,6 +144,25 @@ TEST_F(LegacyPowers, AGustShovesEvenABodyAtItsCentreAndKeepsQuietWithTheSoundOff
     const std::vector<FireScript*> flames = raiser.GetNode().AllInChildren<FireScript>();
     ASSERT_EQ(flames.size(), 1u);
     EXPECT_FALSE(flames[0]->audioSource->IsPlaying());
+}
+
+TEST_F(LegacyPowers, ABoulderDropsIntoTheFirstHoleItMeetsAndSinks) {
+    Template("Level/Obstacles/Hole").Instantiate().SetPosition({0, 3, 0});
+    GuyController& thrower = Good({0, 0, 0});
+    GuyController& enemy = Bad({0, 0.6f, 0});
+    std::unique_ptr<Power> earth = Make("earth", 1);
+    earth->OnPowerEnabled({&enemy});
+    RunFrames(1);
+    earth->OnEnemyHit(thrower, enemy);
+    const std::vector<BoulderScript*> boulders = Effects<BoulderScript>();
+    ASSERT_EQ(boulders.size(), 1u);
+    const Ref<BoulderScript> boulder = boulders[0];
+    RunFrames(90);
+    ASSERT_TRUE(boulder);
+    EXPECT_TRUE(boulder->inHole);
+    EXPECT_EQ(boulder->GetNode().Find<CircleCollider>(), nullptr) << "it hits nothing more";
+    RunFrames(120);
+    EXPECT_GT(boulder->GetNode().Position().z, 2) << "sunk out of sight";
 }
 
 } // namespace
