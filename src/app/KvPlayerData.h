@@ -40,6 +40,9 @@ public:
     static void attack(int value);
     static int defense();
     static void defense(int value);
+    /// The classic run's stored upgrade levels, whatever survival or the admin screen put in force.
+    static int classicAttack() { return _attack; }
+    static int classicDefense() { return _defense; }
     static int addedGuys();
     static void addedGuys(int value);
     static int attackSurvival() { return _attackSurvival; }

@@ -10,6 +10,7 @@
 #include "flow/KvGameManager.h"
 #include "flow/settings/AdminButtonScript.h"
 #include "gameplay/level/ThemeManager.h"
+#include "gameplay/level/powers/PowerType.h"
 #include "gameplay/level/sections/Theme.h"
 #include "services/LumoQuib.h"
 
@@ -90,6 +91,8 @@ void AdminSettingsView::Describe(Fields& fields) {
     fields.Action("PreviousBadGuyArmy", this, &AdminSettingsView::PreviousBadGuyArmy);
     fields.Action("NextBoss", this, &AdminSettingsView::NextBoss);
     fields.Action("PreviousBoss", this, &AdminSettingsView::PreviousBoss);
+    fields.Action("NextPower", this, &AdminSettingsView::NextPower);
+    fields.Action("PreviousPower", this, &AdminSettingsView::PreviousPower);
     fields.Action("NextQuality", this, &AdminSettingsView::NextQuality);
     fields.Action("PreviousQuality", this, &AdminSettingsView::PreviousQuality);
 }
@@ -216,6 +219,9 @@ void AdminSettingsView::UpdateCaption(const OverrideButton& button) {
     else if (&button == &bossButton)
         caption = button.changed ? "BOSS: " + EnumName(static_cast<ThemeType>(Wrap(index, BossTypeCount)))
                                  : "DEFAULT BATTLE";
+    else if (&button == &powerButton)
+        caption = button.changed ? "Power: " + EnumName(static_cast<PowerType>(Wrap(index, PowerTypeCount)))
+                                 : "No Power";
     else if (&button == &themeButton) {
         const ThemeManager* themes = ThemeManager::instance;
         const std::string name = themes ? themes->ThemeName(index) : std::to_string(index);
@@ -257,8 +263,7 @@ void AdminSettingsView::UpdateButtons() {
     // 4. The theme shows the manager's, and the power none, while off.
     const ThemeManager* themes = ThemeManager::instance;
     SetIndex(themeButton, themeButton.changed ? themeButton.index : (themes ? themes->themeID : 0));
-    if (!powerButton.changed)
-        powerButton.index = 0;
+    SetIndex(powerButton, powerButton.changed ? powerButton.index : 0);
     // 5. The theme's colours show the current theme's while off.
     if (themes && themes->themeData) {
         const Theme& theme = *themes->themeData;
@@ -378,6 +383,14 @@ void AdminSettingsView::NextBoss() {
 
 void AdminSettingsView::PreviousBoss() {
     Step(bossButton, Wrap(bossButton.index - 1, BossTypeCount));
+}
+
+void AdminSettingsView::NextPower() {
+    Step(powerButton, Wrap(powerButton.index + 1, PowerTypeCount));
+}
+
+void AdminSettingsView::PreviousPower() {
+    Step(powerButton, Wrap(powerButton.index - 1, PowerTypeCount));
 }
 
 void AdminSettingsView::NextQuality() {

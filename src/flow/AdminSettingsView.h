@@ -40,6 +40,8 @@ public:
     static constexpr int DefaultArmyIndex = 4;
     static constexpr int QualityCount = 3;
     static constexpr int BossTypeCount = 8;
+    /// The power types, `none` among them.
+    static constexpr int PowerTypeCount = 8;
 
     void Describe(Fields& fields) override;
     void Wake() override;
@@ -88,6 +90,8 @@ public:
     void PreviousBadGuyArmy();
     void NextBoss();
     void PreviousBoss();
+    void NextPower();
+    void PreviousPower();
     void NextQuality();
     void PreviousQuality();
 

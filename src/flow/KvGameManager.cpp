@@ -462,7 +462,8 @@ void KvGameManager::HandleSelfPlaying() {
         }
         const float r1 = Random::Value(), r2 = Random::Value();
         cutter->CutRoundedLine(from, Vec2(from.x + 4 * r2 - 2, from.y + 3 * r1), BotStrokeRadius);
-        PowerManager::IncrementMissionProgress(MissionType::Grass, 1);
+        if (PowerManager* powers = PowerManager::Instance())
+            powers->IncrementMissionProgress(MissionType::Grass, 1);
         if (const auto tune = gameGlobalsRemoteTune(); tune && tune->hapticDigging)
             if (HapticManager* haptics = HapticManager::instance)
                 haptics->Vibrate(HapticTypes::LightImpact);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameplay/level/powers/PowerType.h"
+
 namespace fortsack {
 
 /// The remote item of survival mode.
@@ -17,7 +19,8 @@ struct SurvivalManagerRemote {
     float difficultyIncrease = 0.05f;
 };
 
-/// The survival lobby. So far only its remote item, which player data and cohorts read.
+/// The survival lobby. So far only its remote item, which player data and cohorts read, and the run's power,
+/// which the power manager reads: the lobby that offers powers is still to come, so none is ever chosen.
 class SurvivalScreen {
 public:
     using SurvivalManagerRemote = fortsack::SurvivalManagerRemote;
@@ -26,6 +29,15 @@ public:
     static inline SurvivalManagerRemote remoteTune;
     /// The theme index of the survival run, which changes every fifth level.
     static inline int themeID = 0;
+    /// The power chosen in this run, and its boost's level out of its limit.
+    static inline PowerType power = PowerType::none;
+    static inline int powerLevel = 0;
+    static inline int powerLimit = 10;
+
+    /// The share of a battle's enemies that the power boost lets a power strike; none without a limit.
+    static float PowerBoostShare() {
+        return powerLimit > 0 ? static_cast<float>(powerLevel) / static_cast<float>(powerLimit) : 0.f;
+    }
 };
 
 } // namespace fortsack

@@ -14,6 +14,7 @@ void DebugRemoteConfigSettings::Describe(Fields& fields) {
     fields("LevelDatabaseSettings", std::get<std::optional<LevelDatabaseSettings>>(_items));
     fields("castleSettings", std::get<std::optional<CastleSettings>>(_items));
     fields("skipitSettings", std::get<std::optional<SkipitSettings>>(_items));
+    fields("PowerSettings", std::get<std::optional<PowerSettings>>(_items));
 }
 
 template class Registered<DebugRemoteConfigSettings>;

@@ -4,6 +4,7 @@
 #include "engine/content/Asset.h"
 #include "flow/GameGlobalsRemote.h"
 #include "gameplay/level/LevelProgressionSettings.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/database/LevelDatabaseSettings.h"
 #include "meta/castle/CastleSettings.h"
 
@@ -14,8 +15,7 @@
 namespace fortsack {
 
 /// Local stand-ins for remote items, for development: while `Enabled`, an item given here overrides the
-/// remote one of its type. The powers' item reads no remote fields, so it has nothing to stand in for, nor
-/// has the league's, which this game doesn't have yet.
+/// remote one of its type. The league's item has nothing to stand in for: this game doesn't have it yet.
 class DebugRemoteConfigSettings final : public Asset {
 public:
     void Describe(Fields& fields) override;
@@ -38,7 +38,8 @@ private:
         std::tuple<std::optional<GameGlobalsRemote>, std::optional<AdsFrequencyRemote>,
                    std::optional<AdditionalUnitsRVSettings>, std::optional<LevelProgressionSettings>,
                    std::optional<UnitsWithGemsSettings>, std::optional<LevelDatabaseSettings>,
-                   std::optional<CastleSettings>, std::optional<SkipitSettings>>;
+                   std::optional<CastleSettings>, std::optional<SkipitSettings>,
+                   std::optional<PowerSettings>>;
 
     template <class T, class... Held>
     static constexpr bool Holds(const std::tuple<Held...>*) {

@@ -11,9 +11,11 @@ trap 'rm -rf "$data"' EXIT
 "$playtest" --seed 1 --data "$data" "$here/first.play" >"$data/first.out"
 "$playtest" --seed 1 --data "$data" "$here/second.play" >"$data/second.out"
 
-# What a player keeps: the level, the upgrades and the coins of the saved wallet.
+# What a player keeps: the level, the upgrades, the coins of the saved wallet, the missions' counts and the
+# powers they unlocked.
 kept() {
-    grep '^{' "$1" | sed -n "$2" | grep -o '"\(level\|attack\|defense\|addedGuys\|Coins\)":[0-9]*' | sort
+    grep '^{' "$1" | sed -n "$2" |
+        grep -o '"\(level\|attack\|defense\|addedGuys\|Coins\|Power[A-Za-z]*\)":[0-9]*\|"unlocked":\[[^]]*\]' | sort
 }
 before=$(kept "$data/first.out" '$p')
 after=$(kept "$data/second.out" '1p')

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioGroup.h"
 #include "engine/content/Content.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,10 @@
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
+#include "gameplay/level/powers/MissionData.h"
+#include "gameplay/level/powers/Power.h"
+#include "gameplay/level/powers/PowerData.h"
 #include "gameplay/level/sand/Poly.h"
 #include "gameplay/level/sections/Section.h"
 #include "gameplay/level/sections/SectionRoute.h"
@@ -635,6 +640,23 @@ void Session::AddRunState(Json& state) const {
             for (const UILayer* layer : frame->GetAllLayers())
                 for (UIScreenBase* screen : layer->GetVisibleScreens())
                     screens.push_back(TypeName(typeid(*screen)));
+    if (const PowerManager* powers = PowerManager::Instance()) {
+        Json& power = state["powers"] = Json::object();
+        power["selected"] = EnumName(powers->Power());
+        const Power* current = powers->CurrentPower();
+        power["current"] = current ? EnumName(current->Data().powerType) : "none";
+        power["attacks"] = current ? current->RemainingAttacks() : 0;
+        power["didUnlock"] = powers->didUnlock;
+        Json& unlocked = power["unlocked"] = Json::array();
+        // What the active missions have counted in memory, stored or not yet, by mission type.
+        Json& counting = power["counting"] = Json::object();
+        for (const std::shared_ptr<PowerData>& data : powers->AvailablePowers()) {
+            if (data && !data->IsLocked())
+                unlocked.push_back(EnumName(data->powerType));
+            if (const MissionData* mission = data ? data->MissionToUnlock() : nullptr)
+                counting[EnumName(mission->missionType)] = mission->InMemoryValue();
+        }
+    }
     std::uint64_t hash = 14695981039346656037ull;
     if (level)
         for (const auto* units : {&level->goodGuys, &level->badGuys})

@@ -2,12 +2,17 @@
 
 namespace fortsack {
 
-/// The powers' remote item. The game has no heroes yet, so it reads nothing remotely: the heroes' tab stays
-/// hidden, and its lock names the level it would open from.
+class Fields;
+
+/// The powers' remote item: it switches the whole game between the crowd's powers and the heroes' powers.
 struct PowerSettings {
-    /// The level index from which the heroes' tab opens.
-    int unlockAtLevel = 10;
+    /// Hero mode: a hero of the crowd wields the selected power, chosen on the heroes screen.
     bool heroEnabled = false;
+    /// The level index from which the heroes are offered.
+    int unlockAtLevel = 10;
+    bool useNewMissions = false;
+
+    void Describe(Fields& fields);
 };
 
 } // namespace fortsack

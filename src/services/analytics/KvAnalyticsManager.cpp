@@ -120,7 +120,8 @@ void KvAnalyticsManager::DayBookkeeping() {
         return;
     Preferences::SetInt("lastDay", today);
     Log::Info("NewDay:{}", day);
-    PowerManager::IncrementMissionProgress(MissionType::Days, 1);
+    if (PowerManager* powers = PowerManager::Instance())
+        powers->IncrementMissionProgress(MissionType::Days, 1);
     LumoQuib::TrackCustomEvent("NewDay", {{"level", KvPlayerData::levelNumber()}, {"day", day}});
     LeaderboardCheck();
     if (LocalDB* database = LocalDB::instance)

@@ -2,15 +2,19 @@
 
 #include "app/feedback/HapticManager.h"
 #include "commons/interpolation/Interpolate.h"
+#include "commons/math/KvLerp.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
+#include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
+#include "gameplay/level/PowerManager.h"
 
 namespace fortsack {
 
@@ -25,8 +29,17 @@ void Coin::Describe(Fields& fields) {
     fields("degreesPerWorldUnit", _degreesPerWorldUnit);
 }
 
+namespace {
+
+// A gem the magnet reached for flies to its soldier in this time.
+constexpr float MagnetPullSeconds = 0.2f;
+
+} // namespace
+
 void Coin::Wake() {
     _collider = GetNode().Find<Collider>();
+    if (const CircleCollider* circle = GetNode().Find<CircleCollider>())
+        _authoredRadius = circle->Radius();
     _available = true;
     if (_rotationTarget)
         _defaultHeight = _rotationTarget->LocalPosition().z;
@@ -44,17 +57,41 @@ void Coin::Init() {
         _collider->SetEnabled(true);
     if (_glow)
         _glow->GetNode().SetLocalScale(0);
+    // The magnet, when it is the level's power, reaches farther.
+    const PowerManager* powers = PowerManager::Instance();
+    const std::optional<float> reach = powers ? powers->CoinMagnetRadius() : std::nullopt;
+    _magnetised = reach.has_value();
+    if (CircleCollider* circle = GetNode().Find<CircleCollider>())
+        circle->SetRadius(reach.value_or(_authoredRadius));
 }
 
 void Coin::TriggerEnter(Collider& other) {
     // Only soldiers pick gems up; a stray body on the track does not.
-    if (!_available || !GuyPoolManager::Instance().GetGuyForCollider(&other))
+    GuyController* soldier = GuyPoolManager::Instance().GetGuyForCollider(&other);
+    if (!_available || !soldier)
         return;
     _available = false;
-    PickUp();
+    if (_magnetised)
+        StartRoutine("Pull_CR", PullTo(&soldier->GetNode()));
+    else
+        PickUp();
     if (const auto tune = KvGameManager::gameGlobalsRemoteTune(); tune && tune->hapticGems)
         if (HapticManager* haptics = HapticManager::instance)
             haptics->Vibrate(HapticTypes::LightImpact);
+}
+
+Routine Coin::PullTo(Ref<Node> soldier) {
+    if (_collider)
+        _collider->SetEnabled(false);
+    const Vec3 start = GetNode().Position();
+    for (const float begun = Time::Now(); Time::Now() - begun < MagnetPullSeconds;) {
+        if (const Node* target = soldier) {
+            const Vec3 end(Vec2(target->Position()), start.z);
+            GetNode().SetPosition(KvLerp::EaseInCubic(start, end, Time::Now() - begun, MagnetPullSeconds));
+        }
+        co_await WaitFrame();
+    }
+    PickUp();
 }
 
 void Coin::PickUp() {

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "gameplay/level/IInitializable.h"
 
 namespace fortsack {
@@ -40,6 +41,8 @@ public:
 
 private:
     void PickUp();
+    /// The magnet draws the gem to the soldier it reached for before it is taken.
+    Routine PullTo(Ref<Node> soldier);
 
     Ref<Node> _rotationTarget;
     float _rotationSpeed = 90;
@@ -56,6 +59,9 @@ private:
     bool _glowing = false;
     float _defaultHeight = 0;
     bool _available = true;
+    /// The trigger's radius as authored, which the magnet widens.
+    float _authoredRadius = 0;
+    bool _magnetised = false;
 };
 
 } // namespace fortsack

@@ -4,6 +4,7 @@
 #include "app/KvPlayerData.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
@@ -12,6 +13,7 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
 
 namespace fortsack {
 
@@ -36,6 +38,18 @@ bool PassesCheckpoint(const Node& node, bool& done) {
 
 void Spawner::Describe(Fields& fields) {
     fields("type", type);
+}
+
+void Spawner::Wake() {
+    if (const CircleCollider* circle = GetNode().Find<CircleCollider>())
+        _authoredRadius = circle->Radius();
+}
+
+void Spawner::WhenEnabled() {
+    const PowerManager* powers = PowerManager::Instance();
+    const std::optional<float> reach = powers ? powers->UnitPickupMagnetRadius() : std::nullopt;
+    if (CircleCollider* circle = GetNode().Find<CircleCollider>())
+        circle->SetRadius(reach.value_or(_authoredRadius));
 }
 
 void Spawner::TriggerEnter(Collider& other) {

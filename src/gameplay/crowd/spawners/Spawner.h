@@ -15,6 +15,9 @@ public:
     static inline Event<> OnSpawn;
 
     void Describe(Fields& fields) override;
+    void Wake() override;
+    /// Each level shows the pickup again: the magnet, when it is the level's power, reaches farther.
+    void WhenEnabled() override;
     void TriggerEnter(Collider& other) override;
 
     GoodGuyType type = GoodGuyType::GoodGuy;
@@ -23,6 +26,8 @@ public:
 
 private:
     void SpawnGuy();
+
+    float _authoredRadius = 0;
 };
 
 /// A large knight waiting on the track, who joins the crowd when a good unit first touches him.

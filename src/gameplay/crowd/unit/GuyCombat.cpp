@@ -101,7 +101,8 @@ void GuyController::CollisionEnter(const Collision& collision) {
     if (!guy)
         return;
     if (guy->IsGood()) {
-        PowerManager::EnemyContact(*guy, *this);
+        if (PowerManager* powers = PowerManager::Instance())
+            powers->EnemyContact(*guy, *this);
         guy->ReactToFirstContact(*this, _rigidbody.Get());
     }
     ReactToFirstContact(*guy, collision.rigidbody);
@@ -280,7 +281,8 @@ Routine GuyController::Fall() {
         if (SoundManager* sound = SoundManager::Instance())
             sound->Splash(*this);
         if (LumoQuib::GetPlayerCohort() != "Counter191")
-            PowerManager::IncrementMissionProgress(MissionType::Drowned, 1);
+            if (PowerManager* powers = PowerManager::Instance())
+                powers->IncrementMissionProgress(MissionType::Drowned, 1);
     }
     position.z += drop;
     GetNode().SetPosition(position);

@@ -87,6 +87,8 @@ public:
     // Movement
     /// Charges an enemy, or aims at it for an archer.
     void SetTargetGuy(GuyController* target);
+    /// Drops the unit it was charging and runs on, as a gust that sweeps through it does.
+    void LoseTargetGuy();
     /// Runs to the target plus the offset and then stands on that floor.
     void RunToTarget(Node* target, int nextFloorNumber, Vec3 offset);
     /// A large knight or hero has reached a pyramid base: climb onto it.

@@ -275,6 +275,11 @@ void GuyController::LateUpdate() {
         _animator->UpdateAnimation();
 }
 
+void GuyController::LoseTargetGuy() {
+    _targetGuy = nullptr;
+    state = GuyState::Running;
+}
+
 void GuyController::SetTargetGuy(GuyController* target) {
     if (!target)
         return;

@@ -28,6 +28,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelProgressionSettings.h"
 #include "gameplay/level/powers/Power.h"
+#include "gameplay/level/powers/PowerData.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -144,7 +144,8 @@ bool RuntimeCircleClipper::ProcessTouch(const Touch& touch) {
     const float cut = CutRoundedLine(Vec2(data.fromPos), Vec2(pos), _radius);
     grassCutted += cut;
     if (grassCutted > GrassMissionStep && powersCohort) {
-        PowerManager::IncrementMissionProgress(MissionType::Grass, 1);
+        if (PowerManager* powers = PowerManager::Instance())
+            powers->IncrementMissionProgress(MissionType::Grass, 1);
         grassCutted = 0;
     }
     const auto tune = KvGameManager::gameGlobalsRemoteTune();
