@@ -1,11 +1,16 @@
 #include "gameplay/level/PowerManager.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/storage/Preferences.h"
 
 namespace fortsack {
 
 PowerManager* PowerManager::Instance() {
     return Scenes::FindComponent<PowerManager>();
+}
+
+PowerType PowerManager::Power() const {
+    return static_cast<PowerType>(Preferences::GetInt("PowerType"));
 }
 
 void PowerManager::IncrementMissionProgress(MissionType /*type*/, int /*increment*/) {

@@ -9,6 +9,18 @@ namespace fortsack {
 class GuyController;
 class Power;
 
+/// The element powers, stored by number.
+enum class PowerType {
+    none = 0,
+    earth = 1,
+    wind = 2,
+    fire = 3,
+    ice = 4,
+    lightning = 5,
+    water = 6,
+    magnet = 7
+};
+
 /// What a power's unlock mission counts.
 enum class MissionType { Grass = 0, Level = 1, Days = 2, Drowned = 3, Snowy = 4, Bosses = 5, Bonus = 6 };
 
@@ -31,7 +43,13 @@ public:
     void BattleInit(const std::vector<GuyController*>& /*enemies*/, float /*enemyCount*/) {}
 
     /// The power of the level; none while no power is authored.
-    const Power* CurrentPower() const { return nullptr; }
+    const class Power* CurrentPower() const { return nullptr; }
+
+    /// The selected power, as the player's choice is stored; none until one is chosen.
+    PowerType Power() const;
+
+    /// Whether the selected power brings its hero; no power has one yet.
+    bool IsHeroEnabled() const { return false; }
 };
 
 } // namespace fortsack

@@ -2,8 +2,11 @@
 
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "commons/math/KvLerp.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
@@ -12,6 +15,7 @@
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/unit/GuyPoolManager.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
 
 namespace fortsack {
 
@@ -38,9 +42,43 @@ void Spawner::Describe(Fields& fields) {
     fields("type", type);
 }
 
+void Spawner::Start() {
+    PowerManager* powers = PowerManager::Instance();
+    if (!powers || powers->Power() != PowerType::magnet)
+        return;
+    if (CircleCollider* reach = GetNode().Find<CircleCollider>())
+        reach->SetRadius(MagnetRadius);
+    magnet = true;
+}
+
 void Spawner::TriggerEnter(Collider& other) {
-    if (GetNode().IsActiveInHierarchy() && IsGoodGuy(other))
+    if (!GetNode().IsActiveInHierarchy() || !IsGoodGuy(other))
+        return;
+    if (!magnet) {
         SpawnGuy();
+        return;
+    }
+    if (sucking)
+        return;
+    sucking = true;
+    _elapsedTime = 0;
+    _suckStartPos = GetNode().Position();
+    _suckDuration = SuckSecondsPerUnit * Length(other.GetNode().Position() - _suckStartPos);
+    _suckTarget = &other.GetNode();
+}
+
+void Spawner::Update() {
+    if (!sucking)
+        return;
+    _elapsedTime += Time::Delta();
+    if (_elapsedTime <= _suckDuration && _suckTarget) {
+        GetNode().SetPosition(
+            KvLerp::EaseInCubic(_suckStartPos, _suckTarget->Position(), _elapsedTime, _suckDuration));
+        return;
+    }
+    Log::Info("suck spawn");
+    sucking = false;
+    SpawnGuy();
 }
 
 void Spawner::SpawnGuy() {

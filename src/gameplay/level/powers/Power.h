@@ -2,11 +2,15 @@
 
 namespace fortsack {
 
+class Node;
+
 /// What a power's hero looks like and how strong it is.
 struct HeroSettings {
     bool hasHero = false;
     /// The hero's local scale.
     float heroScale = 0.5f;
+    /// The hero's unit template.
+    const Node* unitTemplate = nullptr;
 };
 
 /// An element power in play. Only what units read is here so far.
