@@ -26,14 +26,16 @@ bool IsGoodGuy(const Collider& collider) {
     return guy && guy->IsGood();
 }
 
-/// Past the checkpoint height the first pickup of each object makes the run's checkpoint call.
-bool PassesCheckpoint(const Node& node, bool& done) {
+/// Past the checkpoint height the first pickup of each object makes the run's checkpoint call, after the
+/// line given, if any.
+void PassesCheckpoint(const Node& node, bool& done, std::string_view line = {}) {
     if (done || node.Position().y <= KvGameGlobals::checkpointFSLimit)
-        return false;
+        return;
     done = true;
+    if (!line.empty())
+        Log::Info("{}", line);
     if (KvGameManager* game = KvGameManager::instance)
         game->CheckpointFS();
-    return true;
 }
 
 } // namespace
@@ -129,8 +131,7 @@ void LargeKnightSpawner::TriggerEnter(Collider& other) {
             knight->SetLevels();
             knight->SetRotation(EulerAngles(GetNode().Rotation()).z + 180);
         }
-    if (PassesCheckpoint(GetNode(), guyDidEnter))
-        Log::Info("guyDidEnter");
+    PassesCheckpoint(GetNode(), guyDidEnter, "guyDidEnter");
     GetNode().SetActive(false);
     guyDidEnter = true;
 }

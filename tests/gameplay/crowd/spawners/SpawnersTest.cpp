@@ -97,8 +97,10 @@ TEST_F(Spawners, WithTheMagnetAPickupReachesFurtherAndFliesToTheSoldierFirst) {
 }
 
 TEST_F(Spawners, AWaitingKnightJoinsOnceFacingAwayFromHisPost) {
+    // Above the checkpoint height, where his joining is logged as the checkpoint is called.
+    testing::LogCapture log;
     Node& post = Node::Create("Knight");
-    post.SetPosition({0, 1.5f, 0});
+    post.SetPosition({0, 6.5f, 0});
     post.SetLocalRotation(Euler(0, 0, 30));
     post.Add<CircleCollider>().SetTrigger(true);
     LargeKnightSpawner& spawner = post.Add<LargeKnightSpawner>();
@@ -106,14 +108,15 @@ TEST_F(Spawners, AWaitingKnightJoinsOnceFacingAwayFromHisPost) {
     Collider& notAUnit = stone.Add<CircleCollider>();
     spawner.TriggerEnter(notAUnit);
     EXPECT_EQ(level->goodGuys.size(), 0u) << "only a soldier wakes him";
-    Good({0, 0, 0});
-    Good({0.3f, -0.5f, 0});
+    Good({0, 5, 0});
+    Good({0.3f, 4.5f, 0});
     RunFrames(60);
     const long knights = std::ranges::count_if(
         level->goodGuys, [](const auto& guy) { return guy->GuyType() == GoodGuyType::LargeKnight; });
     EXPECT_EQ(knights, 1);
     EXPECT_TRUE(spawner.guyDidEnter);
     EXPECT_FALSE(post.IsActive());
+    EXPECT_EQ(std::ranges::count(log.lines, std::string("info: guyDidEnter")), 1);
 }
 
 } // namespace
