@@ -7,6 +7,9 @@
 #include "flow/AdminSettingsView.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PowerManager.h"
+#include "gameplay/level/powers/Power.h"
+#include "gameplay/level/powers/PowerData.h"
 #include "services/LumoQuib.h"
 
 namespace fortsack {
@@ -61,7 +64,19 @@ Routine AreaSpawner::SpawnRoutine() {
                 guy->SetLevels();
         co_await WaitSeconds(SpawnInterval);
     }
-    // The power's hero would join here, once the run has powers with heroes.
+    // The power's hero comes last, behind the crowd.
+    const PowerManager* powers = PowerManager::Instance();
+    Power* power = powers && powers->IsHeroEnabled() ? powers->CurrentPower() : nullptr;
+    if (!power || !power->GetHeroSettings().hasHero || !power->GetHeroSettings().heroPrefab)
+        co_return;
+    if (LevelManager* level = LevelManager::instance)
+        if (GuyController* hero =
+                level->AddGoodGuy(GetNode().Position() - Vec3(0, _radius, 0), GoodGuyType::GoodHero,
+                                  &power->GetHeroSettings().heroPrefab.Root())) {
+            hero->SetLevels();
+            hero->BecomeHero(*power);
+        }
+    co_await WaitSeconds(SpawnInterval);
 }
 
 void AwakeAreaSpawner::Update() {

@@ -2,8 +2,10 @@
 
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
+#include "commons/math/KvLerp.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
@@ -24,14 +26,16 @@ bool IsGoodGuy(const Collider& collider) {
     return guy && guy->IsGood();
 }
 
-/// Past the checkpoint height the first pickup of each object makes the run's checkpoint call.
-bool PassesCheckpoint(const Node& node, bool& done) {
+/// Past the checkpoint height the first pickup of each object makes the run's checkpoint call, after the
+/// line given, if any.
+void PassesCheckpoint(const Node& node, bool& done, std::string_view line = {}) {
     if (done || node.Position().y <= KvGameGlobals::checkpointFSLimit)
-        return false;
+        return;
     done = true;
+    if (!line.empty())
+        Log::Info("{}", line);
     if (KvGameManager* game = KvGameManager::instance)
         game->CheckpointFS();
-    return true;
 }
 
 } // namespace
@@ -46,15 +50,46 @@ void Spawner::Wake() {
 }
 
 void Spawner::WhenEnabled() {
+    if (sucking) {
+        // Shown again in mid-flight, by a restart: back to where it lay.
+        sucking = false;
+        GetNode().SetPosition(_suckStartPos);
+    }
     const PowerManager* powers = PowerManager::Instance();
     const std::optional<float> reach = powers ? powers->UnitPickupMagnetRadius() : std::nullopt;
+    magnet = reach.has_value();
     if (CircleCollider* circle = GetNode().Find<CircleCollider>())
         circle->SetRadius(reach.value_or(_authoredRadius));
 }
 
 void Spawner::TriggerEnter(Collider& other) {
-    if (GetNode().IsActiveInHierarchy() && IsGoodGuy(other))
+    if (!GetNode().IsActiveInHierarchy() || !IsGoodGuy(other))
+        return;
+    if (!magnet) {
         SpawnGuy();
+        return;
+    }
+    if (sucking)
+        return;
+    sucking = true;
+    _elapsedTime = 0;
+    _suckStartPos = GetNode().Position();
+    _suckDuration = SuckSecondsPerUnit * Length(other.GetNode().Position() - _suckStartPos);
+    _suckTarget = &other.GetNode();
+}
+
+void Spawner::Update() {
+    if (!sucking)
+        return;
+    _elapsedTime += Time::Delta();
+    if (_elapsedTime <= _suckDuration && _suckTarget) {
+        GetNode().SetPosition(
+            KvLerp::EaseInCubic(_suckStartPos, _suckTarget->Position(), _elapsedTime, _suckDuration));
+        return;
+    }
+    Log::Info("suck spawn");
+    sucking = false;
+    SpawnGuy();
 }
 
 void Spawner::SpawnGuy() {
@@ -105,8 +140,7 @@ void LargeKnightSpawner::TriggerEnter(Collider& other) {
             knight->SetLevels();
             knight->SetRotation(EulerAngles(GetNode().Rotation()).z + 180);
         }
-    if (PassesCheckpoint(GetNode(), guyDidEnter))
-        Log::Info("guyDidEnter");
+    PassesCheckpoint(GetNode(), guyDidEnter, "guyDidEnter");
     GetNode().SetActive(false);
     guyDidEnter = true;
 }
