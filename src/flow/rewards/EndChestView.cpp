@@ -1,6 +1,7 @@
 #include "flow/rewards/EndChestView.h"
 
 #include "ads/AdsManager.h"
+#include "ads/SkipitDisplay.h"
 #include "app/KvPlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Registered.h"
@@ -24,6 +25,7 @@ void EndChestView::Describe(Fields& fields) {
     fields("GreyChestAnim", _greyChestAnim);
     fields("GoldenChestAnim", _goldenChestAnim);
     fields("RewardQuantity", _rewardQuantity);
+    fields("skipitDisplay", _skipitDisplay);
     fields("videoObjects", _videoObjects);
     fields("noVideoObjects", _noVideoObjects);
     fields.Inject(_adsManager);
@@ -68,7 +70,10 @@ void EndChestView::OnRVClicked() {
         OnRVDone(false);
         return;
     }
-    _adsManager->ShowRewardedVideo([this](bool success) { OnRVDone(success); }, std::string(Scenario));
+    auto done = [this](bool success) { OnRVDone(success); };
+    if (_adsManager->TryUseSkipit(done, std::string(Scenario), _skipitDisplay.Get()))
+        return;
+    _adsManager->ShowRewardedVideo(done, std::string(Scenario));
 }
 
 void EndChestView::OnRVDone(bool success) {

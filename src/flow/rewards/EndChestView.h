@@ -9,6 +9,7 @@ namespace fortsack {
 
 class AdsManager;
 class Animator;
+class SkipitDisplay;
 class Text;
 class TweenAnimation;
 
@@ -57,6 +58,7 @@ private:
     Ref<Animator> _greyChestAnim;
     Ref<Animator> _goldenChestAnim;
     Ref<Text> _rewardQuantity;
+    Ref<SkipitDisplay> _skipitDisplay;
     std::vector<Ref<Node>> _videoObjects;
     std::vector<Ref<Node>> _noVideoObjects;
     AdsManager* _adsManager = nullptr;

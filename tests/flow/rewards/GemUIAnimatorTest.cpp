@@ -4,7 +4,9 @@
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "flow/rewards/GemAtChestScript.h"
 #include "flow/rewards/GemUI.h"
@@ -111,6 +113,29 @@ TEST_F(GemUIAnimatorTest, ItsDestructionLeavesOtherCoinListenersInPlace) {
     layer->Destroy();
     RunFrames(1);
     EXPECT_FALSE(Coin::OnCoinPickedUp.IsEmpty());
+}
+
+TEST_F(GemUIAnimatorTest, TheShippedLayerFliesTroopsAsSoldiersAndGemsAgainOnceTheLevelIsCleared) {
+    Node& shipped = Template("UI/Rewards/GemLayer").Instantiate(layer);
+    GemUIAnimator& animator = shipped.Get<GemUIAnimator>();
+    RunFrames(1);
+    Node& flying = *shipped.FindChild("GemContainer");
+    const auto lastSprite = [&] {
+        const std::vector<Node*> children = flying.Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if ((*child)->Find<GemUI>())
+                return (*child)->Get<UiImage>().GetSprite();
+        return std::shared_ptr<Sprite>();
+    };
+    const auto soldier = Content::Load<Sprite>("Sprites/Soldier");
+    animator.SetupBlastProperties(nullptr, nullptr, true, true);
+    animator.Blast(3);
+    RunFrames(1);
+    ASSERT_NE(lastSprite(), nullptr);
+    EXPECT_EQ(lastSprite(), soldier) << "a troop burst flies soldiers";
+    animator.CleanUpLevel();
+    animator.PickUp(Vec2(10, 10));
+    EXPECT_NE(lastSprite(), soldier) << "after the level a picked-up coin flies a gem";
 }
 
 } // namespace
