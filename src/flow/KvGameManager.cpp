@@ -216,8 +216,13 @@ void KvGameManager::SetupLevel() {
     state = GameState::mainMenu;
     if (SoundManager* sound = SoundManager::Instance())
         sound->Reset();
-    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->levelButton.changed)
+    // The start screen may already be up with the level it was shown for: the admin screen's level, coming
+    // in force here, names it again once the level is built.
+    bool levelOverridden = false;
+    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->levelButton.changed) {
+        levelOverridden = admin->levelButton.index != KvPlayerData::levelIndex();
         KvPlayerData::levelIndex(admin->levelButton.index);
+    }
     // A classic level always plays the same; two survival runs differ.
     KvRandom::SetSeed(isSurvival ? Time::Frame() : KvPlayerData::levelIndex());
     if (TouchManager* input = TouchManager::instance)
@@ -258,6 +263,8 @@ void KvGameManager::SetupLevel() {
             upgrade->HideNoAdsButton();
         LumoQuib::HideBanner();
     }
+    if (ClassicScreen* start = ClassicScreen::view; levelOverridden && start && start->active)
+        start->Show();
 }
 
 Routine KvGameManager::ClearAndSetupLevel() {

@@ -2,6 +2,7 @@
 
 #include "app/KvPlayerData.h"
 #include "engine/Frames.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiImage.h"
+#include "flow/screens/ClassicScreen.h"
 #include "flow/screens/DangerScreen.h"
+#include "flow/screens/GameOverScreen.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,38 @@ TEST_F(RunWidgets, ATypedNameIsKeptAndShown) {
     EXPECT_EQ(KvPlayerData::username(), "大卫");
     EXPECT_EQ(node.FindChild("UserName")->Get<Text>().GetText(), "大卫");
     EXPECT_FALSE(field.IsActive());
+}
+
+TEST_F(RunWidgets, TheRunsRibbonsBounceAsTheirScreensShow) {
+    Node& screens = Content::LoadTemplate("UI/Run/RunScreens").Clone();
+    RunFrames(1);
+    const auto ribbon = [&](const char* path) -> Animator& {
+        Node* node = screens.FindChild(path);
+        EXPECT_NE(node, nullptr) << path;
+        return node->Get<Animator>();
+    };
+    Animator& start = ribbon("ClassicScreen/StartContainer/StartRibbon");
+    // The start screen's ribbon bounces bigger only over a world, boss or bonus banner.
+    for (const auto& [index, state] : {std::pair{9, "BigBounce"}, {10, "BigBounce"}, {4, "Pop"}}) {
+        KvPlayerData::levelIndex(index);
+        ClassicScreen::view->Hide();
+        RunFrames(1);
+        ClassicScreen::view->Show();
+        RunFrames(1);
+        EXPECT_TRUE(start.IsInState(state)) << "level index " << index;
+        ASSERT_NE(start.CurrentClip(), nullptr) << state;
+        EXPECT_NE(start.GetNode().LocalScale().y, 1) << "moving at level index " << index;
+    }
+    GameOverScreen::view->Show();
+    RunFrames(1);
+    Animator& over = ribbon("GameOverScreen/OverContainer/OverRibbon");
+    EXPECT_TRUE(over.IsInState("Bounce"));
+    EXPECT_NE(over.CurrentClip(), nullptr);
+    Animator& done = ribbon("LevelCompletedScreen/DoneContainer/DoneRibbon");
+    done.Play("BigBounce");
+    EXPECT_NE(done.CurrentClip(), nullptr) << "the won level's ribbon moves";
+    screens.Destroy();
+    RunFrames(1);
 }
 
 } // namespace
