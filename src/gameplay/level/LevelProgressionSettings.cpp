@@ -30,7 +30,7 @@ LevelProgressionMode LevelProgressionSettings::ParsedLevelProgressionMode() cons
     int number = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, number);
-    if (error == std::errc() && at == end)
+    if (error == std::errc() && at == end && number >= 0 && number < static_cast<int>(ModeNames.size()))
         return static_cast<LevelProgressionMode>(number);
     return LevelProgressionMode::Default;
 }

@@ -25,8 +25,8 @@ struct LevelProgressionSettings {
 
     void Describe(Fields& fields);
 
-    /// The mode by its exact name or its decimal number; `Default` for any other text. A number outside the
-    /// modes is kept as it is, and the unit code refuses it.
+    /// The mode by its exact name or its decimal number; `Default` for any other text, a number that names no
+    /// mode among them: a remote value the game doesn't know must not keep a single soldier from being made.
     LevelProgressionMode ParsedLevelProgressionMode() const;
 };
 

@@ -13,14 +13,12 @@ TEST(LevelProgressionSettings, ModesParseByExactNameOrNumber) {
         {"Key", LevelProgressionMode::Key},         {"2", LevelProgressionMode::Key},
         {"Default", LevelProgressionMode::Default}, {"grind", LevelProgressionMode::Default},
         {"", LevelProgressionMode::Default},        {"1x", LevelProgressionMode::Default},
-        {" 1", LevelProgressionMode::Default}};
+        {" 1", LevelProgressionMode::Default},      {"7", LevelProgressionMode::Default},
+        {"-1", LevelProgressionMode::Default},      {"3", LevelProgressionMode::Default}};
     for (const auto& [text, mode] : cases) {
         const LevelProgressionSettings settings{.levelProgressionMode = text};
         EXPECT_EQ(settings.ParsedLevelProgressionMode(), mode) << '"' << text << '"';
     }
-    const LevelProgressionSettings unknown{.levelProgressionMode = "7"};
-    EXPECT_EQ(static_cast<int>(unknown.ParsedLevelProgressionMode()), 7)
-        << "kept for the unit code to refuse";
 }
 
 TEST(ProgressionData, MultipliersRepeatAndPricesAreRead) {

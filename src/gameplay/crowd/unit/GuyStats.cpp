@@ -31,7 +31,6 @@
 #include "gameplay/level/powers/PowerData.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace fortsack {
 
@@ -128,9 +127,6 @@ void GuyController::SetLevels(const LevelProgressionSettings* progression) {
         case LevelProgressionMode::Grind:
             SetProgressiveLevelStats(levelNumber, progression->startLevel, progression->difficultyMultiplier);
             break;
-        default:
-            throw std::out_of_range("levelProgressionMode " + progression->levelProgressionMode +
-                                    " names no level progression mode");
         }
     }
     if (IsBoss) {

@@ -9,8 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <stdexcept>
-
 namespace fortsack {
 namespace {
 
@@ -81,7 +79,7 @@ TEST_F(Stats, ProgressionModesFollowTheLevelNumber) {
 
     EXPECT_EQ(BadIn("grind", 10).attackLevel, 4) << "names match in their own case only";
     EXPECT_EQ(BadIn("1", 10).attackLevel, 7) << "a number names a mode";
-    EXPECT_THROW(BadIn("7", 10), std::out_of_range);
+    EXPECT_EQ(BadIn("7", 10).attackLevel, 4) << "a number that names no mode scales to the player";
 }
 
 TEST_F(Stats, BossesKnightsAndTheHealthRule) {
