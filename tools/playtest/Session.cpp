@@ -316,6 +316,14 @@ void Session::Execute(const Command& command) {
     } else if (name == "type") {
         Input::QueueText(command.rest);
         RunFrame();
+    } else if (name == "focus") {
+        Expect(command, 1);
+        const Json focused = ParseWord(command.words[0]);
+        if (!focused.is_boolean())
+            throw ScriptError(command.line, "focus is true or false");
+        // As the window reports it when the player leaves the game and comes back.
+        Device::focusChanged.RaiseGuarded(focused.get<bool>());
+        RunFrame();
     } else if (name == "start") {
         Expect(command, 0);
         Start(command);
