@@ -23,11 +23,12 @@ constexpr std::array<std::pair<AdOutcome, const char*>, 4> OutcomeNames = {{{AdO
                                                                             {AdOutcome::Fail, "fail"},
                                                                             {AdOutcome::None, "none"}}};
 
-constexpr std::array<std::pair<AdKind, const char*>, 5> KindNames = {{{AdKind::Rewarded, "rewarded"},
+constexpr std::array<std::pair<AdKind, const char*>, 6> KindNames = {{{AdKind::Rewarded, "rewarded"},
                                                                       {AdKind::Interstitial, "interstitial"},
                                                                       {AdKind::Banner, "banner"},
                                                                       {AdKind::Native, "native"},
-                                                                      {AdKind::MiniNative, "miniNative"}}};
+                                                                      {AdKind::MiniNative, "miniNative"},
+                                                                      {AdKind::Splash, "splash"}}};
 
 constexpr int DeepestNesting = 32;
 

@@ -12,7 +12,7 @@ namespace fortsack {
 enum class AdOutcome { Reward, Skip, Fail, None };
 
 /// The kinds of ad that the ad SDK can fill.
-enum class AdKind { Rewarded, Interstitial, Banner, Native, MiniNative };
+enum class AdKind { Rewarded, Interstitial, Banner, Native, MiniNative, Splash };
 
 /// What both SDKs read from the optional file "sdk.json" in the player's data directory (see docs/sdk.md).
 /// A missing file gives the player's defaults; a malformed one is reported on the log and ignored.

@@ -250,7 +250,8 @@ void Session::RunSeconds(float seconds) {
 void Session::Execute(const Command& command) {
     const std::string& name = command.name;
     const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot" || name == "cohort" ||
-                                name == "remote" || name == "channel" || name == "disk" || name == "sdk";
+                                name == "remote" || name == "channel" || name == "disk" || name == "sdk" ||
+                                name == "splash";
     const bool anyTime = name == "clock" || name == "online" || name == "ads";
     if (beforeBootOnly && _booted)
         throw ScriptError(command.line, name + " comes before boot");
@@ -320,6 +321,14 @@ void Session::Execute(const Command& command) {
         RunFrame();
     } else if (name == "type") {
         Input::QueueText(command.rest);
+        RunFrame();
+    } else if (name == "focus") {
+        Expect(command, 1);
+        const Json focused = ParseWord(command.words[0]);
+        if (!focused.is_boolean())
+            throw ScriptError(command.line, "focus is true or false");
+        // As the window reports it when the player leaves the game and comes back.
+        Device::focusChanged.RaiseGuarded(focused.get<bool>());
         RunFrame();
     } else if (name == "start") {
         Expect(command, 0);
@@ -1038,6 +1047,9 @@ bool Session::ExecuteSdk(const Command& command) {
         _sdk.fills = mode->second == AdOutcome::None ? std::set<AdKind>{} : PlaytestSdk().fills;
         if (_booted)
             AdSdk::Get().SetOutcome(_sdk.outcome, _sdk.fills);
+    } else if (command.name == "splash") {
+        Expect(command, 0);
+        _sdk.fills.insert(AdKind::Splash);
     } else if (command.name == "sdk") {
         if (command.words != std::vector<std::string>{"stored"})
             throw ScriptError(command.line, "sdk takes stored");

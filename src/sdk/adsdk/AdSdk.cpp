@@ -33,6 +33,7 @@ constexpr const char* ShowFailMessage = "show failed";
 
 constexpr const char* RewardedCard = "Sdk/RewardedVideo";
 constexpr const char* InterstitialCard = "Sdk/Interstitial";
+constexpr const char* SplashCard = "Sdk/Splash";
 constexpr const char* MockBanner = "Sdk/MockBanner";
 
 // The order in which the start hands the SDK's own configuration to the game, after the channel.
@@ -160,9 +161,14 @@ std::optional<JavaValue> AdSdk::CallStart(std::string_view method, const JavaArg
             configuration.emplace_back(found == _ids.end() ? std::string() : found->second);
         }
         Queue(init, "initSuccess", std::move(configuration), StartDelay);
-        // There is no splash ad, but the game waits for its end before it shows a banner; once per start.
-        if (!_started)
+        // The game waits for the splash's end before it shows a banner, so the end comes also when no splash
+        // fills; once, at the first start.
+        if (!_started && Fills(AdKind::Splash)) {
+            _splashListener = splash;
+            Queue(splash, "willPresentSplash", {}, StartDelay, [this] { StartShowing(Showing::Splash, {}); });
+        } else if (!_started) {
             Queue(splash, "splashEnd", {}, StartDelay);
+        }
         _started = true;
         return JavaValue();
     }
@@ -390,7 +396,9 @@ void AdSdk::LoadReward() {
 void AdSdk::StartShowing(Showing what, std::string tag) {
     _showing = what;
     _showingTag = std::move(tag);
-    const double length = what == Showing::Rewarded ? RewardedSeconds : InterstitialSeconds;
+    const double length = what == Showing::Rewarded       ? RewardedSeconds
+                          : what == Showing::Interstitial ? InterstitialSeconds
+                                                          : SplashSeconds;
     _showingEnds = _now + (_outcome == AdOutcome::Skip ? SkipDelay : length);
     // A full-screen ad takes the banners down with it; the game asks for them again once it has closed.
     if (_nativeBannerShowing)
@@ -421,6 +429,8 @@ void AdSdk::EndShowing(bool skipped) {
         if (Fills(AdKind::Interstitial))
             Queue(_interstitialListener, "onAdLoaded", {_showingTag}, LoadDelay,
                   [this, tag = _showingTag] { _interstitialsReady.insert(tag); });
+    } else if (_showing == Showing::Splash) {
+        Queue(_splashListener, "splashEnd");
     }
     _showing = Showing::Nothing;
     _viewsStale = true;
@@ -481,7 +491,9 @@ void AdSdk::RefreshViews() {
     Views& views = TheViews();
     CloseView(views.card);
     if (showing != Showing::Nothing)
-        views.card = OpenView(showing == Showing::Rewarded ? RewardedCard : InterstitialCard);
+        views.card = OpenView(showing == Showing::Rewarded       ? RewardedCard
+                              : showing == Showing::Interstitial ? InterstitialCard
+                                                                 : SplashCard);
     if (!banner)
         CloseView(views.banner);
     else if (!views.banner.Get())

@@ -19,11 +19,11 @@ class Node;
 /// Our local stand-in for the outside ad SDK, behind the bridge class "com.quillon.vexabridge.VexaAdManager".
 /// It uses no network: what fills is set by `SdkSettings`. It never calls a listener inside a call: every
 /// answer is queued and delivered by `Pump`, on real time, in the order it was queued. Every load ends in
-/// loaded or failed, every show in exactly one ending, and a closed ad is loaded again. After its start it
-/// sends splashEnd once, though it shows no splash.
+/// loaded or failed, every show in exactly one ending, and a closed ad is loaded again. After its first start
+/// it sends splashEnd once: at once when no splash fills, else when the splash ad it presents has ended.
 ///
-/// A full-screen ad shows as a modal card from the content template "Sdk/RewardedVideo" or
-/// "Sdk/Interstitial": a countdown, and a skip button that ends it without a reward.
+/// A full-screen ad shows as a modal card from the content template "Sdk/RewardedVideo", "Sdk/Interstitial"
+/// or "Sdk/Splash": a countdown, and a skip button that ends it without a reward.
 ///
 /// Any thread may call it; listeners are called on the thread that pumps.
 class AdSdk final : public JavaObject {
@@ -34,6 +34,8 @@ public:
     static constexpr double RewardedSeconds = 3;
     /// Seconds an interstitial stays before it closes itself.
     static constexpr double InterstitialSeconds = 2;
+    /// Seconds the splash ad stays before it closes itself.
+    static constexpr double SplashSeconds = 2;
 
     /// The process's one SDK. Registers the bridge class and, unless `PumpOnFrames(false)` was called first,
     /// delivers its callbacks at the start of every frame.
@@ -75,7 +77,7 @@ private:
         /// Runs under the lock just before the listener is called: what the callback tells becomes true.
         std::function<void()> effect;
     };
-    enum class Showing { Nothing, Rewarded, Interstitial };
+    enum class Showing { Nothing, Rewarded, Interstitial, Splash };
 
     /// Only `Get` can name it, so only `Get` makes the SDK.
     struct Token {};
@@ -113,7 +115,7 @@ private:
     std::vector<std::string> _events;
     bool _started = false;
 
-    std::shared_ptr<JavaProxy> _rewardListener, _interstitialListener, _nativeBannerListener,
+    std::shared_ptr<JavaProxy> _splashListener, _rewardListener, _interstitialListener, _nativeBannerListener,
         _miniNativeListener, _nativeListener, _bannerListener;
     bool _rewardReady = false;
     std::set<std::string> _interstitialsReady;
