@@ -84,7 +84,11 @@ void OptimizeFPS::Update() {
 
 void OptimizeFPS::StartLevel() {
     Log::Info("OptimizeFPS.StartLevel()");
-    if (const AdminSettingsView* admin = AdminSettingsView::view; admin && admin->fpsButton.changed)
+    const AdminSettingsView* admin = AdminSettingsView::view;
+    const bool overridden = admin && admin->fpsButton.changed;
+    // The admin's override shows the read-out from the first level on; once the rate is measured, every
+    // level set-up also takes it down again when the override is off.
+    if (overridden)
         ShowFPS(true);
     if (counter < MeasuredFrames || KvGameGlobals::creativesManagerOn)
         return;
@@ -100,6 +104,7 @@ void OptimizeFPS::StartLevel() {
         UpdateForQuality(quality);
     }
     Preferences::SetInt(QualityKey, static_cast<int>(quality));
+    ShowFPS(overridden);
 }
 
 void OptimizeFPS::UpdateForQuality(Quality level) {

@@ -158,6 +158,12 @@ TEST_F(OptimizeFPSTest, TheReadOutShowsTheRateAndTheLevel) {
     ASSERT_TRUE(optimize.DebugText());
     RunFrames(40);
     EXPECT_EQ(optimize.DebugText()->GetText(), "60.0 fps M");
+    optimize.StartLevel();
+    EXPECT_TRUE(optimize.DebugText()) << "the rate isn't measured yet: nothing changes";
+    RunFrames(300);
+    optimize.StartLevel();
+    EXPECT_FALSE(optimize.DebugText()) << "without the admin's override a measured set-up takes it down";
+    optimize.ShowFPS(true);
     optimize.ShowFPS(false);
     EXPECT_FALSE(optimize.DebugText());
 }
