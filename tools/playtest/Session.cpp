@@ -47,6 +47,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -440,6 +441,10 @@ Json Session::State() const {
     state["volume"] = master ? master->Volume() : 1.f;
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
+    // What the allocator has handed out and not had back: small blocks from its arenas and large ones mapped
+    // on their own. Its free lists and the arenas' slack are left out, so only what the game holds counts.
+    const struct mallinfo2 heap = mallinfo2();
+    state["heap"] = heap.uordblks + heap.hblkhd;
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
     state["reports"] = PublisherSdk::GameReports();
     state["haptics"] = _device ? _device->Haptics().size() : 0;
