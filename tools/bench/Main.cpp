@@ -35,8 +35,9 @@ namespace {
 /// Started as the program loads, before main: the launch is timed from here.
 const Stopwatch sinceLaunch;
 
-/// Levels of the campaign: memory is read after half of them and after all.
-constexpr int CampaignLevels = 200;
+/// Levels of the campaign: memory is read after half of them and after all, the live heap about a third,
+/// two thirds and the end.
+constexpr int CampaignLevels = 300;
 /// Soldiers in the channel while the window's frame rate is measured.
 constexpr int WindowSoldiers = 100;
 /// Seconds that the first screen may take in the window before the bench gives up.

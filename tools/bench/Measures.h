@@ -26,5 +26,8 @@ double Percentile(std::vector<double> values, double share);
 /// The process's resident memory now, and the most it has held, in megabytes.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
+/// What the allocator has handed out and not had back, in megabytes: the memory that the program holds,
+/// without the allocator's own slack.
+double LiveHeapMegabytes();
 
 } // namespace fortsack::bench

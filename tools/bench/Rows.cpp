@@ -48,6 +48,8 @@ constexpr int FloorWarmSteps = 60;
 constexpr int FloorTimedSteps = 150;
 /// Seconds of play after a start, before the level is changed.
 constexpr float StartSeconds = 1;
+/// The campaign's heap is read as the median of the levels this far on either side of a level.
+constexpr int HeapSpread = 10;
 constexpr int CrowdSizes[] = {100, 300, 1000};
 /// The battle: our soldiers step into the final zone's engage area below the enemies' formation.
 constexpr int BattleSoldiers = 300;
@@ -212,11 +214,13 @@ double GameRows::TimeFrames(int warm, int timed, std::uint64_t* allocations) {
 
 void GameRows::Campaign(int levels, std::vector<Figure>& figures) {
     double halfway = 0;
+    std::vector<double> heap;
     for (int index = 0; index < levels; ++index) {
         const Stopwatch watch;
         RebuildLevel(index);
         _rebuildSeconds.push_back(watch.Seconds());
         _runFrame();
+        heap.push_back(LiveHeapMegabytes());
         if (index + 1 == levels / 2)
             halfway = ResidentMegabytes();
     }
@@ -224,6 +228,17 @@ void GameRows::Campaign(int levels, std::vector<Figure>& figures) {
     figures.push_back({"memory_growth", ResidentMegabytes() / halfway, 1.03});
     Log::Info("bench: resident {:.1f} MB after {} levels, {:.1f} MB after {}", halfway, levels / 2,
               ResidentMegabytes(), levels);
+    // A level's heap goes with its sections, so each reading is the median of the levels about it: from
+    // the first third of the campaign, by when every theme has come, the heap stays where it is.
+    const auto about = [&heap](int level) {
+        const int last = std::min(level + HeapSpread, static_cast<int>(heap.size()));
+        return Median({heap.begin() + std::max(0, last - 2 * HeapSpread - 1), heap.begin() + last});
+    };
+    const int third = levels / 3;
+    const double early = about(third), later = std::max(about(2 * third), about(levels));
+    figures.push_back({"heap_growth", later / early, 1.02});
+    Log::Info("bench: a live heap of {:.1f} MB about level {}, {:.1f} MB about {}, {:.1f} MB about {}", early,
+              third, about(2 * third), 2 * third, about(levels), levels);
     const double floor = Floor(RebuildFloorBodies);
     figures.push_back({"rebuild", Median(_rebuildSeconds) / floor, 10});
     Log::Info("bench: a rebuild takes {:.2f} ms at the median, {:.2f} ms at most; the floor for {} bodies "

@@ -28,7 +28,8 @@ public:
     explicit GameRows(FrameRunner runFrame);
 
     /// Builds and clears `levels` levels in sequence, as a run does without playing them: the resident
-    /// memory after half and all of them, the peak, and the median time of a clear and build.
+    /// memory after half and all of them, the peak, the live heap's growth from a third of them on, and
+    /// the median time of a clear and build.
     void Campaign(int levels, std::vector<Figure>& figures);
     /// Whole frames with that many soldiers packed in a dug channel of the first level, against the floor
     /// for as many bodies; then the heap allocations, draw calls and triangles of a frame.

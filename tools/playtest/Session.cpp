@@ -53,6 +53,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -76,6 +77,13 @@ std::string FormatUtc(double seconds) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
     return text;
+}
+
+// What the allocator has handed out and not had back: small blocks from its arenas and large ones mapped on
+// their own. Its free lists and the arenas' slack are left out, so only what the game holds counts.
+std::size_t LiveHeap() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 // Never destroyed: the preference writer may still be finishing when the session has ended.
@@ -237,6 +245,7 @@ void Session::RunFrame() {
         Shot(fmt::format(fmt::runtime(_recording->pattern), fmt::format("{:03}", _recording->taken++)));
     }
     CountArrivals();
+    _lowestHeap = std::min(_lowestHeap, LiveHeap());
     if (Faults::Count() > _faultsAtStart)
         throw CheckFailed("line " + std::to_string(_currentLine) + ": a fault: " + Faults::Last());
 }
@@ -357,6 +366,7 @@ void Session::Execute(const Command& command) {
     } else if (name == "state") {
         Expect(command, 0);
         std::printf("%s\n", State().dump().c_str());
+        _lowestHeap = SIZE_MAX;
     } else if (name == "shot") {
         Expect(command, 1);
         Shot(ParseWord(command.words[0]).get<std::string>());
@@ -460,6 +470,8 @@ Json Session::State() const {
     state["volume"] = master ? master->Volume() : 1.f;
     state["faults"] = Faults::Count() - _faultsAtStart;
     state["disk"] = DataDisk().Calls();
+    state["heap"] = LiveHeap();
+    state["heapLow"] = std::min(_lowestHeap, LiveHeap());
     state["paused"] = AdsManager::IsGamePausedForAds || Time::Scale() == 0;
     state["reports"] = PublisherSdk::GameReports();
     state["haptics"] = _device ? _device->Haptics().size() : 0;

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "sdk/SdkSettings.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -130,6 +131,8 @@ private:
     std::optional<Recording> _recording;
     /// Upgrades bought by `buy` in this run.
     int _bought = 0;
+    /// The lowest live heap at the end of a frame since `state` last printed.
+    std::size_t _lowestHeap = SIZE_MAX;
 };
 
 /// Compares the state at a pointer with a value. Throws `ScriptError` for an unknown operator.

@@ -195,6 +195,12 @@ const Node& Content::LoadTemplate(std::string_view path) {
     return *root;
 }
 
+void Content::ReleaseTemplate(std::string_view path) {
+    auto& templates = TheStore().templates;
+    if (const auto found = templates.find(path); found != templates.end() && found->second.value)
+        templates.erase(found);
+}
+
 std::vector<std::string> Content::CheckAll() {
     Store& store = TheStore();
     // Loaded as the game would load them, but with what is wrong taken as lines instead of faults.

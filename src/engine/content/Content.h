@@ -46,6 +46,10 @@ public:
     static const Node* FindTemplate(std::string_view path);
     /// Like `FindTemplate`, but throws `ContentError` when there is none.
     static const Node& LoadTemplate(std::string_view path);
+    /// Drops a built template, so that its memory goes back; the next `FindTemplate` builds it again.
+    /// Pointers to its nodes dangle and `Ref`s to them read as null: only what holds it by `Ref` may let it
+    /// go. A broken one stays known as broken.
+    static void ReleaseTemplate(std::string_view path);
 
     /// Loads every file and returns what is wrong, one line for each broken file.
     static std::vector<std::string> CheckAll();

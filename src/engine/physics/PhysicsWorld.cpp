@@ -25,6 +25,9 @@ constexpr Vec2 Gravity{0, -9.81f};
 constexpr float PoseTolerance = 1e-6f;
 // Components that answer one contact without taking room from the heap.
 constexpr std::size_t InPlaceTargets = 4;
+// Room for this much news is kept from step to step; a list that once grew far beyond it, as when a level
+// is cleared and every unit leaves its contacts at once, gives its room back when it next holds little.
+constexpr std::size_t KeptDeliveries = 1024;
 
 const PieceLimits& Limits() {
     static const PieceLimits limits{b2_maxPolygonVertices, b2_linearSlop, 4 * b2_linearSlop * b2_linearSlop,
@@ -765,6 +768,8 @@ void PhysicsWorld::Deliver() {
     std::vector<Delivery>& batch = _delivering;
     batch.clear();
     batch.swap(_queue);
+    if (_queue.capacity() > KeptDeliveries && _queue.capacity() > 4 * batch.size())
+        _queue = std::vector<Delivery>();
     // The world reports contacts in an order of its own; pairs are told in the order of their colliders'
     // creation, and each pair's news in the order it happened.
     // Sorted by pair, then by the order they came in: a stable sort, without the room one takes.

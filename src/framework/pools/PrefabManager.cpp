@@ -27,14 +27,22 @@ void PrefabManager::WhenDestroyed() {
 
 const Node* PrefabManager::GetPrefab(const std::string& path) {
     if (const auto cached = _prefabs.find(path); cached != _prefabs.end())
-        return cached->second;
+        if (const Node* prefab = cached->second.Get())
+            return prefab;
     const Node* prefab = Content::FindTemplate(path);
     if (!prefab) {
         Log::Error("Missing prefab:{}", path);
         return nullptr;
     }
-    _prefabs.emplace(path, prefab);
+    _prefabs.insert_or_assign(path, prefab);
     return prefab;
+}
+
+void PrefabManager::ReleasePrefab(const std::string& path) {
+    if (_pools.contains(path))
+        return;
+    _prefabs.erase(path);
+    Content::ReleaseTemplate(path);
 }
 
 Node* PrefabManager::GetNewInstance(const std::string& path) {
@@ -50,7 +58,10 @@ PrefabManager::NodePool* PrefabManager::GetOrCreatePool(const std::string& path,
         _pools.emplace(path, nullptr);
         return nullptr;
     }
-    auto create = [this, prefab]() -> Ref<Node> { return prefab->Clone(&GetNode()); };
+    auto create = [this, path]() -> Ref<Node> {
+        const Node* prefab = GetPrefab(path);
+        return prefab ? &prefab->Clone(&GetNode()) : nullptr;
+    };
     auto dispose = [](const Ref<Node>& node) {
         if (Node* alive = node.Get())
             alive->Destroy();

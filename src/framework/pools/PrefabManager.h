@@ -22,6 +22,10 @@ public:
 
     /// The template at the path; a missing one is logged on every call.
     const Node* GetPrefab(const std::string& path);
+    /// Forgets the template at the path and lets the content cache drop it, so that what only one level
+    /// needs is not kept for the rest of the game; the next copy builds it again. What a pool draws from
+    /// is kept.
+    void ReleasePrefab(const std::string& path);
     /// A copy at the top of the active scene, which no pool tracks.
     Node* GetNewInstance(const std::string& path);
     /// A copy from the path's pool, left where it was: a new one below the manager, a reused one below
@@ -36,7 +40,8 @@ private:
 
     NodePool* GetOrCreatePool(const std::string& path, int initialCount);
 
-    std::map<std::string, const Node*> _prefabs;
+    // Held weakly: a template that the content cache lets go reads as null and is looked up again.
+    std::map<std::string, Ref<const Node>> _prefabs;
     // A path whose template is missing maps to null, so that it is looked for once.
     std::map<std::string, std::unique_ptr<NodePool>> _pools;
     Ref<Node> _disabledRoot;

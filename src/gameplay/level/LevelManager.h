@@ -145,6 +145,10 @@ private:
     void SizeFinalBattle();
     GuyController* AddEnemy(Vec3 position, std::string_view kind);
     void ReturnUnitsAndSplats();
+    /// A copy of the template at the path, through the prefab manager, noted as one that this level uses.
+    Node* NewInstance(const std::string& path);
+    /// Lets the templates of the paths go that the level just built doesn't use.
+    void ReleaseTemplatesOfOtherLevels(const std::vector<std::string>& before);
 
     std::shared_ptr<LevelDataSet> _levelDataSet;
     Vec3 _beginLevelPos{0};
@@ -158,6 +162,8 @@ private:
     bool _isNewLevel = false;
     std::vector<Ref<GuyController>> _converting;
     std::vector<Ref<BloodSplat>> _bloodSplats;
+    // The paths of the sections and final zone that the last build made.
+    std::vector<std::string> _levelTemplates;
 };
 
 } // namespace fortsack

@@ -180,6 +180,23 @@ TEST_F(Templates, ABrokenTemplateIsAFaultAndReadsAsMissing) {
     EXPECT_EQ(Faults::Count(), faults + 1) << "a missing template is no fault";
 }
 
+TEST_F(Templates, AReleasedTemplateIsBuiltAgainWhenNextAskedForAndABrokenOneStaysBroken) {
+    const Ref<const Node> first = &Load("Props/Rock", R"({"ContentProbe": {"value": 4}})");
+    Content::ReleaseTemplate("Props/Rock");
+    EXPECT_EQ(first.Get(), nullptr) << "its nodes are gone";
+    const Node* again = Content::FindTemplate("Props/Rock");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Get<ContentProbe>().value, 4);
+
+    Content::AddFile("Props/Broken.json", R"({"ContentProbe": {"value": true}})");
+    const int faults = Faults::Count();
+    EXPECT_EQ(Content::FindTemplate("Props/Broken"), nullptr);
+    Content::ReleaseTemplate("Props/Broken");
+    Content::ReleaseTemplate("Props/Missing");
+    EXPECT_EQ(Content::FindTemplate("Props/Broken"), nullptr);
+    EXPECT_EQ(Faults::Count(), faults + 1) << "reported once";
+}
+
 TEST_F(Templates, ExtendsMergesFieldsChildrenAndComponents) {
     Content::AddFile("Props/Gate.json", R"({
         "tag": "Gate", "scale": 2,

@@ -210,6 +210,28 @@ TEST_F(Prefabs, ANewInstanceIsNobodysToPool) {
     EXPECT_EQ(manager->GetPrefab("Props/Bush"), Content::FindTemplate("Props/Bush"));
 }
 
+TEST_F(Prefabs, ATemplateThatTheCacheLetsGoIsBuiltAgainAndOneAPoolDrawsFromIsKept) {
+    const Ref<const Node> first = manager->GetPrefab("Props/Bush");
+    Content::ReleaseTemplate("Props/Bush");
+    ASSERT_EQ(first.Get(), nullptr);
+    const Node* again = manager->GetPrefab("Props/Bush");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, Content::FindTemplate("Props/Bush"));
+    EXPECT_EQ(manager->GetNewInstance("Props/Bush")->name, "Bush");
+
+    manager->ReleasePrefab("Props/Bush");
+    EXPECT_EQ(Content::FindTemplate("Props/Bush")->name, "Bush");
+    manager->PreparePool("Props/Bush", 1);
+    const Ref<const Node> pooled = manager->GetPrefab("Props/Bush");
+    manager->ReleasePrefab("Props/Bush");
+    EXPECT_NE(pooled.Get(), nullptr) << "a pool draws from it";
+    Content::ReleaseTemplate("Props/Bush");
+    EXPECT_NE(manager->GetPooledInstance("Props/Bush"), nullptr);
+    Node* made = manager->GetPooledInstance("Props/Bush");
+    ASSERT_NE(made, nullptr) << "a copy beyond the idle one, from the template built again";
+    EXPECT_EQ(made->name, "Bush");
+}
+
 TEST_F(Prefabs, ASecondManagerGoesAndTheFirstDestroysItsCopies) {
     Node* bush = manager->GetPooledInstance("Props/Bush");
     bush->SetParent(nullptr);

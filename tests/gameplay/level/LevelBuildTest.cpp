@@ -1,8 +1,10 @@
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
 #include "engine/Frames.h"
+#include "engine/core/EnumNames.h"
 #include "flow/KvGameManager.h"
 #include "framework/LogCapture.h"
+#include "framework/pools/PrefabManager.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/battle/BattleZone.h"
 #include "gameplay/crowd/spawners/AreaSpawner.h"
@@ -72,6 +74,35 @@ TEST_F(LevelBuild, SectionsStackEndToEndAndTheZoneFollows) {
     EXPECT_FLOAT_EQ(CentreOf(manager.Sections()[1]), 15);
     EXPECT_FLOAT_EQ(ZoneCentre(manager), 37);
     EXPECT_EQ(WorldObject::instance->sectionParentNode->ChildCount(), 2) << "the last level is gone";
+}
+
+TEST_F(LevelBuild, ASectionsTemplateGoesOnceALevelNoLongerUsesItAndIsBuiltAgainWhenNeeded) {
+    Content::AddFile("Test/Short.json", R"({"Section": {"height": 20}})");
+    Content::AddFile("Test/Long.json", R"({"Section": {"height": 30}})");
+    AddDatabase(R"({"levels": [{"resourcePath": "Test/Short"}, {"resourcePath": "Test/Long"},
+                               {"resourcePath": "Test/Short"}]})");
+    LevelManager& manager = MakeRig();
+    const auto rebuild = [&manager](int level) {
+        manager.ClearLevel();
+        RunFrames(1);
+        manager.BuildLevel(level);
+    };
+    manager.BuildLevel(0);
+    const Ref<const Node> section = Content::FindTemplate("Test/Short");
+    const Ref<const Node> start = Content::FindTemplate("Level/Sections/Zoning/Basic/InitialSection20");
+    const Ref<const Node> zone =
+        Content::FindTemplate("Level/Sections/Zoning/Basic/" + EnumName(manager.endType));
+    ASSERT_NE(zone.Get(), nullptr);
+    rebuild(0);
+    EXPECT_NE(section.Get(), nullptr) << "a restart keeps what its level uses";
+    rebuild(1);
+    EXPECT_EQ(section.Get(), nullptr) << "the next level doesn't use it";
+    EXPECT_NE(start.Get(), nullptr) << "the start and the zone stay from level to level";
+    EXPECT_NE(zone.Get(), nullptr);
+    rebuild(2);
+    ASSERT_EQ(manager.Sections().size(), 2u);
+    EXPECT_FLOAT_EQ(CentreOf(manager.Sections()[1]), 10) << "built again from its file";
+    EXPECT_EQ(PrefabManager::instance->GetPrefab("Test/Short"), Content::FindTemplate("Test/Short"));
 }
 
 TEST_F(LevelBuild, TheFinalBattleIsSizedByTheCrowdItsGatesAndItsSections) {

@@ -23,6 +23,7 @@
 #include "services/LumoQuib.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fortsack {
 
@@ -39,16 +40,28 @@ std::string FinalZonePath(ThemeType theme, EndtType end) {
     return std::string(LevelManager::ZoningFolder) + EnumName(theme) + "/" + EnumName(end);
 }
 
-Node* NewInstance(const std::string& path) {
+} // namespace
+
+Node* LevelManager::NewInstance(const std::string& path) {
     PrefabManager* prefabs = PrefabManager::instance;
     if (!prefabs) {
         GameLog::LogError("No prefab manager to make " + path);
         return nullptr;
     }
-    return prefabs->GetNewInstance(path);
+    Node* made = prefabs->GetNewInstance(path);
+    if (made && std::find(_levelTemplates.begin(), _levelTemplates.end(), path) == _levelTemplates.end())
+        _levelTemplates.push_back(path);
+    return made;
 }
 
-} // namespace
+void LevelManager::ReleaseTemplatesOfOtherLevels(const std::vector<std::string>& before) {
+    PrefabManager* prefabs = PrefabManager::instance;
+    if (!prefabs)
+        return;
+    for (const std::string& path : before)
+        if (std::find(_levelTemplates.begin(), _levelTemplates.end(), path) == _levelTemplates.end())
+            prefabs->ReleasePrefab(path);
+}
 
 void LevelManager::BuildLevel(int playerLevel) {
     // The last level's units are all back by now: the pools keep only what a level like it needs.
@@ -56,6 +69,7 @@ void LevelManager::BuildLevel(int playerLevel) {
     if (DiggableSand* sand = DiggableSand::instance)
         sand->BuildSand();
     GameLog::Log("---- BuildLevel " + std::to_string(playerLevel + 1) + " ----");
+    const std::vector<std::string> lastTemplates = std::exchange(_levelTemplates, {});
     bonusLevel = IsBonusLevel(playerLevel);
     tutorialLevel = false;
     startType = StartType::InitialSection20;
@@ -79,6 +93,9 @@ void LevelManager::BuildLevel(int playerLevel) {
     initialGoodGuysCount = AreaSpawner::count;
     StackSections();
     SizeFinalBattle();
+    // Most sections come once in many levels: their templates go once a level no longer uses them, and
+    // what stays from level to level, such as the theme's start and final zone, is kept.
+    ReleaseTemplatesOfOtherLevels(lastTemplates);
 
     if (PrefabManager* prefabs = PrefabManager::instance) {
         // A game without the unit's effects has no such templates, and so nothing to pool.
