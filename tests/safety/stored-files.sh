@@ -16,6 +16,9 @@ printf '{"record":"PlayerData","fields":{"Level":1,"Coins":10,"transferred":true
     for _ in 1 2; do printf 'start\nsolve\nexpect /state == "levelCompleted"\ncontinue\n'; done
 } | "$playtest" --data "$work/base" --seed 2 - 2>/dev/null
 cp "$work/player.data.good" "$work/base/player.data"
+# The last good copy holds what the file holds. How many writes the base run made, and so what the copy
+# holds, hangs on the wall clock: the store gathers changes for a while before it writes.
+cp "$work/base/Preferences.json" "$work/base/Preferences.json.bak"
 
 noise() { LC_ALL=C awk -v n="$1" 'BEGIN { srand(7); for (i = 0; i < n; i++) printf "%c", int(rand() * 256) }'; }
 huge() { LC_ALL=C awk -v n="$1" 'BEGIN { while (n-- > 0) printf "x" }'; }
