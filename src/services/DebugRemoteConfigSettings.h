@@ -34,12 +34,11 @@ public:
     bool Enabled = false;
 
 private:
-    using Items =
-        std::tuple<std::optional<GameGlobalsRemote>, std::optional<AdsFrequencyRemote>,
-                   std::optional<AdditionalUnitsRVSettings>, std::optional<LevelProgressionSettings>,
-                   std::optional<UnitsWithGemsSettings>, std::optional<LevelDatabaseSettings>,
-                   std::optional<CastleSettings>, std::optional<SkipitSettings>,
-                   std::optional<PowerSettings>>;
+    using Items = std::tuple<std::optional<GameGlobalsRemote>, std::optional<AdsFrequencyRemote>,
+                             std::optional<AdditionalUnitsRVSettings>,
+                             std::optional<LevelProgressionSettings>, std::optional<UnitsWithGemsSettings>,
+                             std::optional<LevelDatabaseSettings>, std::optional<CastleSettings>,
+                             std::optional<SkipitSettings>, std::optional<PowerSettings>>;
 
     template <class T, class... Held>
     static constexpr bool Holds(const std::tuple<Held...>*) {
