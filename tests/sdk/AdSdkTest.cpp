@@ -1,5 +1,6 @@
 #include "sdk/adsdk/AdSdk.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace fortsack {
@@ -113,6 +114,21 @@ TEST_F(AdSdkTest, AClosedBannerIsReportedClosedOnceAndMustBeLoadedAgain) {
     EXPECT_THAT(listener->calls,
                 ElementsAre("initSuccess", "onAdLoaded", "onAdShow", "onAdClosed", "onAdShowFailed"));
     EXPECT_THAT(sdk.ReportedEvents(), ElementsAre("native_banner_shown {}", "native_banner_hidden {}"));
+}
+
+TEST_F(AdSdkTest, ALongSessionKeepsOnlyTheLatestEventsAndTellsEveryOneAsItIsReported) {
+    std::vector<std::string> told;
+    AdSdk::reported.Add([&told](const std::string& event) { told.push_back(event); });
+    const int reports = static_cast<int>(AdSdk::KeptEvents) + 10;
+    for (int i = 0; i < reports; ++i)
+        sdk.Call("reportCustomEvent", {"level_completed", fmt::format(R"({{"level":"{}"}})", i)});
+    AdSdk::reported.Clear();
+    ASSERT_EQ(told.size(), static_cast<std::size_t>(reports));
+    EXPECT_EQ(told.back(), fmt::format(R"(level_completed {{"level":"{}"}})", reports - 1));
+    const std::vector<std::string> kept = sdk.ReportedEvents();
+    ASSERT_EQ(kept.size(), AdSdk::KeptEvents);
+    EXPECT_EQ(kept.front(), R"(level_completed {"level":"10"})");
+    EXPECT_EQ(kept.back(), told.back());
 }
 
 TEST_F(AdSdkTest, WithNothingFillingEveryLoadFails) {

@@ -215,11 +215,20 @@ Session::Session(Options options) : _options(std::move(options)) {
     // A script plays a tester's build, with the developer's controls in reach.
     _device->SetDebugBuild(true);
     Device::Install(std::move(device));
+    AdSdk::reported.Add([this](const std::string& event) {
+        const std::lock_guard guard(_adsLock);
+        const auto [found, added] =
+            _adIndices.try_emplace(event, static_cast<std::uint32_t>(_adEvents.size()));
+        if (added)
+            _adEvents.push_back(event);
+        _ads.push_back(found->second);
+    });
 }
 
 Session::~Session() {
     if (_booted)
         Engine::Shutdown();
+    AdSdk::reported.Clear();
     if (!_madeDirectory.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_madeDirectory, ignored);
@@ -458,7 +467,12 @@ Json Session::State() const {
     if (_booted)
         for (const auto& [key, value] : Preferences::All())
             std::visit([&prefs, &key](const auto& held) { prefs[key] = ShortestJson(held); }, value);
-    state["ads"] = _booted ? Json(AdSdk::Get().ReportedEvents()) : Json::array();
+    {
+        const std::lock_guard guard(_adsLock);
+        Json& ads = state["ads"] = Json::array();
+        for (const std::uint32_t index : _ads)
+            ads.push_back(_adEvents[index]);
+    }
     Json& saves = state["saves"] = Json::object();
     for (Scene* scene : Scenes::All())
         for (const SaveManager* manager : scene->Root().AllInChildren<SaveManager>())

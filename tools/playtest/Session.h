@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -118,6 +119,13 @@ private:
     VirtualDevice* _device = nullptr;
     /// The temporary data directory that the session made, and removes at the end.
     std::string _madeDirectory;
+    /// Every event reported to the ad SDK in this session, which keeps only the latest itself, as an index
+    /// into the distinct events: a long run repeats a few events many times, and the record stays small
+    /// beside the heap that `state` reports. Any thread may report one.
+    std::vector<std::uint32_t> _ads;
+    std::vector<std::string> _adEvents;
+    std::map<std::string, std::uint32_t, std::less<>> _adIndices;
+    mutable std::mutex _adsLock;
     /// The soldiers, each in one life, that have reached the final zone of the level being played.
     std::set<std::pair<const void*, unsigned>> _arrived;
     Ref<BattleZone> _arrivalZone;

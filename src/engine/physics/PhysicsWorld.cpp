@@ -674,6 +674,10 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     if (!pair.contacts.empty())
         return;
     Queue(pair, contact, false);
+    if (_sparePairs.size() == KeptSparePairs) {
+        _pairs.erase(found);
+        return;
+    }
     _sparePairs.push_back(_pairs.extract(found));
     // What it held goes now, as an erased pair's would.
     _sparePairs.back().mapped().a = nullptr;

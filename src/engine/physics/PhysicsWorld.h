@@ -55,6 +55,11 @@ public:
 
     bool autoStepping = true;
 
+    /// The most pairs that have parted that are kept for reuse: enough for a crowd's churn, and no more
+    /// kept for good once one big battle has passed.
+    static constexpr std::size_t KeptSparePairs = 512;
+    std::size_t SparePairs() const { return _sparePairs.size(); }
+
     /// The node's pose in the plane: its x and y, and its turn about z in radians.
     static b2Transform PoseOf(const Node& node);
 
@@ -128,7 +133,7 @@ private:
     std::vector<Ref<Collider>> _spareColliders;
     // Ordered by the colliders' creation, so that "stay" comes in the same order in every run.
     std::map<PairKey, Pair> _pairs;
-    /// Nodes of pairs that have parted, kept for the next pairs that meet.
+    /// Nodes of pairs that have parted, kept for the next pairs that meet, up to `KeptSparePairs`.
     std::vector<std::map<PairKey, Pair>::node_type> _sparePairs;
     std::vector<Delivery> _queue;
     /// The news being told, which trades places with `_queue` at every delivery.

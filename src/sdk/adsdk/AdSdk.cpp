@@ -178,7 +178,7 @@ std::optional<JavaValue> AdSdk::CallStart(std::string_view method, const JavaArg
     if (method == "gameLoadingFinish")
         return JavaValue();
     if (method == "reportCustomEvent") {
-        _events.push_back(JavaArg<std::string>(args, 0) + " " + JavaArg<std::string>(args, 1));
+        Report(JavaArg<std::string>(args, 0) + " " + JavaArg<std::string>(args, 1));
         return JavaValue();
     }
     if (method == "getScreenWidth" || method == "getScreenHeight") {
@@ -466,14 +466,21 @@ std::optional<double> AdSdk::SecondsLeft() const {
     return std::max(0.0, _showingEnds - _now);
 }
 
+void AdSdk::Report(std::string event) {
+    if (_events.size() == KeptEvents)
+        _events.pop_front();
+    _events.push_back(std::move(event));
+    reported(_events.back());
+}
+
 void AdSdk::RecordView(std::string_view kind, bool shown, std::string_view tag) {
-    _events.push_back(fmt::format("{}_{} {}", kind, shown ? "shown" : "hidden",
-                                  tag.empty() ? std::string("{}") : fmt::format("{{\"tag\":\"{}\"}}", tag)));
+    Report(fmt::format("{}_{} {}", kind, shown ? "shown" : "hidden",
+                       tag.empty() ? std::string("{}") : fmt::format("{{\"tag\":\"{}\"}}", tag)));
 }
 
 std::vector<std::string> AdSdk::ReportedEvents() const {
     const std::lock_guard guard(_lock);
-    return _events;
+    return {_events.begin(), _events.end()};
 }
 
 void AdSdk::RefreshViews() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/bridge/JavaClasses.h"
 #include "sdk/bridge/JavaProxy.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -63,10 +65,18 @@ public:
     /// Seconds left of the full-screen ad that shows, if one does.
     std::optional<double> SecondsLeft() const;
 
-    /// Every event reported so far, each as its name, a space and its JSON text, and among them every banner
-    /// and native that came into view or left it, as "banner_shown {}", "mini_native_hidden {"tag":"..."}"
-    /// and the like (kinds banner, native_banner, mini_native, native).
+    /// How many of the latest reported events `ReportedEvents` keeps: a long session reports without end.
+    static constexpr std::size_t KeptEvents = 64;
+
+    /// The latest events reported, oldest first, up to `KeptEvents` of them: each as its name, a space and
+    /// its JSON text, and among them every banner and native that came into view or left it, as
+    /// "banner_shown {}", "mini_native_hidden {"tag":"..."}" and the like (kinds banner, native_banner,
+    /// mini_native, native).
     std::vector<std::string> ReportedEvents() const;
+
+    /// Each event as it is reported, in the form `ReportedEvents` keeps, on the thread that reports it and
+    /// under the SDK's lock: a handler must not call the SDK from another thread.
+    static inline Event<const std::string&> reported;
 
 private:
     struct Pending {
@@ -97,6 +107,7 @@ private:
     std::optional<JavaValue> CallBanners(std::string_view method, const JavaArgs& args);
     std::optional<JavaValue> CallNatives(std::string_view method, const JavaArgs& args);
     void LoadReward();
+    void Report(std::string event);
     /// Notes a banner or native view coming into sight or going, among the reported events.
     void RecordView(std::string_view kind, bool shown, std::string_view tag = {});
     void StartShowing(Showing what, std::string tag);
@@ -112,7 +123,7 @@ private:
 
     double _now = 0;
     std::vector<Pending> _queue;
-    std::vector<std::string> _events;
+    std::deque<std::string> _events;
     bool _started = false;
 
     std::shared_ptr<JavaProxy> _splashListener, _rewardListener, _interstitialListener, _nativeBannerListener,

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsFixtures.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -250,6 +251,31 @@ TEST(Contacts, SwitchingATriggerToSolidTurnsItsContactsIntoCollisions) {
     Physics::Step(0.02f);
     EXPECT_THAT(
         heard, ElementsAre("arrow:TriggerEnter:unit", "arrow:TriggerExit:unit", "arrow:CollisionEnter:unit"));
+}
+
+TEST(Contacts, PairsThatPartKeepBoundedRoomAndMeetAgainWithNews) {
+    // A crowd bigger than the spare pairs kept leaves a field all at once, and walks back in.
+    Node& field = Wall("field", {0, 0}, {2000, 4});
+    field.Get<BoxCollider>().SetTrigger(true);
+    field.Add<EnterExitProbe>();
+    constexpr int Crowd = static_cast<int>(PhysicsWorld::KeptSparePairs) + 100;
+    std::vector<Rigidbody*> crowd;
+    for (int i = 0; i < Crowd; ++i)
+        crowd.push_back(&Ball("unit", {i * 1.5f - 900, 0}).Get<Rigidbody>());
+    const auto moveAll = [&](float y) {
+        for (int i = 0; i < Crowd; ++i)
+            crowd[i]->SetPosition({i * 1.5f - 900, y});
+        Physics::Step(0.02f);
+    };
+    Physics::Step(0.02f);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Count("field:TriggerEnter:unit"), Crowd) << round;
+        heard.clear();
+        moveAll(100);
+        EXPECT_EQ(Count("field:TriggerExit:unit"), Crowd) << round;
+        EXPECT_LE(PhysicsWorld::Get().SparePairs(), PhysicsWorld::KeptSparePairs);
+        moveAll(0);
+    }
 }
 
 } // namespace
