@@ -274,7 +274,7 @@ void PreferenceStore::Commit() {
         return;
     }
     const std::lock_guard lock(_lock);
-    if (_failing && _unwritten && !_pending && SteadySeconds() - _failedAt >= RetryInterval) {
+    if (_failing && _unwritten && !_pending && !_writing && SteadySeconds() - _failedAt >= RetryInterval) {
         _pending = _unwritten;
         ++_submitted;
         _wake.notify_one();
@@ -287,7 +287,7 @@ void PreferenceStore::Flush() {
         lock.unlock();
         Submit();
         lock.lock();
-    } else if (_failing && _unwritten && !_pending) {
+    } else if (_failing && _unwritten && !_pending && !_writing) {
         _pending = _unwritten;
         ++_submitted;
     }
@@ -319,6 +319,7 @@ void PreferenceStore::RunWriter(std::stop_token stop) {
     while (_wake.wait(lock, stop, [&] { return _pending.has_value(); })) {
         std::string text = std::move(*_pending);
         _pending.reset();
+        _writing = true;
         lock.unlock();
         std::optional<std::string> error;
         try {
@@ -327,6 +328,7 @@ void PreferenceStore::RunWriter(std::stop_token stop) {
             error = failure.what(); // Nothing may escape this thread.
         }
         lock.lock();
+        _writing = false;
         _failing = error.has_value();
         if (error) {
             // Report a failing disk once, not at every retry; a success makes the next failure news again.

@@ -80,6 +80,8 @@ private:
     std::uint64_t _submitted = 0;
     std::uint64_t _finished = 0;
     bool _failing = false;
+    // The writer is at the disk: a retry queued now could land after the newer values it is writing.
+    bool _writing = false;
     bool _hurry = false;
     bool _reported = false;
     // The text of a failed write, which a retry writes unless newer values came since.

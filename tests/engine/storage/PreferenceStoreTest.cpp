@@ -280,6 +280,25 @@ TEST_F(PreferenceStoreTest, TheLastWriteOfARunIsTriedAgainWhenItFails) {
     }
 }
 
+TEST_F(PreferenceStoreTest, ARetryNeverLandsOverNewerValues) {
+    // A write fails; once its retry is due, newer values are on their way to a slow disk when the next
+    // commit comes. Retrying the old text then would put it over the newer values.
+    FailingDisk disk;
+    disk.failAt = 0;
+    PreferenceStore store(directory, disk);
+    store.Set("level", 2);
+    store.Flush();
+    ASSERT_TRUE(store.IsFailing());
+    std::this_thread::sleep_for(std::chrono::duration<double>(PreferenceStore::RetryInterval + 0.05));
+    disk.slowness = std::chrono::milliseconds(300);
+    store.Set("level", 3);
+    store.Commit();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // The writer is at the disk.
+    store.Commit();
+    store.Flush();
+    EXPECT_EQ(Reopened(), (Values{{"level", 3}}));
+}
+
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceWhileItStaysFull) {
     {
         PreferenceStore store(directory);
