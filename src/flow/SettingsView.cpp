@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/AdminSettingsView.h"
+#include "framework/ui/StarParty.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 #include "sdk/bridge/JavaClasses.h"
 #include "sdk/publisher/LumoSettings.h"
@@ -73,6 +74,7 @@ void SettingsView::Wake() {
     musicOn = Preferences::GetInt(MusicKey, 1) == 1;
     vibrateOn = Preferences::GetInt(VibrateKey, 0) == 1;
     view = Ref<SettingsView>(*this);
+    StarParty::soundOn = &SettingsView::SoundOn;
     ViewScript::Wake();
     LumoQuib::RegisterPurchaseDelegate(this);
 }

@@ -6,6 +6,7 @@
 namespace fortsack {
 
 template class Registered<PrefabManager>;
+template class Registered<PoolManager>;
 
 void PrefabManager::Wake() {
     if (instance && instance.Get() != this) {

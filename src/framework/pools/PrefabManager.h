@@ -47,4 +47,16 @@ private:
     Ref<Node> _disabledRoot;
 };
 
+/// An older pool keeper whose pooling was left empty: it only makes itself known.
+class PoolManager : public Component {
+public:
+    static inline Ref<PoolManager> instance;
+
+    void Wake() override { instance = this; }
+    void Update() override {}
+
+    void ReturnAllPooled() {}
+    void ResetPool() {}
+};
+
 } // namespace fortsack

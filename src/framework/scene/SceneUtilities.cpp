@@ -13,6 +13,7 @@ template class Registered<WorldObject>;
 template class Registered<WorldParentScript>;
 template class Registered<SleepTimer>;
 template class Registered<DevelopmentModeOnly>;
+template class Registered<Controller>;
 template class Registered<Trigger2DListener>;
 
 int LayerUtils::ToLayerValue(LayerMask mask) {

@@ -82,6 +82,12 @@ public:
     void Wake() override;
 };
 
+/// A spot for a developer's experiments: its test does nothing.
+class Controller : public Component {
+public:
+    void Test() {}
+};
+
 /// A data asset that others find by its `uid`.
 class UniqueDataAsset : public Asset {
 public:

@@ -78,7 +78,7 @@ void StarParty::Show(float newSize) {
 void StarParty::Show() {
     if (!GetNode().IsActiveInHierarchy() || !parentTRN || !partyTRN)
         return;
-    if (audioSource)
+    if (audioSource && (!soundOn || soundOn()))
         audioSource->Play();
     // A party shown as its screen comes up has not been laid out yet, and its outline would have no size.
     Ui::LayOut();

@@ -15,6 +15,8 @@ class StarParty : public Component {
 public:
     /// The in-level HUD's rectangle, which covers the canvas: a party that moves when enabled goes under it.
     static inline Ref<UiRect> gameScreen;
+    /// The settings' sound switch, which a burst's sound obeys; while none is known the sound plays.
+    static inline bool (*soundOn)() = nullptr;
 
     void Describe(Fields& fields) override;
     void WhenEnabled() override;

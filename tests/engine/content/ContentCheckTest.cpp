@@ -40,6 +40,7 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
      "a round-ended collider that nothing of this game has the shape of: soldiers and round "
      "things are discs, bars and kerbs boxes, the sand and walls outlines"},
     {"CohortData", "a cohort named as data, which nothing in the game asks after"},
+    {"Controller", "a developer's spot for experiments, which does nothing"},
     {"DebugLabel", "a debugging aid for a developer's scene, not part of the game"},
     {"DifficultyProgressionData", "per-level multipliers that nothing in the game reads"},
     {"EdgeCollider",
@@ -60,6 +61,7 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"PerlinNoiseOffset",
      "a height scatter for designers to put on a scene object; the game's props sit as placed"},
+    {"PoolManager", "an older pool keeper whose pooling does nothing; the game pools through PrefabManager"},
     {"PreloadScript", "the older one-scene loader, which the boot road doesn't use"},
     {"RaidConfigData", "the raid's tuning, which the raid scene will place"},
     {"ReverseSizeFitter",

@@ -1,12 +1,15 @@
 #include "app/KvPlayerData.h"
 #include "engine/Frames.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/content/Template.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "flow/SettingsView.h"
 #include "flow/rewards/LeaderBoardScript.h"
 #include "flow/rewards/LeaderboardCell.h"
 #include "services/DataDirectory.h"
@@ -121,6 +124,28 @@ TEST_F(LeaderBoardShow, TheEndCelebratesARankGainedAndNudgesANamelessPlayer) {
         EXPECT_EQ(edit.CurrentState(), c.edit) << what;
         EXPECT_EQ(stars, c.stars) << what;
         EXPECT_TRUE(bounced) << what;
+    }
+}
+
+// The burst of a rank gained rings out only while the settings' sound is on; its stars fly either way.
+TEST_F(LeaderBoardShow, TheBurstRingsOnlyWithSoundOn) {
+    Preferences::SetInt(SettingsView::SoundKey, 0);
+    SettingsView& settings = Node::Create("Settings").Add<SettingsView>();
+    Node& party = *board->GetNode().FindChild("BoardContainer/RowParty");
+    const AudioSource& sound = party.Get<AudioSource>();
+    for (const bool on : {false, true}) {
+        settings.SetSoundOn(on);
+        board->Hide();
+        RunFrames(1);
+        board->Show(3000, 3900, nullptr, nullptr);
+        bool stars = false, rang = false;
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            RunFrames(1);
+            stars = stars || !party.Children().empty();
+            rang = rang || sound.IsPlaying();
+        }
+        EXPECT_TRUE(stars) << on;
+        EXPECT_EQ(rang, on);
     }
 }
 
