@@ -331,12 +331,15 @@ void Session::Execute(const Command& command) {
         Drag(Number(command, 0), Number(command, 1), Number(command, 2), Number(command, 3),
              Number(command, 4));
     } else if (name == "press") {
-        Expect(command, 1);
+        if (command.words.empty() || command.words.size() > 2)
+            throw ScriptError(command.line, "press takes a button's id, and which of those buttons from 1");
         Press(command);
     } else if (name == "back") {
         Expect(command, 0);
         Input::QueueBack();
         RunFrame();
+    } else if (name == "key") {
+        PressKey(command);
     } else if (name == "type") {
         Input::QueueText(command.rest);
         RunFrame();
@@ -564,6 +567,15 @@ std::optional<Vec2> Session::PressablePoint(std::string_view id) {
     return std::nullopt;
 }
 
+std::optional<Vec2> Session::PressablePoint(std::string_view id, int which) {
+    Ui::LayOut();
+    int seen = 0;
+    for (Button* button : Ui::VisibleButtons())
+        if (button->Id() == id && ++seen == which)
+            return PressableCentre(*button);
+    return std::nullopt;
+}
+
 std::optional<Vec2> Session::PressableCentre(const Button& button) {
     // Pressable means seen, enabled, and not covered where the finger lands.
     if (!button.IsInteractable() || !button.GetNode().IsActiveInHierarchy())
@@ -596,8 +608,11 @@ void Session::Press(const Command& command) {
     const std::string id = ParseWord(command.words[0]).is_string()
                                ? ParseWord(command.words[0]).get<std::string>()
                                : command.words[0];
+    const int which = command.words.size() == 2 ? static_cast<int>(Number(command, 1)) : 0;
+    if (command.words.size() == 2 && which < 1)
+        throw ScriptError(command.line, "buttons of one id are counted from 1");
     for (float waited = 0;; waited += FrameSeconds) {
-        if (const std::optional<Vec2> centre = PressablePoint(id)) {
+        if (const std::optional<Vec2> centre = which > 0 ? PressablePoint(id, which) : PressablePoint(id)) {
             const Vec2 at = *centre / View::Size();
             Tap(at.x, at.y);
             return;
@@ -609,6 +624,27 @@ void Session::Press(const Command& command) {
                               " s; these show: " + State()["buttons"].dump());
         RunFrame();
     }
+}
+
+void Session::PressKey(const Command& command) {
+    if (command.words.empty() || command.words.size() > 2)
+        throw ScriptError(command.line, "key takes a key's name, and down or up");
+    const std::string& word = command.words[0];
+    Key key{};
+    if (word == "alt")
+        key = Key::LeftAlt;
+    else if (word == "F1")
+        key = Key::F1;
+    else
+        throw ScriptError(command.line, "the keys are alt and F1");
+    const std::string way = command.words.size() == 2 ? command.words[1] : "";
+    if (way != "" && way != "down" && way != "up")
+        throw ScriptError(command.line, "a key goes down or up");
+    if (way != "up")
+        Input::QueueKeyDown(key);
+    if (way != "down")
+        Input::QueueKeyUp(key);
+    RunFrame();
 }
 
 void Session::Record(const Command& command) {

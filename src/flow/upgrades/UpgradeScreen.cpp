@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
 #include "flow/rewards/GemUIAnimator.h"
@@ -28,7 +29,10 @@
 #include "framework/signals/SignalHub.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/unit/AppearanceScript.h"
+#include "gameplay/level/PowerManager.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/ProgressionData.h"
+#include "gameplay/level/powers/PowerView.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 #include "meta/castle/CastleSettings.h"
 #include "services/LumoQuib.h"
@@ -92,6 +96,7 @@ void UpgradeScreen::Describe(Fields& fields) {
     fields("soundScript", _soundScript);
     fields("noAdsButton", _noAdsButton);
     fields("menuButton", _menuButton);
+    fields("powerButton", _powerButton);
     fields("gemAnimator", _gemAnimator);
     fields("levelLabel", _levelLabel);
     fields("levelProgress", _levelProgress);
@@ -104,6 +109,7 @@ void UpgradeScreen::Describe(Fields& fields) {
     fields.Action("CloseButtonTapped", this, &UpgradeScreen::CloseButtonTapped);
     fields.Action("SettingsButtonTapped", this, &UpgradeScreen::SettingsButtonTapped);
     fields.Action("MainMenuButtonTapped", this, &UpgradeScreen::MainMenuButtonTapped);
+    fields.Action("ShowPowerScreen", this, &UpgradeScreen::ShowPowerScreen);
 }
 
 void UpgradeScreen::Wake() {
@@ -176,6 +182,36 @@ void UpgradeScreen::Show() {
     }
     UpdateButtons();
     RestartRoutine(LockClipperRoutine, LockClipper());
+    // The publisher's remote items decide between the crowd's powers and the heroes.
+    LumoQuib::SubscribeOnInitFinishedEvent(
+        [self = Ref<UpgradeScreen>(*this)] {
+            if (UpgradeScreen* screen = self)
+                screen->ShowPowersButtonIfRequired();
+        },
+        this);
+}
+
+void UpgradeScreen::ShowPowersButtonIfRequired() {
+    UiRect* button = _powerButton;
+    if (KvGameManager::PowerSettings().value_or(PowerSettings{}).heroEnabled) {
+        SetActive(button ? &button->GetNode() : nullptr, false);
+        return;
+    }
+    if (button) {
+        button->SetPosition({0, button->Position().y});
+        button->GetNode().SetActive(true);
+    }
+    PowerManager* manager = PowerManager::Instance();
+    if (manager && manager->didUnlock) {
+        if (PowerView* panel = PowerView::view)
+            panel->Show();
+        manager->didUnlock = false;
+    }
+}
+
+void UpgradeScreen::ShowPowerScreen() {
+    if (PowerView* panel = PowerView::view)
+        panel->Show();
 }
 
 Routine UpgradeScreen::LockClipper() {
@@ -192,6 +228,7 @@ void UpgradeScreen::Hide() {
     if (UpgradeCamManager* preview = UpgradeCamManager::Instance())
         preview->Hide();
     ViewScript::Hide();
+    LumoQuib::UnSubscribeOnInitFinishedEvent(this);
     StopRoutine(LockClipperRoutine);
     if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
         cutter->SetEnabled(true);
