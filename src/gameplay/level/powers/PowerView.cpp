@@ -154,7 +154,8 @@ void PowerView::OnPurchaseComplete(const std::string& productId) {
     }
     for (const Ref<PowerButtonScript>& button : _buttons) {
         PowerButtonScript* live = button;
-        if (!live || live->product_id != productId)
+        // A button without a product sells nothing, so an empty id unlocks nothing.
+        if (!live || live->product_id.empty() || live->product_id != productId)
             continue;
         if (manager)
             manager->UnlockPower(live->power);
