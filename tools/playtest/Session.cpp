@@ -49,6 +49,7 @@
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "services/localization/Localization.h"
 #include "services/save/SaveManager.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -482,6 +483,7 @@ Json Session::State() const {
             for (const auto& [key, text] : manager->Records())
                 saves[key] = Json::parse(text);
     const SoundManager* sound = SoundManager::Instance();
+    state["language"] = Localization::LanguageCode();
     state["music"] = boost::describe::enum_to_string(sound ? sound->State() : MusicState::off, "off");
     const std::shared_ptr<AudioGroup> master = _booted ? Content::Find<AudioGroup>("Mixer/Master") : nullptr;
     state["volume"] = master ? master->Volume() : 1.f;
