@@ -42,6 +42,7 @@
 #include "gameplay/level/powers/MissionData.h"
 #include "gameplay/level/powers/Power.h"
 #include "gameplay/level/powers/PowerData.h"
+#include "gameplay/level/powers/PowerView.h"
 #include "gameplay/level/sand/Poly.h"
 #include "gameplay/level/sections/Section.h"
 #include "gameplay/level/sections/SectionRoute.h"
@@ -120,8 +121,11 @@ constexpr std::string_view AdminButtonId = "admin";
 constexpr float RecoverPause = 0.5f;
 // The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
 constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
-// The buttons that close what covers a level in play.
-constexpr std::string_view Closers[] = {"closeAdmin", "closeSettings"};
+// The buttons that close what covers a level in play, the publisher's cards over the settings first.
+constexpr std::string_view Closers[] = {"restoreClose", "privacyClose", "sdkDebugClose", "closePowers",
+                                        "closeDebug",   "closeAdmin",   "closeSettings"};
+// The powers panel that opens over the upgrade screen when a power has unlocked.
+constexpr std::string_view ClosePowers = "closePowers";
 // What a player does with a level that has gone wrong.
 constexpr std::string_view Restart = "restart";
 /// Seconds between two purchases of `buy`.
@@ -743,6 +747,11 @@ void Session::AddRunState(Json& state) const {
     state["hash"] = fmt::format("{:016x}", hash);
 }
 
+bool Session::ChoosingPower() {
+    const PowerView* panel = PowerView::view;
+    return panel && panel->active;
+}
+
 void Session::Start(const Command& command) {
     const auto upgrading = [] {
         const UpgradeScreen* upgrades = UpgradeScreen::view;
@@ -758,6 +767,15 @@ void Session::Start(const Command& command) {
         // The upgrade screen before a level is left by its start button, and the old main menu by its
         // campaign button, as a player would.
         if (upgrading() || inMainMenu()) {
+            // A player first closes the powers panel that a new power opened over the upgrade screen, once
+            // what may cover it (an ad) has gone.
+            if (ChoosingPower()) {
+                if (TapIfPressable(ClosePowers))
+                    RunSeconds(StartRetry);
+                else
+                    RunFrame();
+                continue;
+            }
             Command press = command;
             press.name = "press";
             press.words = {upgrading() ? "\"close\"" : "\"classic\""};
@@ -914,8 +932,14 @@ void Session::Buy(const Command& command) {
             });
             if (!offered)
                 continue;
+            // An upgrade that unlocks a power opens the powers panel over the buttons.
             Command press = command;
             press.name = "press";
+            if (ChoosingPower()) {
+                press.words = {"\"" + std::string(ClosePowers) + "\""};
+                Press(press);
+                RunSeconds(BuyPause);
+            }
             press.words = {"\"" + std::string(upgrade) + "\""};
             Press(press);
             // The screen answers a purchase with a moment of its own before the next one counts.

@@ -102,6 +102,8 @@ private:
     static std::optional<Vec2> ClosedChestPoint();
     /// Taps the button with that id where it can be pressed now; false, and nothing tapped, when it can't.
     bool TapIfPressable(std::string_view id);
+    /// The powers panel is up.
+    static bool ChoosingPower();
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
     /// Starts or stops drawing a frame every so many seconds.

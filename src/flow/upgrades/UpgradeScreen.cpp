@@ -6,7 +6,9 @@
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
 #include "app/audio/RandomSoundScript.h"
+#include "commons/math/KvLerp.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
@@ -47,6 +49,10 @@ template class Registered<UpgradeScreen>;
 
 namespace {
 constexpr const char* LockClipperRoutine = "LockClipper_CR";
+constexpr const char* ShowPowersRoutine = "ShowPowers_CR";
+/// The powers button's slide in from beside its place.
+constexpr float PowersSlideFrom = 80;
+constexpr float PowersSlideSeconds = 1;
 /// The scenarios of the upgrade buttons' video offers.
 constexpr const char* ShowScenario = "scenario_rv_show_4";
 constexpr const char* ClickScenario = "scenario_rv_click_4";
@@ -209,6 +215,19 @@ void UpgradeScreen::ShowPowersButtonIfRequired() {
     }
 }
 
+Routine UpgradeScreen::ShowPowers() {
+    for (float elapsed = 0; elapsed < PowersSlideSeconds;) {
+        co_await WaitFixedStep();
+        elapsed += Time::FixedDelta();
+        if (UiRect* button = _powerButton)
+            button->SetPosition(
+                {KvLerp::EaseOutCubic(PowersSlideFrom, 0.f, std::min(elapsed, PowersSlideSeconds),
+                                      PowersSlideSeconds),
+                 button->Position().y});
+    }
+    ShowPowerScreen();
+}
+
 void UpgradeScreen::ShowPowerScreen() {
     if (PowerView* panel = PowerView::view)
         panel->Show();
@@ -230,6 +249,7 @@ void UpgradeScreen::Hide() {
     ViewScript::Hide();
     LumoQuib::UnSubscribeOnInitFinishedEvent(this);
     StopRoutine(LockClipperRoutine);
+    StopRoutine(ShowPowersRoutine);
     if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
         cutter->SetEnabled(true);
     _isForcedRV = false;

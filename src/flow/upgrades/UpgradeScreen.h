@@ -93,6 +93,9 @@ private:
                   void (UpgradeScreen::*result)(bool));
     void AfterUpgrade();
     Routine LockClipper();
+    /// Slides the powers button in, then opens the powers panel; kept for the screen, though nothing starts
+    /// it.
+    Routine ShowPowers();
 
     std::vector<std::shared_ptr<Sprite>> _attackSprites;
     std::vector<std::shared_ptr<Sprite>> _attackSpritesThreeIncremental;
