@@ -17,7 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "flow/AdminSettingsView.h"
+#include "flow/KvGameManager.h"
 #include "framework/ui/StarParty.h"
+#include "gameplay/level/PowerSettings.h"
+#include "gameplay/level/powers/PowerView.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 #include "sdk/bridge/JavaClasses.h"
 #include "sdk/publisher/LumoSettings.h"
@@ -45,6 +48,7 @@ void SettingsView::Describe(Fields& fields) {
     fields("vibrateIcon", _vibrateIcon);
     fields("moreWonderfulBtn", _moreWonderfulBtn);
     fields("serviceObj", _serviceObj);
+    fields("powersButton", _powersButton);
     fields("musicOnSprite", _musicOnSprite);
     fields("musicOffSprite", _musicOffSprite);
     fields("soundOnSprite", _soundOnSprite);
@@ -61,6 +65,7 @@ void SettingsView::Describe(Fields& fields) {
     fields.Action("VibrateButtonTapped", this, &SettingsView::VibrateButtonTapped);
     fields.Action("GDPRButtonTapped", this, &SettingsView::GDPRButtonTapped);
     fields.Action("AdminButtonTapped", this, &SettingsView::AdminButtonTapped);
+    fields.Action("PowersButtonTapped", this, &SettingsView::PowersButtonTapped);
     fields.Action("RestoreButtonTapped", this, &SettingsView::RestoreButtonTapped);
     fields.Action("OnShowUserProtocol", this, &SettingsView::OnShowUserProtocol);
     fields.Action("OnShowPrivacy", this, &SettingsView::OnShowPrivacy);
@@ -171,6 +176,11 @@ void SettingsView::AdminButtonTapped() {
         admin->Show();
 }
 
+void SettingsView::PowersButtonTapped() {
+    if (PowerView* panel = PowerView::view)
+        panel->Show();
+}
+
 void SettingsView::RestoreButtonTapped() {
     LumoQuib::RestorePurchases({});
 }
@@ -230,6 +240,8 @@ void SettingsView::Show() {
     // The pages live on the ad maker's site; without one set, their links would lead nowhere.
     if (_serviceObj)
         _serviceObj->SetActive(service && !_serviceSite.empty());
+    if (_powersButton)
+        _powersButton->SetActive(!KvGameManager::PowerSettings().value_or(PowerSettings{}).heroEnabled);
     ads.showNativeAd(NativeTag, NativeScenario);
     if (AccessProcess::HasAccess() ||
         (!_creativesMarker.empty() && AppIdentifier().find(_creativesMarker) != std::string_view::npos))

@@ -63,6 +63,8 @@ public:
     void GDPRButtonTapped();
     /// Opens the admin screen over this one.
     void AdminButtonTapped();
+    /// Opens the panel of the crowd's powers over this one.
+    void PowersButtonTapped();
     void RestoreButtonTapped();
     void OnShowUserProtocol();
     void OnShowPrivacy();
@@ -93,6 +95,8 @@ private:
     Ref<UiImage> _vibrateIcon;
     Ref<Node> _moreWonderfulBtn;
     Ref<Node> _serviceObj;
+    /// Hidden in hero mode, where the heroes take the crowd's powers' place.
+    Ref<Node> _powersButton;
     std::shared_ptr<Sprite> _musicOnSprite;
     std::shared_ptr<Sprite> _musicOffSprite;
     std::shared_ptr<Sprite> _soundOnSprite;

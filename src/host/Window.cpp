@@ -13,9 +13,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace fortsack {
+
+namespace {
+
+// The developer's keys reach the game only in a debug build: a player's build has no such controls.
+std::optional<Key> DeveloperKey(SDL_Keycode code) {
+    if (!Device::Get().IsDebugBuild())
+        return std::nullopt;
+    switch (code) {
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_F1: return Key::F1;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
 
 Window::Window(const Options& options) : _setsViewSize(options.setsViewSize) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -174,6 +190,13 @@ bool Window::PumpEvents() {
                 Input::QueueText("\b");
             else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
                 Input::QueueText("\n");
+            else if (const std::optional<Key> key = DeveloperKey(event.key.keysym.sym);
+                     key && !event.key.repeat)
+                Input::QueueKeyDown(*key);
+            break;
+        case SDL_KEYUP:
+            if (const std::optional<Key> key = DeveloperKey(event.key.keysym.sym))
+                Input::QueueKeyUp(*key);
             break;
         case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
         default: break;

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "flow/AdminSettingsView.h"
+#include "flow/debug/DebugPanel.h"
 #include "services/DataDirectory.h"
 #include "services/localization/Localization.h"
 #include "services/localization/LocalizedText.h"
@@ -70,14 +71,14 @@ bool HasWord(const std::string& text) {
 
 bool OnTheAdminScreen(const Node& node) {
     for (const Node* each = &node; each; each = each->Parent())
-        if (const_cast<Node*>(each)->Find<AdminSettingsView>())
+        if (const_cast<Node*>(each)->Find<AdminSettingsView>() || const_cast<Node*>(each)->Find<DebugPanel>())
             return true;
     return false;
 }
 
 // Every word that content shows comes from the texts by its key, so that a change of language reaches it.
 // The stand-ins' cards under Sdk/ speak for the publisher and the ad network, and the admin screen's captions
-// are the tester's own words.
+// and the debug panel's entry names are the tester's own words.
 TEST_F(TextKeys, EveryWordOnScreenComesFromTheTexts) {
     std::string authored;
     for (const std::string& file : Content::ListFiles()) {

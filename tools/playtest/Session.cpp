@@ -42,6 +42,7 @@
 #include "gameplay/level/powers/MissionData.h"
 #include "gameplay/level/powers/Power.h"
 #include "gameplay/level/powers/PowerData.h"
+#include "gameplay/level/powers/PowerView.h"
 #include "gameplay/level/sand/Poly.h"
 #include "gameplay/level/sections/Section.h"
 #include "gameplay/level/sections/SectionRoute.h"
@@ -49,6 +50,7 @@
 #include "host/Window.h"
 #include "sdk/adsdk/AdSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "services/localization/Localization.h"
 #include "services/save/SaveManager.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -119,8 +121,11 @@ constexpr std::string_view AdminButtonId = "admin";
 constexpr float RecoverPause = 0.5f;
 // The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
 constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
-// The buttons that close what covers a level in play.
-constexpr std::string_view Closers[] = {"closeAdmin", "closeSettings"};
+// The buttons that close what covers a level in play, the publisher's cards over the settings first.
+constexpr std::string_view Closers[] = {"restoreClose", "privacyClose", "sdkDebugClose", "closePowers",
+                                        "closeDebug",   "closeAdmin",   "closeSettings"};
+// The powers panel that opens over the upgrade screen when a power has unlocked.
+constexpr std::string_view ClosePowers = "closePowers";
 // What a player does with a level that has gone wrong.
 constexpr std::string_view Restart = "restart";
 /// Seconds between two purchases of `buy`.
@@ -331,12 +336,15 @@ void Session::Execute(const Command& command) {
         Drag(Number(command, 0), Number(command, 1), Number(command, 2), Number(command, 3),
              Number(command, 4));
     } else if (name == "press") {
-        Expect(command, 1);
+        if (command.words.empty() || command.words.size() > 2)
+            throw ScriptError(command.line, "press takes a button's id, and which of those buttons from 1");
         Press(command);
     } else if (name == "back") {
         Expect(command, 0);
         Input::QueueBack();
         RunFrame();
+    } else if (name == "key") {
+        PressKey(command);
     } else if (name == "type") {
         Input::QueueText(command.rest);
         RunFrame();
@@ -479,6 +487,7 @@ Json Session::State() const {
             for (const auto& [key, text] : manager->Records())
                 saves[key] = Json::parse(text);
     const SoundManager* sound = SoundManager::Instance();
+    state["language"] = Localization::LanguageCode();
     state["music"] = boost::describe::enum_to_string(sound ? sound->State() : MusicState::off, "off");
     const std::shared_ptr<AudioGroup> master = _booted ? Content::Find<AudioGroup>("Mixer/Master") : nullptr;
     state["volume"] = master ? master->Volume() : 1.f;
@@ -564,6 +573,15 @@ std::optional<Vec2> Session::PressablePoint(std::string_view id) {
     return std::nullopt;
 }
 
+std::optional<Vec2> Session::PressablePoint(std::string_view id, int which) {
+    Ui::LayOut();
+    int seen = 0;
+    for (Button* button : Ui::VisibleButtons())
+        if (button->Id() == id && ++seen == which)
+            return PressableCentre(*button);
+    return std::nullopt;
+}
+
 std::optional<Vec2> Session::PressableCentre(const Button& button) {
     // Pressable means seen, enabled, and not covered where the finger lands.
     if (!button.IsInteractable() || !button.GetNode().IsActiveInHierarchy())
@@ -596,8 +614,11 @@ void Session::Press(const Command& command) {
     const std::string id = ParseWord(command.words[0]).is_string()
                                ? ParseWord(command.words[0]).get<std::string>()
                                : command.words[0];
+    const int which = command.words.size() == 2 ? static_cast<int>(Number(command, 1)) : 0;
+    if (command.words.size() == 2 && which < 1)
+        throw ScriptError(command.line, "buttons of one id are counted from 1");
     for (float waited = 0;; waited += FrameSeconds) {
-        if (const std::optional<Vec2> centre = PressablePoint(id)) {
+        if (const std::optional<Vec2> centre = which > 0 ? PressablePoint(id, which) : PressablePoint(id)) {
             const Vec2 at = *centre / View::Size();
             Tap(at.x, at.y);
             return;
@@ -609,6 +630,27 @@ void Session::Press(const Command& command) {
                               " s; these show: " + State()["buttons"].dump());
         RunFrame();
     }
+}
+
+void Session::PressKey(const Command& command) {
+    if (command.words.empty() || command.words.size() > 2)
+        throw ScriptError(command.line, "key takes a key's name, and down or up");
+    const std::string& word = command.words[0];
+    Key key{};
+    if (word == "alt")
+        key = Key::LeftAlt;
+    else if (word == "F1")
+        key = Key::F1;
+    else
+        throw ScriptError(command.line, "the keys are alt and F1");
+    const std::string way = command.words.size() == 2 ? command.words[1] : "";
+    if (way != "" && way != "down" && way != "up")
+        throw ScriptError(command.line, "a key goes down or up");
+    if (way != "up")
+        Input::QueueKeyDown(key);
+    if (way != "down")
+        Input::QueueKeyUp(key);
+    RunFrame();
 }
 
 void Session::Record(const Command& command) {
@@ -705,6 +747,11 @@ void Session::AddRunState(Json& state) const {
     state["hash"] = fmt::format("{:016x}", hash);
 }
 
+bool Session::ChoosingPower() {
+    const PowerView* panel = PowerView::view;
+    return panel && panel->active;
+}
+
 void Session::Start(const Command& command) {
     const auto upgrading = [] {
         const UpgradeScreen* upgrades = UpgradeScreen::view;
@@ -720,6 +767,15 @@ void Session::Start(const Command& command) {
         // The upgrade screen before a level is left by its start button, and the old main menu by its
         // campaign button, as a player would.
         if (upgrading() || inMainMenu()) {
+            // A player first closes the powers panel that a new power opened over the upgrade screen, once
+            // what may cover it (an ad) has gone.
+            if (ChoosingPower()) {
+                if (TapIfPressable(ClosePowers))
+                    RunSeconds(StartRetry);
+                else
+                    RunFrame();
+                continue;
+            }
             Command press = command;
             press.name = "press";
             press.words = {upgrading() ? "\"close\"" : "\"classic\""};
@@ -876,8 +932,14 @@ void Session::Buy(const Command& command) {
             });
             if (!offered)
                 continue;
+            // An upgrade that unlocks a power opens the powers panel over the buttons.
             Command press = command;
             press.name = "press";
+            if (ChoosingPower()) {
+                press.words = {"\"" + std::string(ClosePowers) + "\""};
+                Press(press);
+                RunSeconds(BuyPause);
+            }
             press.words = {"\"" + std::string(upgrade) + "\""};
             Press(press);
             // The screen answers a purchase with a moment of its own before the next one counts.

@@ -88,8 +88,12 @@ private:
     /// A touch that moves along `at` from 0 to 1 over the seconds, a step a frame.
     void Stroke(const std::function<Vec2(float)>& at, float seconds);
     void Press(const Command& command);
+    /// A developer's key: pressed and let go, or only `down` or `up`.
+    void PressKey(const Command& command);
     /// Where the button with that id can be pressed now, in view pixels; none when it can't.
     static std::optional<Vec2> PressablePoint(std::string_view id);
+    /// The `which`-th button of that id that shows, counted from 1 in drawing order, when it can be pressed.
+    static std::optional<Vec2> PressablePoint(std::string_view id, int which);
     /// Where that button can be pressed now, in view pixels; none when it can't.
     static std::optional<Vec2> PressableCentre(const Button& button);
     /// Whether a finger coming down at that pixel would press the admin button.
@@ -98,6 +102,8 @@ private:
     static std::optional<Vec2> ClosedChestPoint();
     /// Taps the button with that id where it can be pressed now; false, and nothing tapped, when it can't.
     bool TapIfPressable(std::string_view id);
+    /// The powers panel is up.
+    static bool ChoosingPower();
     void Check(const Command& command, bool waiting);
     void Shot(const std::string& file);
     /// Starts or stops drawing a frame every so many seconds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -29,8 +30,14 @@ struct Back {};
 struct Text {
     std::string text;
 };
+struct KeyDown {
+    Key key;
+};
+struct KeyUp {
+    Key key;
+};
 
-using Event = std::variant<TouchDown, TouchMove, TouchUp, CancelTouches, Back, Text>;
+using Event = std::variant<TouchDown, TouchMove, TouchUp, CancelTouches, Back, Text, KeyDown, KeyUp>;
 
 // The device may queue from another thread than the one that runs the frames.
 std::mutex queueLock;
@@ -41,6 +48,8 @@ std::vector<Touch> touches;
 std::vector<Vec2> lastPositions;
 bool backPressed = false;
 std::string typedText;
+std::set<Key> heldKeys;
+std::set<Key> pressedKeys;
 
 void Push(Event event) {
     const std::lock_guard lock(queueLock);
@@ -122,6 +131,20 @@ bool Apply(const Text& text) {
     return true;
 }
 
+bool Apply(const KeyDown& down) {
+    if (heldKeys.insert(down.key).second)
+        pressedKeys.insert(down.key);
+    return true;
+}
+
+bool Apply(const KeyUp& up) {
+    // A key let go within the frame that saw it go down is held through that frame.
+    if (pressedKeys.contains(up.key))
+        return false;
+    heldKeys.erase(up.key);
+    return true;
+}
+
 } // namespace
 
 namespace View {
@@ -146,6 +169,12 @@ bool BackPressed() {
 const std::string& TypedText() {
     return typedText;
 }
+bool KeyHeld(Key key) {
+    return heldKeys.contains(key);
+}
+bool KeyPressed(Key key) {
+    return pressedKeys.contains(key);
+}
 
 void QueueTouchDown(int fingerId, Vec2 position) {
     Push(TouchDown{fingerId, position});
@@ -165,6 +194,12 @@ void QueueBack() {
 void QueueText(std::string_view text) {
     Push(Text{std::string(text)});
 }
+void QueueKeyDown(Key key) {
+    Push(KeyDown{key});
+}
+void QueueKeyUp(Key key) {
+    Push(KeyUp{key});
+}
 
 void BeginFrame() {
     // A lifted finger has been listed its last time; the others stay put until an event moves them.
@@ -179,6 +214,7 @@ void BeginFrame() {
     }
     backPressed = false;
     typedText.clear();
+    pressedKeys.clear();
 
     {
         // Events wait in order: the first one that this frame can't show holds back all that follow it.

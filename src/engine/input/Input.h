@@ -18,6 +18,10 @@ struct Touch {
     Vec2 delta;
 };
 
+/// The keys that reach the game besides the back key and text entry. The desktop passes them on only in
+/// debug builds: they work the developer's controls.
+enum class Key { LeftAlt, F1 };
+
 /// The part of the window that shows the game.
 namespace View {
 
@@ -39,6 +43,10 @@ std::span<const Touch> Touches();
 bool BackPressed();
 /// The UTF-8 text typed this frame, with '\b' for a backspace and '\n' for the return key.
 const std::string& TypedText();
+/// The key is down now.
+bool KeyHeld(Key key);
+/// The key went down this frame.
+bool KeyPressed(Key key);
 
 void QueueTouchDown(int fingerId, Vec2 position);
 void QueueTouchMove(int fingerId, Vec2 position);
@@ -47,6 +55,8 @@ void QueueTouchUp(int fingerId, Vec2 position);
 void QueueCancelTouches();
 void QueueBack();
 void QueueText(std::string_view text);
+void QueueKeyDown(Key key);
+void QueueKeyUp(Key key);
 
 /// Called by the frame loop.
 void BeginFrame();

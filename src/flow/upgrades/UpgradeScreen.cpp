@@ -6,7 +6,9 @@
 #include "app/PlayerModel.h"
 #include "app/SingletonBridge.h"
 #include "app/audio/RandomSoundScript.h"
+#include "commons/math/KvLerp.h"
 #include "engine/content/Registered.h"
+#include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
 #include "flow/SettingsView.h"
 #include "flow/rewards/GemUIAnimator.h"
@@ -28,7 +31,10 @@
 #include "framework/signals/SignalHub.h"
 #include "framework/signals/Signals.h"
 #include "gameplay/crowd/unit/AppearanceScript.h"
+#include "gameplay/level/PowerManager.h"
+#include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/ProgressionData.h"
+#include "gameplay/level/powers/PowerView.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
 #include "meta/castle/CastleSettings.h"
 #include "services/LumoQuib.h"
@@ -43,6 +49,10 @@ template class Registered<UpgradeScreen>;
 
 namespace {
 constexpr const char* LockClipperRoutine = "LockClipper_CR";
+constexpr const char* ShowPowersRoutine = "ShowPowers_CR";
+/// The powers button's slide in from beside its place.
+constexpr float PowersSlideFrom = 80;
+constexpr float PowersSlideSeconds = 1;
 /// The scenarios of the upgrade buttons' video offers.
 constexpr const char* ShowScenario = "scenario_rv_show_4";
 constexpr const char* ClickScenario = "scenario_rv_click_4";
@@ -92,6 +102,7 @@ void UpgradeScreen::Describe(Fields& fields) {
     fields("soundScript", _soundScript);
     fields("noAdsButton", _noAdsButton);
     fields("menuButton", _menuButton);
+    fields("powerButton", _powerButton);
     fields("gemAnimator", _gemAnimator);
     fields("levelLabel", _levelLabel);
     fields("levelProgress", _levelProgress);
@@ -104,6 +115,7 @@ void UpgradeScreen::Describe(Fields& fields) {
     fields.Action("CloseButtonTapped", this, &UpgradeScreen::CloseButtonTapped);
     fields.Action("SettingsButtonTapped", this, &UpgradeScreen::SettingsButtonTapped);
     fields.Action("MainMenuButtonTapped", this, &UpgradeScreen::MainMenuButtonTapped);
+    fields.Action("ShowPowerScreen", this, &UpgradeScreen::ShowPowerScreen);
 }
 
 void UpgradeScreen::Wake() {
@@ -176,6 +188,49 @@ void UpgradeScreen::Show() {
     }
     UpdateButtons();
     RestartRoutine(LockClipperRoutine, LockClipper());
+    // The publisher's remote items decide between the crowd's powers and the heroes.
+    LumoQuib::SubscribeOnInitFinishedEvent(
+        [self = Ref<UpgradeScreen>(*this)] {
+            if (UpgradeScreen* screen = self)
+                screen->ShowPowersButtonIfRequired();
+        },
+        this);
+}
+
+void UpgradeScreen::ShowPowersButtonIfRequired() {
+    UiRect* button = _powerButton;
+    if (KvGameManager::PowerSettings().value_or(PowerSettings{}).heroEnabled) {
+        SetActive(button ? &button->GetNode() : nullptr, false);
+        return;
+    }
+    if (button) {
+        button->SetPosition({0, button->Position().y});
+        button->GetNode().SetActive(true);
+    }
+    PowerManager* manager = PowerManager::Instance();
+    if (manager && manager->didUnlock) {
+        if (PowerView* panel = PowerView::view)
+            panel->Show();
+        manager->didUnlock = false;
+    }
+}
+
+Routine UpgradeScreen::ShowPowers() {
+    for (float elapsed = 0; elapsed < PowersSlideSeconds;) {
+        co_await WaitFixedStep();
+        elapsed += Time::FixedDelta();
+        if (UiRect* button = _powerButton)
+            button->SetPosition(
+                {KvLerp::EaseOutCubic(PowersSlideFrom, 0.f, std::min(elapsed, PowersSlideSeconds),
+                                      PowersSlideSeconds),
+                 button->Position().y});
+    }
+    ShowPowerScreen();
+}
+
+void UpgradeScreen::ShowPowerScreen() {
+    if (PowerView* panel = PowerView::view)
+        panel->Show();
 }
 
 Routine UpgradeScreen::LockClipper() {
@@ -192,7 +247,9 @@ void UpgradeScreen::Hide() {
     if (UpgradeCamManager* preview = UpgradeCamManager::Instance())
         preview->Hide();
     ViewScript::Hide();
+    LumoQuib::UnSubscribeOnInitFinishedEvent(this);
     StopRoutine(LockClipperRoutine);
+    StopRoutine(ShowPowersRoutine);
     if (RuntimeCircleClipper* cutter = RuntimeCircleClipper::instance)
         cutter->SetEnabled(true);
     _isForcedRV = false;

@@ -18,6 +18,7 @@ class Sprite;
 class Text;
 class UpgradeButton;
 class UpgradeProgressionData;
+class UiRect;
 
 /// The pre-level screen that sells the crowd's permanent upgrades for coins: attack, defence and, in one
 /// test group, added units. A button the player can't pay for turns into a video offer when a video is
@@ -57,6 +58,11 @@ public:
     void CloseButtonTapped();
     void SettingsButtonTapped();
     void MainMenuButtonTapped();
+    /// Opens the powers panel.
+    void ShowPowerScreen();
+    /// The powers button shows unless the heroes replace the crowd's powers; a power that unlocked since
+    /// the last check opens the powers panel once.
+    void ShowPowersButtonIfRequired();
     /// The city's tax bank changed; the castle meta has no tax bank, and without a city tax manager the
     /// chest is never full.
     void OnCoinAdded(int bank);
@@ -87,6 +93,9 @@ private:
                   void (UpgradeScreen::*result)(bool));
     void AfterUpgrade();
     Routine LockClipper();
+    /// Slides the powers button in, then opens the powers panel; kept for the screen, though nothing starts
+    /// it.
+    Routine ShowPowers();
 
     std::vector<std::shared_ptr<Sprite>> _attackSprites;
     std::vector<std::shared_ptr<Sprite>> _attackSpritesThreeIncremental;
@@ -101,6 +110,7 @@ private:
     Ref<RandomSoundScript> _soundScript;
     Ref<Node> _noAdsButton;
     Ref<Node> _menuButton;
+    Ref<UiRect> _powerButton;
     Ref<Text> _levelLabel;
     Ref<LevelProgressScript> _levelProgress;
     std::shared_ptr<UpgradeProgressionData> _upgradeProgressionData;

@@ -52,6 +52,7 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
                    "quality settings"},
     {"HeroNavBarButtonValidation", "the heroes' tab switch, which the heroes' screens will place"},
     {"HomeHudCounter", "a counter of the home's HUD, which nothing in the game updates yet"},
+    {"IAPPopup", "the shop's offer of a product, which the shop's screens will place; nothing is sold here"},
     {"LockedButton", "the old main menu's survival and city buttons, which those modes will place"},
     {"Motor", "a mover for designers to put on a scene object; what moves in this game has its own driver"},
     {"MultiplierItemController", "a tile of the loot multiplier, which the raid-complete screen will place"},
@@ -72,9 +73,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"RotateObject", "the shop's turntable, which the shop's screens will place"},
     {"RotationSimulator", "a rolling look for round bodies; the game has no ball, and its barrels stand"},
     {"RvMultiplierController", "the loot multiplier, which the raid-complete screen will place"},
-    {"ScrollView",
-     "the power screen's list of powers, which scrolls to the one that grew and which the powers' "
-     "screens will place; every other screen of this game fits its window"},
     {"ShakeOnEnable",
      "shakes the camera as an object appears; the camera's shakes come through its own service"},
     {"ShopNavBarButtonValidation", "the shop's tab switch, which the shop's screens will place"},

@@ -114,5 +114,28 @@ TEST(View, KeepsTheSizeItIsGiven) {
     EXPECT_FLOAT_EQ(View::Aspect(), 0.5625f);
 }
 
+TEST(Input, AKeyTappedWithinAFrameIsHeldThroughThatFrameAndPressedOnlyInIt) {
+    Input::QueueKeyDown(Key::F1);
+    Input::QueueKeyUp(Key::F1);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::KeyPressed(Key::F1));
+    EXPECT_TRUE(Input::KeyHeld(Key::F1));
+    EXPECT_FALSE(Input::KeyHeld(Key::LeftAlt));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::KeyPressed(Key::F1));
+    EXPECT_FALSE(Input::KeyHeld(Key::F1));
+
+    // Held down over frames, it is pressed in the first alone.
+    Input::QueueKeyDown(Key::LeftAlt);
+    Input::BeginFrame();
+    Input::QueueKeyDown(Key::LeftAlt); // a repeat says nothing new
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::KeyHeld(Key::LeftAlt));
+    EXPECT_FALSE(Input::KeyPressed(Key::LeftAlt));
+    Input::QueueKeyUp(Key::LeftAlt);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::KeyHeld(Key::LeftAlt));
+}
+
 } // namespace
 } // namespace fortsack
