@@ -512,6 +512,18 @@ Json Session::State() const {
                                      {"title", notification.title},
                                      {"text", notification.text},
                                      {"time", FormatUtc(notification.time)}});
+    Json& channels = state["channels"] = Json::array();
+    if (_device)
+        for (const NotificationChannel& channel : _device->Channels())
+            channels.push_back({{"id", channel.id},
+                                {"name", channel.name},
+                                {"description", channel.description},
+                                {"importance", EnumName(channel.importance)},
+                                {"bypassDnd", channel.canBypassDnd},
+                                {"badge", channel.canShowBadge},
+                                {"lights", channel.enableLights},
+                                {"vibration", channel.enableVibration},
+                                {"lockScreen", EnumName(channel.lockScreenVisibility)}});
     AddRunState(state);
     return state;
 }
