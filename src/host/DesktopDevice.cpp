@@ -71,6 +71,10 @@ void DesktopDevice::PlayHaptic(Haptic haptic) {
     Log::Info("Haptic: {}", NameOf(haptic));
 }
 
+void DesktopDevice::RegisterChannel(const NotificationChannel& channel) {
+    Log::Info("Notification channel \"{}\": {} ({})", channel.id, channel.name, channel.description);
+}
+
 void DesktopDevice::Schedule(const Notification& notification) {
     Log::Info("Notification \"{}\" on channel \"{}\" in {:.0f} s: {}", notification.id, notification.channel,
               notification.time - _clock.UtcNow(), notification.title);

@@ -15,6 +15,7 @@ public:
     bool IsReachable() const override { return true; }
     std::string Language() const override { return _language; }
     void PlayHaptic(Haptic haptic) override;
+    void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const Notification& notification) override;
     void CancelAllNotifications() override;
     void SetClipboard(std::string text) override;

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "host/DeviceParts.h"
 
+#include <algorithm>
+
 namespace fortsack {
 
 double VirtualDevice::SetClock::UtcNow() const {
@@ -11,6 +13,14 @@ double VirtualDevice::SetClock::UtcNow() const {
 
 VirtualDevice::VirtualDevice(std::string dataDirectory) : _dataDirectory(std::move(dataDirectory)) {
     _clock.realTimeWhenSet = Time::RealNow();
+}
+
+void VirtualDevice::RegisterChannel(const NotificationChannel& channel) {
+    const auto same = std::ranges::find(_channels, channel.id, &NotificationChannel::id);
+    if (same == _channels.end())
+        _channels.push_back(channel);
+    else
+        *same = channel;
 }
 
 bool VirtualDevice::OpenUrl(const std::string& url) {

@@ -19,6 +19,7 @@ public:
     bool IsReachable() const override { return _reachable; }
     std::string Language() const override { return _language; }
     void PlayHaptic(Haptic haptic) override { _haptics.push_back(haptic); }
+    void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const Notification& notification) override { _notifications.push_back(notification); }
     void CancelAllNotifications() override { _notifications.clear(); }
     std::optional<Notification> LaunchNotification() const override { return _launchNotification; }
@@ -44,6 +45,8 @@ public:
     void UseDisk(Disk& disk) { _disk = &disk; }
 
     const std::vector<Haptic>& Haptics() const { return _haptics; }
+    /// Every channel registered, in the order first registered.
+    const std::vector<NotificationChannel>& Channels() const { return _channels; }
     /// Those scheduled since the last cancel, in the order given.
     const std::vector<Notification>& Notifications() const { return _notifications; }
     const std::string& Clipboard() const { return _clipboard; }
@@ -66,6 +69,7 @@ private:
     std::string _dataDirectory;
     Disk* _disk = nullptr;
     std::vector<Haptic> _haptics;
+    std::vector<NotificationChannel> _channels;
     std::vector<Notification> _notifications;
     std::optional<Notification> _launchNotification;
     std::string _clipboard;

@@ -47,6 +47,17 @@ TEST_F(LocalizationTest, TheDebuggersLongestModeShowsEachKeysLongestText) {
     EXPECT_EQ(Localization::GetTranslation("default-username"), "你");
 }
 
+TEST_F(LocalizationTest, TheTablesFirstUseTranslatesTheLabelsThatAreUp) {
+    Localization::Dispose();
+    Node& label = Node::Create("Title");
+    Text& text = label.Add<Text>();
+    LocalizedText& localized = label.Add<LocalizedText>();
+    *Fields::Of(localized).Find<std::string>("key") = "default-username";
+    EXPECT_EQ(text.GetText(), "");
+    EXPECT_TRUE(Localization::KeyExist("default-username")) << "the first question loads the table";
+    EXPECT_EQ(text.GetText(), "你");
+}
+
 TEST_F(LocalizationTest, GameCodesMapToTheLibrarysCodes) {
     for (const auto& [code, library] : {std::pair{"zh-Hans", "ZH-CN"}, {"zh-Hant", "ZH-TW"}, {"fr", "FR"}})
         EXPECT_EQ(LocalizationManager::LanguageCode(code), library);

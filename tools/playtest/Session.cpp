@@ -71,6 +71,20 @@ namespace fortsack::playtest {
 
 namespace {
 
+/// A time written as `clock` takes it, 2024-01-01T12:00:00 in UTC, as seconds since 1970; none when it isn't.
+std::optional<double> ParseUtc(const Json& text) {
+    std::tm parts{};
+    int consumed = 0;
+    if (!text.is_string() ||
+        std::sscanf(text.get<std::string>().c_str(), "%d-%d-%dT%d:%d:%d%n", &parts.tm_year, &parts.tm_mon,
+                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6 ||
+        consumed != static_cast<int>(text.get<std::string>().size()))
+        return std::nullopt;
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return static_cast<double>(timegm(&parts));
+}
+
 /// A time as `clock` takes it: 2024-01-01T12:00:00, UTC.
 std::string FormatUtc(double seconds) {
     const std::time_t whole = static_cast<std::time_t>(seconds);
@@ -274,7 +288,7 @@ void Session::Execute(const Command& command) {
     const std::string& name = command.name;
     const bool beforeBootOnly = name == "pref" || name == "language" || name == "boot" || name == "cohort" ||
                                 name == "remote" || name == "channel" || name == "disk" || name == "sdk" ||
-                                name == "splash";
+                                name == "splash" || name == "notification";
     const bool anyTime = name == "clock" || name == "online" || name == "ads";
     if (beforeBootOnly && _booted)
         throw ScriptError(command.line, name + " comes before boot");
@@ -318,6 +332,8 @@ void Session::Execute(const Command& command) {
         if (fault == faults.end() || !at.is_number_integer() || at.get<int>() < 0)
             throw ScriptError(command.line, "disk takes fail or cut, and the index of a changing call");
         DataDisk().Arm(fault->second, at.get<int>());
+    } else if (name == "notification") {
+        LeaveNotification(command);
     } else if (name == "boot") {
         Expect(command, 0);
         Boot();
@@ -505,6 +521,18 @@ Json Session::State() const {
                                      {"title", notification.title},
                                      {"text", notification.text},
                                      {"time", FormatUtc(notification.time)}});
+    Json& channels = state["channels"] = Json::array();
+    if (_device)
+        for (const NotificationChannel& channel : _device->Channels())
+            channels.push_back({{"id", channel.id},
+                                {"name", channel.name},
+                                {"description", channel.description},
+                                {"importance", EnumName(channel.importance)},
+                                {"bypassDnd", channel.canBypassDnd},
+                                {"badge", channel.canShowBadge},
+                                {"lights", channel.enableLights},
+                                {"vibration", channel.enableVibration},
+                                {"lockScreen", EnumName(channel.lockScreenVisibility)}});
     AddRunState(state);
     return state;
 }
@@ -550,18 +578,35 @@ namespace fortsack::playtest {
 
 void Session::SetClock(const Command& command) {
     Expect(command, 1);
-    const Json text = ParseWord(command.words[0]);
-    std::tm parts{};
-    int consumed = 0;
-    if (!text.is_string() ||
-        std::sscanf(text.get<std::string>().c_str(), "%d-%d-%dT%d:%d:%d%n", &parts.tm_year, &parts.tm_mon,
-                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &consumed) != 6 ||
-        consumed != static_cast<int>(text.get<std::string>().size()))
+    const std::optional<double> time = ParseUtc(ParseWord(command.words[0]));
+    if (!time)
         throw ScriptError(command.line, "a clock is written like 2024-01-01T12:00:00");
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    _device->SetUtcNow(static_cast<double>(timegm(&parts)));
+    _device->SetUtcNow(*time);
     _device->SetUtcOffset(0);
+}
+
+void Session::LeaveNotification(const Command& command) {
+    const Json fields = ParseWord(command.rest);
+    const auto problem = [&command] {
+        return ScriptError(command.line, "a notification is an object with an id, a time like "
+                                         "2024-01-01T12:00:00, and maybe a title, a text and opened");
+    };
+    if (!fields.is_object())
+        throw problem();
+    const auto text = [&fields](const char* name) {
+        const auto field = fields.find(name);
+        return field != fields.end() && field->is_string() ? std::optional(field->get<std::string>())
+                                                           : std::nullopt;
+    };
+    const std::optional<std::string> id = text("id");
+    const std::optional<double> time = ParseUtc(fields.value("time", Json()));
+    const Json opened = fields.value("opened", Json(false));
+    if (!id || !time || !opened.is_boolean())
+        throw problem();
+    const Notification notification{*id, *id, text("title").value_or(""), text("text").value_or(""), *time};
+    _device->Schedule(notification);
+    if (opened.get<bool>())
+        _device->SetLaunchNotification(notification);
 }
 
 std::optional<Vec2> Session::PressablePoint(std::string_view id) {

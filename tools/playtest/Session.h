@@ -109,6 +109,8 @@ private:
     /// Starts or stops drawing a frame every so many seconds.
     void Record(const Command& command);
     void SetClock(const Command& command);
+    /// Puts a notification on the device as an earlier run left it there, and may open the game from it.
+    void LeaveNotification(const Command& command);
     /// The SDK commands; false when the command is none of them.
     bool ExecuteSdk(const Command& command);
 

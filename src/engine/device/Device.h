@@ -2,6 +2,8 @@
 
 #include "engine/core/Event.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -43,6 +45,27 @@ struct Notification {
     double time = 0;
 };
 
+/// How the system presents the notifications of one channel: the player sees its name and description among
+/// the game's notification settings.
+struct NotificationChannel {
+    enum class Importance { Low, Default, High };
+    BOOST_DESCRIBE_NESTED_ENUM(Importance, Low, Default, High)
+    enum class LockScreen { Public, Private, Secret };
+    BOOST_DESCRIBE_NESTED_ENUM(LockScreen, Public, Private, Secret)
+
+    std::string id;
+    std::string name;
+    std::string description;
+    Importance importance = Importance::Default;
+    /// Whether it may sound while the player doesn't want to be disturbed.
+    bool canBypassDnd = false;
+    bool canShowBadge = true;
+    bool enableLights = false;
+    bool enableVibration = false;
+    /// How much of it shows on a locked screen.
+    LockScreen lockScreenVisibility = LockScreen::Private;
+};
+
 /// What the device offers beyond the window. Each has a desktop and a virtual implementation, chosen by
 /// whoever owns the frame loop before the first frame.
 class Device {
@@ -55,6 +78,8 @@ public:
     /// An ISO 639 code, such as "zh" or "en"; traditional Chinese is "zh-Hant".
     virtual std::string Language() const = 0;
     virtual void PlayHaptic(Haptic haptic) = 0;
+    /// Registers a channel, or updates the one with its id, before notifications are sent on it.
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     virtual void Schedule(const Notification& notification) = 0;
     virtual void CancelAllNotifications() = 0;
     /// The notification that the player opened the game from, if the game was opened that way.

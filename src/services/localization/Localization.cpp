@@ -103,12 +103,14 @@ void Localization::EnsureLoaded() {
                    device);
         _languageCode = "EN";
     }
-    Engine::quitting.Add(&Dispose);
+    // Labels that are up already show their texts as soon as the table is there.
+    TranslateAll();
     if (Device::Get().IsDebugBuild() && !LocalizationDebugger::Current()) {
         Node& debugger = Node::Create("LocalizationDebugger");
         Scenes::KeepAcrossScenes(debugger);
         debugger.Add<LocalizationDebugger>();
     }
+    Engine::quitting.Add(&Dispose);
 }
 
 std::string Localization::GetTranslation(std::string_view key, std::string_view /*languageCode*/,
@@ -158,7 +160,9 @@ void Localization::TranslateAll() {
 }
 
 bool Localization::KeyExist(std::string_view key) {
-    return std::ranges::find(TranslationKeys(), key) != _translationKeys.end();
+    // The keys first: on first use they are loaded only then.
+    const std::vector<std::string>& keys = TranslationKeys();
+    return std::ranges::find(keys, key) != keys.end();
 }
 
 std::string Localization::LanguageCode() {

@@ -13,6 +13,8 @@ namespace {
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerMinute = 60;
 constexpr const char* Tag = "MobileNotificationManager";
+constexpr const char* ChannelName = "Default_Channel";
+constexpr const char* ChannelDescription = "Generic notifications";
 
 } // namespace
 
@@ -29,6 +31,17 @@ void MobileNotificationManager::CreateNotification(std::string_view id, std::str
                                                    int seconds) {
     const double delay = static_cast<double>(hours) * SecondsPerHour + mins * SecondsPerMinute + seconds;
     Device& device = Device::Get();
+    NotificationChannel channel;
+    channel.id = id;
+    channel.name = ChannelName;
+    channel.description = ChannelDescription;
+    channel.importance = NotificationChannel::Importance::High;
+    channel.canBypassDnd = false;
+    channel.canShowBadge = true;
+    channel.enableLights = true;
+    channel.enableVibration = true;
+    channel.lockScreenVisibility = NotificationChannel::LockScreen::Private;
+    device.RegisterChannel(channel);
     device.Schedule({std::string(id), std::string(id), std::string(title), std::string(content),
                      device.GetClock().UtcNow() + delay});
 }

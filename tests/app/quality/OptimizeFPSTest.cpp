@@ -25,6 +25,7 @@ public:
     bool IsReachable() const override { return true; }
     std::string Language() const override { return "zh"; }
     void PlayHaptic(Haptic) override {}
+    void RegisterChannel(const NotificationChannel&) override {}
     void Schedule(const Notification&) override {}
     void CancelAllNotifications() override {}
     void SetClipboard(std::string) override {}
