@@ -105,15 +105,17 @@ public:
     /// A method, with no argument, one int or one text, that content may call by name. See `Call`.
     template <class Owner, class Method>
     void Action(std::string_view name, Owner* owner, Method method) {
-        actions.push_back({name, [owner, method]([[maybe_unused]] const ActionArgument& argument) {
-                               if constexpr (std::is_invocable_v<Method, Owner*>)
-                                   std::invoke(method, owner);
-                               else if constexpr (std::is_invocable_v<Method, Owner*, int>)
-                                   std::invoke(method, owner, argument.number);
-                               else
-                                   std::invoke(method, owner, std::string_view(argument.text));
-                           },
-                           !std::is_invocable_v<Method, Owner*> && !std::is_invocable_v<Method, Owner*, int>});
+        actions.push_back(
+            {name,
+             [owner, method]([[maybe_unused]] const ActionArgument& argument) {
+                 if constexpr (std::is_invocable_v<Method, Owner*>)
+                     std::invoke(method, owner);
+                 else if constexpr (std::is_invocable_v<Method, Owner*, int>)
+                     std::invoke(method, owner, argument.number);
+                 else
+                     std::invoke(method, owner, std::string_view(argument.text));
+             },
+             !std::is_invocable_v<Method, Owner*> && !std::is_invocable_v<Method, Owner*, int>});
     }
 
     template <class T>
