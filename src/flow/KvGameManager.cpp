@@ -34,6 +34,7 @@
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
+#include "framework/ui/UIFrame.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/camera/CrowdVisibilityManager.h"
 #include "gameplay/crowd/ending/LevelEndManager.h"
@@ -46,6 +47,8 @@
 #include "gameplay/level/PowerManager.h"
 #include "gameplay/level/PowerSettings.h"
 #include "gameplay/level/ThemeManager.h"
+#include "gameplay/level/heroes/HeroesScreen.h"
+#include "gameplay/level/heroes/HeroesUnlockScreen.h"
 #include "gameplay/level/idle/IdleTimer.h"
 #include "gameplay/level/input/TouchManager.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
@@ -169,8 +172,10 @@ void KvGameManager::Describe(Fields& fields) {
     fields.Inject(_gameInfo);
     fields.Inject(_signalHub);
     fields.Inject(_adsManager);
+    fields.Inject(_uiFrame);
     fields.Action("ClickScreen", this, &KvGameManager::ClickScreen);
     fields.Action("SettingsButtonTapped", this, &KvGameManager::SettingsButtonTapped);
+    fields.Action("HeroesButtonTapped", this, &KvGameManager::HeroesButtonTapped);
     fields.Action("ContinueButtonTapped", this, &KvGameManager::ContinueButtonTapped);
 }
 
@@ -404,6 +409,11 @@ void KvGameManager::SettingsButtonTapped() {
         settings->Show();
 }
 
+void KvGameManager::HeroesButtonTapped() {
+    if (UIFrame* frame = _uiFrame)
+        frame->Open<HeroesScreen>();
+}
+
 void KvGameManager::SetPlayerLevelCheat(int newLevel) {
     KvPlayerData::levelIndex(newLevel);
     if (KvGameManager* run = instance)
@@ -606,7 +616,14 @@ void KvGameManager::ClickScreen() {
         if (const LevelCompletedScreen* done = LevelCompletedScreen::view; done && done->TapObjectActive()) {
             HideScreen<LevelCompletedScreen>();
             Log::Error("111111");
-            // Castle, heroes and survival unlocks are not in this game yet.
+            // The castle and survival unlocks are not in this game yet.
+            const fortsack::PowerSettings heroes = PowerSettings().value_or(fortsack::PowerSettings{});
+            if (heroes.heroEnabled && KvPlayerData::levelIndex() >= heroes.unlockAtLevel &&
+                !HeroesUnlockScreen::WasDisplayed())
+                if (UIFrame* frame = _uiFrame) {
+                    Log::Error("33333");
+                    frame->Open<HeroesUnlockScreen>();
+                }
             if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
                 Log::Error("55555");
                 chest->Show();

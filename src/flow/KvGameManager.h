@@ -21,6 +21,7 @@ class AdsManager;
 class KvPlayerData;
 class CharacterStatData;
 class SignalHub;
+class UIFrame;
 struct LevelProgressionSettings;
 struct PowerSettings;
 namespace Game {
@@ -92,6 +93,8 @@ public:
     /// The crowd has passed a checkpoint of the track.
     void CheckpointFS();
     void SettingsButtonTapped();
+    /// Opens the heroes screen over the run.
+    void HeroesButtonTapped();
     /// Sets the level index and rebuilds, for the debug options.
     static void SetPlayerLevelCheat(int newLevel);
     /// Where the main camera's ray through the screen point (pixels) meets the level plane through
@@ -153,6 +156,7 @@ private:
     AdsManager* _adsManager = nullptr;
     Game::GameInfo* _gameInfo = nullptr;
     SignalHub* _signalHub = nullptr;
+    UIFrame* _uiFrame = nullptr;
 };
 
 } // namespace fortsack

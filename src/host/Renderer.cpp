@@ -233,8 +233,14 @@ struct Renderer::GpuTexture {
     unsigned revision = 0;
     GLuint id = 0;
     int lastUsed = 0;
+    /// For a texture that a camera draws into: the framebuffer around it and its depth.
+    GLuint framebuffer = 0, depth = 0;
 
-    ~GpuTexture() { glDeleteTextures(1, &id); }
+    ~GpuTexture() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteTextures(1, &id);
+    }
 };
 
 /// A framebuffer with colour and depth, multisampled or not.
@@ -388,6 +394,28 @@ unsigned Renderer::Upload(const Texture* texture) {
     }
     gpu->revision = texture->revision;
     gpu->lastUsed = _frames;
+    if (texture->format == Texture::Format::Rendered) {
+        // Storage only: a camera draws the pixels, through a framebuffer of its own depth.
+        glBindTexture(GL_TEXTURE_2D, gpu->id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glDeleteFramebuffers(1, &gpu->framebuffer);
+        glDeleteRenderbuffers(1, &gpu->depth);
+        glGenFramebuffers(1, &gpu->framebuffer);
+        glGenRenderbuffers(1, &gpu->depth);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->id, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu->depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width, texture->height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu->depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("a texture's framebuffer is incomplete");
+        return gpu->id;
+    }
     const bool distance = texture->format == Texture::Format::Distance;
     const std::size_t bytes = static_cast<std::size_t>(texture->width) * texture->height * (distance ? 1 : 4);
     glBindTexture(GL_TEXTURE_2D, gpu->id);
@@ -565,6 +593,26 @@ void Renderer::DrawOverlay(const DrawList& list, const DrawList::Overlay& overla
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
 }
 
+void Renderer::DrawIntoTexture(const DrawList& list, const DrawList::Overlay& view) {
+    const Texture& texture = *view.target;
+    if (texture.width <= 0 || texture.height <= 0)
+        return;
+    Upload(&texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, _textures.at(&texture)->framebuffer);
+    glViewport(0, 0, texture.width, texture.height);
+    glDisable(GL_SCISSOR_TEST);
+    // Premultiplied, as every texture the UI draws.
+    const Color& clear = view.view.clearColor;
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawList::Light light = list.light;
+    light.shadows = false;
+    const DrawList::Fog none;
+    DrawMeshes(view.view, light, none, view.opaque, false);
+    DrawMeshes(view.view, light, none, view.transparent, true);
+}
+
 void Renderer::DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool world, Viewport viewport) {
     if (geometry.batches.empty())
         return;
@@ -633,6 +681,8 @@ void Renderer::Draw(const DrawList& list, unsigned target, int targetWidth, int 
     UploadInstances(list);
     if (list.view.enabled && list.light.shadows)
         DrawShadows(list);
+    for (const DrawList::Overlay& view : list.textureViews)
+        DrawIntoTexture(list, view);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _scene->framebuffer);
     glViewport(0, 0, targetWidth, targetHeight);

@@ -56,6 +56,8 @@ private:
                     const std::vector<MeshBatch>& batches, bool transparent);
     /// A further camera's view over what is drawn, in its part of `viewport`.
     void DrawOverlay(const DrawList& list, const DrawList::Overlay& overlay, Viewport viewport);
+    /// Draws a view into its texture, which it fills.
+    void DrawIntoTexture(const DrawList& list, const DrawList::Overlay& view);
     void DrawFlat(const FlatGeometry& geometry, const Mat4& matrix, bool world, Viewport viewport);
 
     struct Programs;

@@ -249,6 +249,46 @@ TEST(Renderer, DrawsADeeperCameraOverTheWorldInItsOwnPartOnly) {
     EXPECT_EQ(Pixel(pixels, 45, 120), red) << "below the overlay's part";
 }
 
+TEST(Renderer, DrawsACamerasViewIntoATextureThatTheUiShows) {
+    const auto window = OpenHidden();
+    if (!window)
+        GTEST_SKIP() << "no OpenGL ES 3 here";
+    View::SetSize({Width, Height});
+    auto unlit = std::make_shared<Material>();
+    unlit->unlit = true;
+    // A green square filling the left half of what the camera sees, on a stage with no world camera at all.
+    Node& square = Node::Create("square");
+    square.SetLocalPosition({-2.5f, 0, -1});
+    square.SetLocalScale({5, 10, 1});
+    MeshRenderer& renderer = square.Add<MeshRenderer>();
+    renderer.mesh = Square();
+    renderer.material = unlit;
+    renderer.color = {0, 1, 0, 1};
+    Node& eye = Node::Create("camera");
+    eye.SetLocalPosition({0, 0, -10});
+    Camera& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.farPlane = 20;
+    camera.targetTexture = Texture::MakeRendered(64, 64);
+    camera.clearColor = {0, 0, 1, 1};
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    ASSERT_EQ(list.textureViews.size(), 1u);
+    // The UI shows the texture over the whole view, clear of black.
+    const float w = Width, h = Height;
+    const std::array<Vec2, 4> corners{Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)};
+    const std::array<Vec2, 4> uvs{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    for (std::size_t i = 0; i < 4; ++i)
+        list.ui.vertices.push_back({Vec3(corners[i], 0), uvs[i], 0xFFFFFFFF, 0, Vec2(0)});
+    list.ui.indices = {0, 1, 2, 0, 2, 3};
+    list.ui.batches.push_back({camera.targetTexture.get(), nullptr, Rect{}, 0, 6});
+
+    const std::vector<std::uint8_t> pixels = window->GetRenderer().DrawToPixels(list, Width, Height);
+    EXPECT_EQ(Pixel(pixels, 10, 80), (std::array<int, 3>{0, 255, 0})) << "the square, on the left";
+    EXPECT_EQ(Pixel(pixels, 80, 80), (std::array<int, 3>{0, 0, 255})) << "the camera's clear colour";
+}
+
 TEST(Renderer, ShowsTheViewCentredInAWiderTarget) {
     const auto window = OpenHidden();
     if (!window)

@@ -769,6 +769,15 @@ void Session::AddRunState(Json& state) const {
         power["current"] = current ? EnumName(current->Data().powerType) : "none";
         power["attacks"] = current ? current->RemainingAttacks() : 0;
         power["didUnlock"] = powers->didUnlock;
+        // The level's hero, while it lives: its element, size and strength.
+        Json& hero = power["hero"] = nullptr;
+        if (const GuyController* unit = level ? level->CurrentHero.Get() : nullptr; unit && !unit->IsDead())
+            hero = {{"element", current ? EnumName(current->Data().powerType) : "none"},
+                    {"scale", unit->GetNode().LocalScale().x},
+                    {"health", unit->Health()},
+                    {"maxHealth", unit->scaledMaxHealth},
+                    {"attack", unit->attack},
+                    {"y", unit->GetNode().Position().y}};
         Json& unlocked = power["unlocked"] = Json::array();
         // What the active missions have counted in memory, stored or not yet, by mission type.
         Json& counting = power["counting"] = Json::object();

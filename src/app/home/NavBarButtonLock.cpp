@@ -2,6 +2,7 @@
 
 #include "app/KvPlayerData.h"
 #include "app/home/NavBarButton.h"
+#include "app/home/NavBarScreen.h"
 #include "engine/content/Registered.h"
 #include "engine/scene/Node.h"
 #include "flow/KvGameManager.h"
@@ -77,8 +78,15 @@ int NavBarButtonLockHeroes::GetLevelRequirement() const {
 void HeroNavBarButtonValidation::Start() {
     Ref<HeroNavBarButtonValidation> self = *this;
     LumoQuib::SubscribeOnInitFinishedEvent([self] {
-        if (HeroNavBarButtonValidation* live = self)
+        if (HeroNavBarButtonValidation* live = self) {
             live->GetNode().SetActive(LumoQuib::GetItemOrDefault<PowerSettings>().heroEnabled);
+            // The bar may have one tab fewer, or one more, to show.
+            for (Node* node = live->GetNode().Parent(); node; node = node->Parent())
+                if (NavBarScreen* bar = node->Find<NavBarScreen>()) {
+                    bar->RefreshBar();
+                    break;
+                }
+        }
     });
 }
 

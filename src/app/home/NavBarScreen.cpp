@@ -41,10 +41,8 @@ std::optional<Vec2> NavBarScreen::GetScreenPosition(const CurrencyData* const&, 
 void NavBarScreen::ShowNavBar() {
     if (DooberScreen* doobers = _uiFrame->GetScreen<DooberScreen>())
         doobers->RegisterDooberPositionProvider<const CurrencyData*>(this);
-    // With one game mode there is nowhere to go: a bar of a single tab, already chosen, would only be a
-    // button that does nothing.
     _barShown = true;
-    _root->SetActive(_navBarInfos.size() > 1);
+    RefreshBar();
     if (_currentScreen)
         _currentScreen->Button->SetSelected(true);
 }
@@ -63,6 +61,16 @@ void NavBarScreen::bannerShow() {
 
 void NavBarScreen::bannerClose() {
     Util::bannerClose(&GetNode().Get<UiRect>(), 0, 0);
+}
+
+void NavBarScreen::RefreshBar() {
+    // With one game mode there is nowhere to go: a bar of a single tab, already chosen, would only be a
+    // button that does nothing. A tab whose mode is switched off hides its button.
+    int shownTabs = 0;
+    for (const NavBarInfo& info : _navBarInfos)
+        if (info.Button && info.Button->GetNode().IsActive())
+            ++shownTabs;
+    _root->SetActive(_barShown && shownTabs > 1);
 }
 
 bool NavBarScreen::IsBarShown() const {

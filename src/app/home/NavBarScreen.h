@@ -54,6 +54,8 @@ public:
     /// Canvas units that the bar rises for a banner.
     static constexpr float BannerHeight = 89;
 
+    /// Shows the bar while the home has it up and more than one tab's button shows.
+    void RefreshBar();
     /// Whether the home has the bar up; a bar of a single tab stays out of sight even then.
     bool IsBarShown() const;
     const NavBarInfo* CurrentScreen() const { return _currentScreen; }

@@ -29,7 +29,13 @@ void PlayScreen::OnOpening() {
     if (!run)
         return;
     KvGameManager::isSurvival = false;
-    // Only a level that waits to start changes screens: a run in play keeps its own.
+    // Only a level that waits to start changes screens: a run in play keeps its own. A level left waiting
+    // on the upgrade screen for another tab gets that screen back, which closing this tab hid.
+    if (run->state == GameState::upgrade) {
+        if (UpgradeScreen::view)
+            run->ShowUpgradeScreen();
+        return;
+    }
     if (run->state != GameState::mainMenu)
         return;
     if (KvPlayerData::levelIndex() >= UpgradesFromLevelIndex) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <charconv>
+#include <optional>
 
 namespace fortsack {
 
@@ -33,13 +34,14 @@ Component* FindComponentNear(const Node& from, const ComponentType& type, std::s
     return nullptr;
 }
 
-bool HasAction(const ComponentType& type, std::string_view action) {
+/// Whether the type offers the action, and whether it takes a text; none when it doesn't offer it.
+std::optional<bool> ActionTakesText(const ComponentType& type, std::string_view action) {
     // A bare instance, never placed on a node, only to ask it what it offers.
     const std::unique_ptr<Component> sample = type.create();
     for (const Fields::NamedAction& named : Fields::Of(*sample).actions)
         if (named.name == action)
-            return true;
-    return false;
+            return named.takesText;
+    return std::nullopt;
 }
 
 } // namespace
@@ -66,7 +68,7 @@ void Codec<Call>::Read(const Reader& reader, Call& value) {
         return;
     const std::string& text = reader.Text();
     const auto fail = [&] {
-        reader.Fail("expected \"Class.Action\", perhaps with \"(3)\" and \"@Node\" after it");
+        reader.Fail("expected \"Class.Action\", perhaps with \"(3)\" or \"(Word)\" and \"@Node\" after it");
     };
 
     std::string_view rest = text;
@@ -80,10 +82,16 @@ void Codec<Call>::Read(const Reader& reader, Call& value) {
         const std::size_t open = rest.find('(');
         if (open == std::string_view::npos)
             fail();
-        const std::string_view number = rest.substr(open + 1, rest.size() - open - 2);
-        const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value._argument);
-        if (number.empty() || parsed.ec != std::errc() || parsed.ptr != number.data() + number.size())
+        const std::string_view inside = rest.substr(open + 1, rest.size() - open - 2);
+        if (inside.empty())
             fail();
+        // A number is handed to an action of an int, anything else to one of a text.
+        const auto parsed =
+            std::from_chars(inside.data(), inside.data() + inside.size(), value._argument.number);
+        if (parsed.ec != std::errc() || parsed.ptr != inside.data() + inside.size()) {
+            value._argument.number = 0;
+            value._argument.text = inside;
+        }
         rest = rest.substr(0, open);
     }
     const std::size_t dot = rest.find('.');
@@ -94,8 +102,11 @@ void Codec<Call>::Read(const Reader& reader, Call& value) {
     value._type = Registry::FindComponent(className);
     if (!value._type)
         reader.Fail("there is no component \"" + className + "\"");
-    if (!HasAction(*value._type, value._action))
+    const std::optional<bool> takesText = ActionTakesText(*value._type, value._action);
+    if (!takesText)
         reader.Fail(className + " has no action \"" + value._action + "\"");
+    if (!*takesText && !value._argument.text.empty())
+        fail();
 }
 
 } // namespace fortsack

@@ -7,7 +7,8 @@ namespace fortsack {
 struct ComponentType;
 
 /// A field by which content calls a component's action (see `Fields::Action`), as buttons and clip events do.
-/// It is written "Class.Action", optionally followed by "(3)" for an argument and "@Name" for a node's name.
+/// It is written "Class.Action", optionally followed by "(3)" or "(Word)" for an argument and "@Name" for a
+/// node's name.
 class Call {
 public:
     /// Runs the action on the component of that class nearest to `from`: on it or an ancestor, else below
@@ -20,7 +21,7 @@ private:
     const ComponentType* _type = nullptr;
     std::string _action;
     std::string _nodeName;
-    int _argument = 0;
+    Fields::ActionArgument _argument;
 };
 
 template <>

@@ -57,9 +57,17 @@ public:
         std::function<void(std::span<Object* const>)> assign;
     };
 
+    /// What a call hands its action: a number, or a word such as a name.
+    struct ActionArgument {
+        int number = 0;
+        std::string text;
+    };
+
     struct NamedAction {
         std::string_view name;
-        std::function<void(int argument)> run;
+        std::function<void(const ActionArgument& argument)> run;
+        /// Whether its argument is a text rather than a number.
+        bool takesText = false;
     };
 
     /// An authored field; when content leaves it out it keeps its initial value.
@@ -94,15 +102,20 @@ public:
         });
     }
 
-    /// A method, with no argument or one int, that content may call by name. See `Call`.
+    /// A method, with no argument, one int or one text, that content may call by name. See `Call`.
     template <class Owner, class Method>
     void Action(std::string_view name, Owner* owner, Method method) {
-        actions.push_back({name, [owner, method]([[maybe_unused]] int argument) {
-                               if constexpr (std::is_invocable_v<Method, Owner*>)
-                                   std::invoke(method, owner);
-                               else
-                                   std::invoke(method, owner, argument);
-                           }});
+        actions.push_back(
+            {name,
+             [owner, method]([[maybe_unused]] const ActionArgument& argument) {
+                 if constexpr (std::is_invocable_v<Method, Owner*>)
+                     std::invoke(method, owner);
+                 else if constexpr (std::is_invocable_v<Method, Owner*, int>)
+                     std::invoke(method, owner, argument.number);
+                 else
+                     std::invoke(method, owner, std::string_view(argument.text));
+             },
+             !std::is_invocable_v<Method, Owner*> && !std::is_invocable_v<Method, Owner*, int>});
     }
 
     template <class T>

@@ -3,6 +3,7 @@
 #include "engine/content/Registered.h"
 #include "engine/input/Input.h"
 #include "engine/render/Lasting.h"
+#include "engine/render/Texture.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -62,7 +63,7 @@ void Camera::WhenDisabled() {
 Camera* Camera::Main() {
     Camera* main = nullptr;
     for (const Ref<Camera>& camera : LiveCameras())
-        if (camera && (!main || camera->depth < main->depth))
+        if (camera && !camera->targetTexture && (!main || camera->depth < main->depth))
             main = camera.Get();
     return main;
 }
@@ -73,14 +74,26 @@ std::vector<Camera*> Camera::Overlays() {
     if (!main)
         return overlays;
     for (const Ref<Camera>& camera : LiveCameras())
-        if (camera && camera->depth > main->depth)
+        if (camera && !camera->targetTexture && camera->depth > main->depth)
             overlays.push_back(camera.Get());
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return overlays;
 }
 
+std::vector<Camera*> Camera::TextureViews() {
+    std::vector<Camera*> views;
+    for (const Ref<Camera>& camera : LiveCameras())
+        if (camera && camera->targetTexture)
+            views.push_back(camera.Get());
+    std::stable_sort(views.begin(), views.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return views;
+}
+
 float Camera::Aspect() const {
+    if (const Texture* target = targetTexture.get(); target && target->width > 0 && target->height > 0)
+        return static_cast<float>(target->width) / static_cast<float>(target->height);
     const Vec2 size = View::Size() * Vec2(viewport.z, viewport.w);
     // Before the device reports a size, the portrait shape that the game is laid out for.
     return size.x > 0 && size.y > 0 ? size.x / size.y : 9.f / 16 * viewport.z / viewport.w;

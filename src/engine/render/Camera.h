@@ -5,14 +5,18 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace fortsack {
 
+struct Texture;
+
 /// Sees the world from its node, along the node's +z with +y up, in its share of the view. The live camera
 /// of the lowest depth (the first to go live among equals) is the main one, which the world is drawn
 /// through; a live camera of greater depth draws over it, in its own viewport, clearing only the depth
-/// there, as a close view of a stage apart from the world (a preview) does.
+/// there, as a close view of a stage apart from the world (a preview) does. A camera with a target texture
+/// draws into it instead, every frame, for the UI to show; it is neither the main camera nor one over it.
 class Camera : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -24,6 +28,8 @@ public:
     static Camera* Main();
     /// The live cameras that draw over the main one, from the lowest depth up.
     static std::vector<Camera*> Overlays();
+    /// The live cameras that draw into their target textures, from the lowest depth up.
+    static std::vector<Camera*> TextureViews();
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
@@ -42,6 +48,8 @@ public:
     Vec4 viewport{0, 0, 1, 1};
     /// Cameras draw from the lowest depth up.
     float depth = 0;
+    /// What it draws into instead of the view, when set; its viewport is then the whole texture.
+    std::shared_ptr<Texture> targetTexture;
 
     /// Width over height of its viewport.
     float Aspect() const;

@@ -11,6 +11,7 @@ namespace fortsack {
 
 class Material;
 class Mesh;
+struct Texture;
 
 /// How much the device draws, from the most to the least.
 enum class Quality { High, Medium, Low };
@@ -32,8 +33,9 @@ struct MeshBatch {
     std::uint32_t instanceCount = 0;
 };
 
-/// Everything that one frame draws, which the engine fills and the host draws: the world first, then the
-/// world's labels, then the views of further cameras over it, then the UI on top.
+/// Everything that one frame draws, which the engine fills and the host draws: first the views of cameras
+/// that draw into textures, then the world, the world's labels, the views of further cameras over it, and
+/// the UI on top, which may show those textures.
 struct DrawList {
     /// The point of view of the world. Without a camera, only the UI is drawn, over `clearColor`.
     struct View {
@@ -72,6 +74,9 @@ struct DrawList {
         View view;
         /// Its part of the view, from 0 to 1 across and up.
         Rect area{{0, 0}, {1, 1}};
+        /// For a view drawn into a texture: that texture, which it fills, cleared first to the view's clear
+        /// colour, transparent where that colour is.
+        const Texture* target = nullptr;
         std::vector<MeshBatch> opaque;
         /// From the farthest to the nearest.
         std::vector<MeshBatch> transparent;
@@ -96,6 +101,8 @@ struct DrawList {
     FlatGeometry world;
     /// Lowest depth first; their batches' instances are in `instances` too.
     std::vector<Overlay> overlays;
+    /// The views drawn into textures, lowest depth first, lit like the overlays.
+    std::vector<Overlay> textureViews;
     /// The UI, in view pixels from the bottom left corner, drawn last and in order.
     FlatGeometry ui;
 
@@ -108,6 +115,7 @@ struct DrawList {
         transparent.clear();
         shadowCasters.clear();
         overlays.clear();
+        textureViews.clear();
         world.Clear();
         ui.Clear();
     }

@@ -241,18 +241,20 @@ void OfferScene(State& state, Batcher& batcher, bool blobs) {
     }
 }
 
-/// The views of the cameras of greater depth than the main one, each with what it sees.
-void AddOverlays(DrawList& list, State& state) {
-    const std::vector<Camera*> cameras = Camera::Overlays();
-    if (state.overlayBatchers.size() < cameras.size())
-        state.overlayBatchers.resize(cameras.size());
+/// The views of these cameras, each with what it sees: those of greater depth than the main one, or those
+/// that draw into textures. The batchers from `firstBatcher` on are theirs.
+void AddViews(DrawList& list, State& state, const std::vector<Camera*>& cameras,
+              std::vector<DrawList::Overlay>& views, std::size_t firstBatcher) {
+    if (state.overlayBatchers.size() < firstBatcher + cameras.size())
+        state.overlayBatchers.resize(firstBatcher + cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
-        DrawList::Overlay& overlay = list.overlays.emplace_back();
+        DrawList::Overlay& overlay = views.emplace_back();
         SetView(overlay.view, camera);
-        const Vec4 share = camera.viewport;
+        const Vec4 share = camera.targetTexture ? Vec4(0, 0, 1, 1) : camera.viewport;
         overlay.area = {{share.x, share.y}, {share.x + share.z, share.y + share.w}};
-        Batcher& batcher = state.overlayBatchers[i];
+        overlay.target = camera.targetTexture.get();
+        Batcher& batcher = state.overlayBatchers[firstBatcher + i];
         batcher.Reset(camera.FrustumPlanes(), overlay.view.position, Forward(camera));
         // An overlay has no shadow map: its units stand on blobs.
         OfferScene(state, batcher, true);
@@ -295,10 +297,11 @@ int DrawList::TriangleCount() const {
     };
     count(opaque);
     count(transparent);
-    for (const Overlay& overlay : overlays) {
-        count(overlay.opaque);
-        count(overlay.transparent);
-    }
+    for (const std::vector<Overlay>* views : {&overlays, &textureViews})
+        for (const Overlay& overlay : *views) {
+            count(overlay.opaque);
+            count(overlay.transparent);
+        }
     return triangles;
 }
 
@@ -325,14 +328,17 @@ void Graphics::BuildDrawList(DrawList& list) {
         ~EndCollecting() { GetState().collecting = false; }
     } endCollecting;
     collecting.RaiseGuarded(list);
-    if (!camera)
-        return;
 
     state.renderers.Compact();
     state.blobs.Compact();
+    // A texture's view is drawn whether or not the world is: a screen may show it over nothing.
+    const std::vector<Camera*> textureCameras = Camera::TextureViews();
+    AddViews(list, state, textureCameras, list.textureViews, 0);
+    if (!camera)
+        return;
     OfferScene(state, state.batcher, !list.light.shadows);
     state.batcher.Fill(list.opaque, list.transparent, &list.shadowCasters, list.instances);
-    AddOverlays(list, state);
+    AddViews(list, state, Camera::Overlays(), list.overlays, textureCameras.size());
 }
 
 void Graphics::Submit(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {

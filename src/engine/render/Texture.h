@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace fortsack {
@@ -14,6 +15,8 @@ struct Texture : Object {
         Rgba,
         /// One byte a pixel: the distance to a glyph's edge, which lies at 128, larger inside.
         Distance,
+        /// Drawn into by a camera every frame, on the device alone: no pixels are kept in memory.
+        Rendered,
     };
 
     Format format = Format::Rgba;
@@ -22,6 +25,9 @@ struct Texture : Object {
     bool repeats = false;
     std::vector<std::uint8_t> pixels;
     unsigned revision = 0;
+
+    /// A texture that a camera draws into, of that size in pixels.
+    static std::shared_ptr<Texture> MakeRendered(int width, int height);
 };
 
 } // namespace fortsack

@@ -32,7 +32,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"AutoRotator", "a spinner about a world axis for designers to put on a scene object; what spins in this "
                     "game has its own driver or turns with RotateOverTime"},
     {"BadgeControllerCastle", "the castle's tab, which the castle's home screens will place"},
-    {"BadgeControllerHeroes", "the heroes' tab, which the heroes' screens will place"},
     {"Binding",
      "lists scene components for the container; every installer of this game binds its own in code"},
     {"BuildingData", "the castle's buildings, which the castle scene will place"},
@@ -50,7 +49,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
      "a follower for designers to put on a scene object; the camera follows the crowd with its own"},
     {"FpsDisplay", "a debugging aid for a developer's scene; the game's own frame-rate texts come with its "
                    "quality settings"},
-    {"HeroNavBarButtonValidation", "the heroes' tab switch, which the heroes' screens will place"},
     {"HomeHudCounter", "a counter of the home's HUD, which nothing in the game updates yet"},
     {"IAPPopup", "the shop's offer of a product, which the shop's screens will place; nothing is sold here"},
     {"LockedButton", "the old main menu's survival and city buttons, which those modes will place"},
@@ -58,7 +56,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"MultiplierItemController", "a tile of the loot multiplier, which the raid-complete screen will place"},
     {"NavBarButtonLock", "the base of the tab locks, which never locks: tabs carry its kinds"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
-    {"NavBarButtonLockHeroes", "the heroes' tab lock, which the heroes' screens will place"},
     {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"PerlinNoiseOffset",
      "a height scatter for designers to put on a scene object; the game's props sit as placed"},

@@ -25,9 +25,11 @@ public:
         fields("route", route);
         fields.Action("Add", this, &ContentProbe::Add);
         fields.Action("Reset", this, &ContentProbe::Reset);
+        fields.Action("Name", this, &ContentProbe::Name);
     }
 
     void Add(int amount) { value += amount; }
+    void Name(std::string_view name) { label = name; }
     void Reset() { value = 0; }
 
     int value = 0;
@@ -341,7 +343,8 @@ TEST_F(Templates, CallsRunTheNearestComponentsAction) {
                            "ContentProbe": {"press": "ContentProbe.Add(3)"}}]},
             {"name": "Buy", "ContentCounter": {"count": 0},
              "ContentProbe": {"press": "ContentProbe.Add(-2)@Panel"}},
-            {"name": "Clear", "ContentCounter": {"count": 0}, "ContentProbe": {"press": "ContentProbe.Reset@Shop"}}
+            {"name": "Clear", "ContentCounter": {"count": 0}, "ContentProbe": {"press": "ContentProbe.Reset@Shop"}},
+            {"name": "Title", "ContentProbe": {"press": "ContentProbe.Name(Sale)"}}
         ]
     })json");
     Scenes::LoadNow("Play");
@@ -357,6 +360,9 @@ TEST_F(Templates, CallsRunTheNearestComponentsAction) {
     top.value = 9;
     shop.FindChild("Clear")->Get<ContentProbe>().press.Run(*shop.FindChild("Clear"));
     EXPECT_EQ(top.value, 0);
+    ContentProbe& title = shop.FindChild("Title")->Get<ContentProbe>();
+    title.press.Run(title.GetNode());
+    EXPECT_EQ(title.label, "Sale") << "a word goes to an action of a text";
     EXPECT_THROW(Call().Run(shop), std::logic_error);
 }
 

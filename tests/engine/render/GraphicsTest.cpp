@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +296,43 @@ TEST(Graphics, GivesEachDeeperCameraWhatItSeesOfTheSceneAndOfWhatWasSubmitted) {
     Graphics::BuildDrawList(list);
     EXPECT_TRUE(list.overlays.empty());
     Graphics::SetQuality(Quality::Medium);
+}
+
+TEST(Graphics, DrawsACameraWithATargetIntoItAloneEvenWithoutAMainCamera) {
+    // A stage far from the world, seen by a camera that draws into a texture of its own shape.
+    Node& eye = Node::Create("viewer camera");
+    eye.SetLocalPosition({0, -605, -1});
+    eye.SetLocalRotation(Euler(-90, 0, 0));
+    Camera& viewer = eye.Add<Camera>();
+    viewer.targetTexture = Texture::MakeRendered(256, 512);
+    viewer.farPlane = 20;
+    viewer.clearColor = {0, 0, 0, 0};
+    EXPECT_EQ(Camera::Main(), nullptr) << "a camera that draws into a texture is never the view's";
+    EXPECT_FLOAT_EQ(viewer.Aspect(), 0.5f);
+    const auto cube = Cube();
+    const auto stone = std::make_shared<Material>();
+    Place("in the world", {0, 0, 0}, cube, stone);
+    Place("on the stage", {0, -600, -1}, cube, stone);
+
+    DrawList list;
+    Graphics::BuildDrawList(list);
+    EXPECT_FALSE(list.view.enabled);
+    ASSERT_EQ(list.textureViews.size(), 1u);
+    const DrawList::Overlay& view = list.textureViews[0];
+    EXPECT_EQ(view.target, viewer.targetTexture.get());
+    EXPECT_EQ(view.area, (Rect{{0, 0}, {1, 1}}));
+    ASSERT_EQ(view.opaque.size(), 1u);
+    EXPECT_EQ(list.instances[view.opaque[0].firstInstance].matrix[3].y, -600);
+
+    // With the world's camera live, the world is drawn as before and the texture's view stays apart.
+    TopCamera();
+    EXPECT_NE(Camera::Main(), &viewer);
+    Graphics::BuildDrawList(list);
+    EXPECT_TRUE(list.view.enabled);
+    EXPECT_EQ(list.textureViews.size(), 1u);
+    EXPECT_TRUE(list.overlays.empty());
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_EQ(list.instances[list.opaque[0].firstInstance].matrix[3].y, 0);
 }
 
 TEST(Graphics, SubmitsInstancesOnlyWhileCollecting) {

@@ -145,7 +145,7 @@ void PowerWater::Tick() {
         target->Convert();
 }
 
-void PowerWater::Rain() {
+void Power::Rain() {
     const GuyController* nearest = nullptr;
     float nearestDistance = 0;
     float farthest = 0;

@@ -55,9 +55,6 @@ public:
     /// Rain falls first, over the enemy nearest the world's origin.
     void OnPowerEnabled(const std::vector<GuyController*>& enemies) override;
     void Tick() override;
-
-private:
-    void Rain();
 };
 
 class PowerMagnet : public Power {

@@ -50,6 +50,8 @@ protected:
     GuyController* TakeTickTarget();
     /// A new effect from its template, placed in the world's decoration, which the level's clearing empties.
     static Node* PlaceEffect(const char* path, Vec3 position);
+    /// Rain over the battle, from the engaged enemy nearest the world's origin; none once they are all gone.
+    void Rain();
 
     const PowerData* _powerData;
     std::vector<LifeRef<GuyController>> _enemies;
