@@ -19,6 +19,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,7 @@
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/Extensions.h"
+#include "framework/scene/LayerNumber.h"
 #include "framework/ui/UIFrame.h"
 #include "framework/ui/UILayer.h"
 #include "framework/ui/UIScreen.h"
@@ -111,6 +113,8 @@ FaultyDisk& DataDisk() {
 constexpr float FrameSeconds = 1 / 60.f;
 constexpr float PressPatience = 10;
 constexpr float DefaultUntil = 60;
+/// A soldier whose centre stays in the sand longer than this counts as buried.
+constexpr float BuriedSeconds = 0.5f;
 /// A solve that has neither won nor lost by then fails.
 constexpr float SolvePatience = 120;
 /// Routes are dug in strokes no longer than this (world units), so that each comes into view soon after
@@ -272,7 +276,7 @@ void Session::RunFrame() {
         _recording->sinceLast = 0;
         Shot(fmt::format(fmt::runtime(_recording->pattern), fmt::format("{:03}", _recording->taken++)));
     }
-    CountArrivals();
+    WatchUnits();
     _lowestHeap = std::min(_lowestHeap, LiveHeap());
     if (Faults::Count() > _faultsAtStart)
         throw CheckFailed("line " + std::to_string(_currentLine) + ": a fault: " + Faults::Last());
@@ -748,6 +752,7 @@ void Session::AddRunState(Json& state) const {
     const LevelManager* level = LevelManager::instance;
     state["good"] = level ? level->goodGuys.size() : 0;
     state["arrived"] = _arrived.size();
+    state["buried"] = _buried.size();
     state["bought"] = _bought;
     state["bad"] = level ? level->badGuys.size() : 0;
     state["sections"] = level ? Json(level->sectionNames) : Json::array();
@@ -1145,20 +1150,40 @@ void Session::TrySection(const Command& command, const std::string& path) {
         throw CheckFailed("line " + std::to_string(command.line) + ": section: " + path + " was not built");
 }
 
-void Session::CountArrivals() {
+void Session::WatchUnits() {
     const LevelManager* level = LevelManager::instance;
     const Ref<BattleZone> zone =
         level && !level->BattleZones().empty() ? level->BattleZones().back() : nullptr;
     if (zone.Get() != _arrivalZone.Get()) {
         _arrivalZone = zone;
         _arrived.clear();
+        _inSand.clear();
+        _buried.clear();
     }
     if (!zone)
         return;
     const float foot = zone->GetNode().Position().y - BattleZone::Height / 2;
-    for (const Ref<GuyController>& unit : level->goodGuys)
-        if (const GuyController* guy = unit; guy && guy->GetNode().Position().y >= foot)
-            _arrived.insert({guy, guy->GetNode().Life()});
+    // A soldier shoved into a channel's wall is pushed back out at once; one whose centre stays in the sand
+    // was born there, or squeezed through it, and is wedged or lost.
+    const QueryFilter sand{LayerMask::Of(LayerNumber::Grass), false};
+    std::map<std::pair<const void*, unsigned>, int> inSand;
+    for (const Ref<GuyController>& unit : level->goodGuys) {
+        const GuyController* guy = unit;
+        if (!guy)
+            continue;
+        const std::pair<const void*, unsigned> life{guy, guy->GetNode().Life()};
+        const Vec3 at = guy->GetNode().Position();
+        if (at.y >= foot)
+            _arrived.insert(life);
+        if (guy->IsDead() || guy->InHole || !Physics::OverlapPoint({at.x, at.y}, sand))
+            continue;
+        const auto since = _inSand.find(life);
+        const int entered = since != _inSand.end() ? since->second : Time::Frame();
+        inSand.emplace(life, entered);
+        if (static_cast<float>(Time::Frame() - entered) * FrameSeconds > BuriedSeconds)
+            _buried.insert(life);
+    }
+    _inSand = std::move(inSand);
 }
 
 SdkSettings Session::PlaytestSdk() {

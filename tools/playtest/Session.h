@@ -77,8 +77,9 @@ public:
 private:
     void Execute(const Command& command);
     void RunFrame();
-    /// Notes each soldier that has stepped into the final zone of the level being played.
-    void CountArrivals();
+    /// Notes each soldier that has stepped into the final zone of the level being played, and each that stays
+    /// in the sand.
+    void WatchUnits();
     void RunSeconds(float seconds);
     void Boot();
     void Tap(float x, float y);
@@ -137,6 +138,10 @@ private:
     /// The soldiers, each in one life, that have reached the final zone of the level being played.
     std::set<std::pair<const void*, unsigned>> _arrived;
     Ref<BattleZone> _arrivalZone;
+    /// The good soldiers of the level whose centre lies inside the sand, each in one life, with the frame
+    /// at which it went in; and those of them that have stayed there longer than half a second.
+    std::map<std::pair<const void*, unsigned>, int> _inSand;
+    std::set<std::pair<const void*, unsigned>> _buried;
     /// Frames drawn to numbered files as the game runs, by `record`.
     struct Recording {
         std::string pattern;

@@ -6,20 +6,44 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/WorldText.h"
 #include "flow/KvGameManager.h"
+#include "framework/scene/LayerNumber.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fortsack {
 
 namespace {
+
+/// The solid colliders that stop a body of that layer, other units aside: sand, walls, obstacles.
+QueryFilter GroundThatStops(int layer) {
+    QueryFilter filter{{0}, false};
+    for (int other = 0; other < LayerCount; ++other)
+        if (Physics::LayersCollide(layer, other) && other != LayerNumber::Guy &&
+            other != LayerNumber::GuyFloor1 && other != LayerNumber::GuyFloor2 &&
+            other != LayerNumber::BadGuy)
+            filter.layers = filter.layers | LayerMask::Of(other);
+    return filter;
+}
+
+/// The radius of the unit's body in the world.
+float BodyRadius(const GuyController& guy) {
+    const CircleCollider* disc = guy.GetNode().Find<CircleCollider>();
+    if (!disc)
+        return 0;
+    const Vec3 scale = guy.GetNode().WorldScale();
+    return disc->Radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+}
 
 const GrowthEffectorTheme& DefaultTheme() {
     static const GrowthEffectorTheme theme;
@@ -79,10 +103,21 @@ bool GrowthMultiplier::HasMultiplied(const GuyController& guy) const {
 Vec3 GrowthMultiplier::CopyPosition(const GuyController& original) const {
     // Copies appear on the gate's line where the soldier crossed it: a wide gate's centre may lie in sand
     // that the channel never opened, and a copy born there would be buried.
-    const Vec2 c = Random::InsideUnitCircle();
-    const Vec3 crossing(original.GetNode().Position().x, GetNode().Position().y,
-                        original.GetNode().Position().z);
-    return crossing + Vec3(c.x * _spawnAreaRadius, c.y * _spawnAreaRadius, 0);
+    const Vec3 at = original.GetNode().Position();
+    const Vec3 crossing(at.x, GetNode().Position().y, at.z);
+    // Beside a channel's wall the disc reaches into the sand, and a body born in it is pushed out on the
+    // sand's far side or wedged in it for good. A body whose centre is clear of the sand by half its radius
+    // is pushed back into the channel, so a point is drawn again until one is.
+    const QueryFilter ground = GroundThatStops(original.GetNode().Layer());
+    const float clearance = BodyRadius(original) / 2;
+    for (int draw = 0; draw < FitDraws; ++draw) {
+        const Vec2 c = Random::InsideUnitCircle();
+        const Vec3 point = crossing + Vec3(c.x * _spawnAreaRadius, c.y * _spawnAreaRadius, 0);
+        if (!Physics::OverlapCircle({point.x, point.y}, clearance, ground))
+            return point;
+    }
+    // None fits, as at a bend just past the gate: he stands where a body fits.
+    return at;
 }
 
 bool GrowthMultiplier::OnGuyInteraction(GuyController& guy) {

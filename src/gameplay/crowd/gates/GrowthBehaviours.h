@@ -61,6 +61,11 @@ protected:
     void OnInit() override;
 
 private:
+    /// Points drawn for a copy before it takes the place of the soldier who crossed.
+    static constexpr int FitDraws = 8;
+
+    /// Where a copy of the crossing unit comes into play: in the disc on the gate's line where he crossed,
+    /// and where a body of his fits.
     Vec3 CopyPosition(const GuyController& original) const;
 
     float _spawnAreaRadius = 0.2f;

@@ -29,13 +29,6 @@ void Coin::Describe(Fields& fields) {
     fields("degreesPerWorldUnit", _degreesPerWorldUnit);
 }
 
-namespace {
-
-// A gem the magnet reached for flies to its soldier in this time.
-constexpr float MagnetPullSeconds = 0.2f;
-
-} // namespace
-
 void Coin::Wake() {
     _collider = GetNode().Find<Collider>();
     if (const CircleCollider* circle = GetNode().Find<CircleCollider>())
@@ -61,6 +54,7 @@ void Coin::Init() {
     const PowerManager* powers = PowerManager::Instance();
     const std::optional<float> reach = powers ? powers->CoinMagnetRadius() : std::nullopt;
     _magnetised = reach.has_value();
+    _heroOnly = _magnetised && powers->IsHeroEnabled();
     if (CircleCollider* circle = GetNode().Find<CircleCollider>())
         circle->SetRadius(reach.value_or(_authoredRadius));
 }
@@ -68,30 +62,38 @@ void Coin::Init() {
 void Coin::TriggerEnter(Collider& other) {
     // Only soldiers pick gems up; a stray body on the track does not.
     GuyController* soldier = GuyPoolManager::Instance().GetGuyForCollider(&other);
-    if (!_available || !soldier)
+    if (!_available || !soldier || (_magnetised && _heroOnly && soldier->GuyType() != GoodGuyType::GoodHero))
         return;
     _available = false;
-    if (_magnetised)
-        StartRoutine("Pull_CR", PullTo(&soldier->GetNode()));
-    else
+    if (!_magnetised) {
         PickUp();
+    } else if (!_sucking) {
+        _sucking = true;
+        _elapsedTime = 0;
+        _suckStartPos = GetNode().Position();
+        _suckDuration = SuckSecondsPerUnit * glm::distance(_suckStartPos, other.GetNode().Position());
+        _suckTarget = &other.GetNode();
+        if (_rotationTarget) {
+            Vec3 local = _rotationTarget->LocalPosition();
+            local.z = _defaultHeight;
+            _rotationTarget->SetLocalPosition(local);
+        }
+    }
     if (const auto tune = KvGameManager::gameGlobalsRemoteTune(); tune && tune->hapticGems)
         if (HapticManager* haptics = HapticManager::instance)
             haptics->Vibrate(HapticTypes::LightImpact);
 }
 
-Routine Coin::PullTo(Ref<Node> soldier) {
-    if (_collider)
-        _collider->SetEnabled(false);
-    const Vec3 start = GetNode().Position();
-    for (const float begun = Time::Now(); Time::Now() - begun < MagnetPullSeconds;) {
-        if (const Node* target = soldier) {
-            const Vec3 end(Vec2(target->Position()), start.z);
-            GetNode().SetPosition(KvLerp::EaseInCubic(start, end, Time::Now() - begun, MagnetPullSeconds));
-        }
-        co_await WaitFrame();
+bool Coin::Fly(float delta) {
+    _elapsedTime += delta;
+    if (const Node* target = _suckTarget; target && _elapsedTime <= _suckDuration) {
+        GetNode().SetPosition(KvLerp::EaseInCubic(_suckStartPos, target->Position() - Vec3(0, 0, SuckAbove),
+                                                  _elapsedTime, _suckDuration));
+        return true;
     }
+    _sucking = false;
     PickUp();
+    return false;
 }
 
 void Coin::PickUp() {
@@ -110,8 +112,11 @@ void Coin::PickUp() {
 
 void Coin::Update() {
     const float delta = Time::Delta();
-    if (_rotationTarget) {
+    if (_rotationTarget)
         _rotationTarget->SetRotation(Euler(0, 0, -_rotationSpeed * delta) * _rotationTarget->Rotation());
+    if (_sucking && Fly(delta))
+        return;
+    if (_rotationTarget) {
         Vec3 local = _rotationTarget->LocalPosition();
         local.z = Interpolate::Between(_defaultHeight, _defaultHeight - HopHeight)
                       .In(HopTime)

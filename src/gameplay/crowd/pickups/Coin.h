@@ -3,7 +3,6 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 #include "gameplay/level/IInitializable.h"
 
 namespace fortsack {
@@ -26,6 +25,10 @@ public:
     /// Seconds of hop delay per unit along the track, which makes the wave.
     static constexpr float HopWavePerUnit = 1.f / 10;
     static constexpr float GlowFadeTime = 0.2f;
+    /// Seconds of the magnet's flight per unit from the gem to the soldier it reached for.
+    static constexpr float SuckSecondsPerUnit = 0.5f;
+    /// The flight ends this far above the soldier.
+    static constexpr float SuckAbove = 0.5f;
 
     /// Raised once for each gem picked up.
     static inline Event<Coin&> OnCoinPickedUp;
@@ -41,8 +44,9 @@ public:
 
 private:
     void PickUp();
-    /// The magnet draws the gem to the soldier it reached for before it is taken.
-    Routine PullTo(Ref<Node> soldier);
+    /// The magnet draws the gem to the soldier it reached for before it is taken; false once it has
+    /// arrived.
+    bool Fly(float delta);
 
     Ref<Node> _rotationTarget;
     float _rotationSpeed = 90;
@@ -62,6 +66,13 @@ private:
     /// The trigger's radius as authored, which the magnet widens.
     float _authoredRadius = 0;
     bool _magnetised = false;
+    /// With the magnet in its hero form only the hero takes gems.
+    bool _heroOnly = false;
+    bool _sucking = false;
+    Vec3 _suckStartPos{0};
+    Ref<Node> _suckTarget;
+    float _elapsedTime = 0;
+    float _suckDuration = 0;
 };
 
 } // namespace fortsack

@@ -2,8 +2,10 @@
 #include "commons/random/KvRandom.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/WorldText.h"
 #include "framework/LogCapture.h"
+#include "framework/scene/LayerNumber.h"
 #include "gameplay/crowd/gates/GrowthBehaviours.h"
 #include "gameplay/crowd/gates/GrowthEffector.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
@@ -113,6 +115,28 @@ TEST_F(Gates, CopiesAppearWhereTheUnitCrossedAWideGate) {
     ASSERT_EQ(level->goodGuys.size(), 4u);
     for (const auto& guy : level->goodGuys)
         EXPECT_NEAR(guy->GetNode().Position().x, 2.4f, 0.5f);
+}
+
+TEST_F(Gates, CopiesAreBornInTheChannelNotInTheSandBesideIt) {
+    // A channel half a unit wide, its soldiers hugging its right wall: the disc the copies are drawn in
+    // reaches into the sand, where a body is pushed out on the far side or wedged for good.
+    const QueryFilter sand{LayerMask::Of(LayerNumber::Grass), false};
+    for (const float side : {-1.f, 1.f}) {
+        Node& bank = Node::Create("Sand");
+        bank.SetLayer(LayerNumber::Grass);
+        bank.SetLocalPosition({side * 1.25f, 2, 0});
+        bank.Add<BoxCollider>().SetSize({2, 8});
+    }
+    Gate(2, GrowthOperation::Multiply, 4);
+    for (int i = 0; i < 10; ++i)
+        Good({0.12f, -0.5f * static_cast<float>(i), 0}).birthPosition.y -= 10;
+    RunFrames(7 * 60);
+    ASSERT_EQ(level->goodGuys.size(), 40u);
+    for (const auto& guy : level->goodGuys) {
+        const Vec3 born = guy->birthPosition;
+        EXPECT_EQ(Physics::OverlapPoint({born.x, born.y}, sand), nullptr) << "born at " << born.x;
+        EXPECT_GT(guy->GetNode().Position().y, 4.f) << "a soldier born at " << born.x << " never ran on";
+    }
 }
 
 TEST_F(Gates, AMultiplyGateKnowsALifeFromTheNext) {

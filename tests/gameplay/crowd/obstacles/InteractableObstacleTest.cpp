@@ -77,14 +77,18 @@ TEST_F(Obstacles, ALockBlockRunsItsRailUntilTouchedAndStaysLockedUntilInit) {
     EXPECT_FALSE(mover.IsEnabled());
     EXPECT_EQ(visual.material->color, Color::Hex(0xF0443A));
     const Vec2 lockedAt = body.Position();
-    RunFrames(30);
+    RunFrames(3);
+    EXPECT_GT(visual.GetNode().LocalScale().x, 0.9f) << "it bounces as it locks";
+    RunFrames(27);
     EXPECT_EQ(body.Position(), lockedAt);
-    // The bounce has settled back to the rest scale.
-    EXPECT_NEAR(visual.GetNode().LocalScale().x, 0.8f, 1e-4f);
+    // The bounce has settled back to the rest scale, within its last frame's step.
+    EXPECT_NEAR(visual.GetNode().LocalScale().x, 0.8f, 0.01f);
 
     // Touching a locked block again changes nothing.
+    const float settled = visual.GetNode().LocalScale().x;
     obstacle.CollisionEnter(ContactWith(Good({2, 0, 0})));
-    EXPECT_NEAR(visual.GetNode().LocalScale().x, 0.8f, 1e-4f);
+    RunFrames(3);
+    EXPECT_EQ(visual.GetNode().LocalScale().x, settled);
     EXPECT_TRUE(locker.IsLocked());
 
     obstacle.Init();

@@ -6,9 +6,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/storage/Preferences.h"
 #include "gameplay/crowd/pickups/Chest.h"
 #include "gameplay/crowd/pickups/Coin.h"
 #include "gameplay/crowd/unit/UnitWorld.h"
+#include "gameplay/level/PowerManager.h"
+#include "gameplay/level/powers/Power.h"
 
 namespace fortsack {
 namespace {
@@ -42,6 +45,36 @@ TEST_F(Pickups, AGemIsTakenOnceBySoldiersOnly) {
     EXPECT_TRUE(coin.GetNode().FindChild("Model")->IsActive()) << "shown again for a new level";
     EXPECT_FALSE(coin.Available()) << "but a spent gem stays spent";
     Coin::OnCoinPickedUp.Remove(&coin);
+}
+
+TEST_F(Pickups, WithTheMagnetAGemFliesHalfASecondAUnitToTheSoldierAndIsTakenAboveHim) {
+    Preferences::SetInt("PowerType", static_cast<int>(PowerType::magnet));
+    Node::Create("Powers").Add<PowerManager>();
+    // Off to the side of what earlier tests left on the track.
+    Coin& coin = Content::LoadTemplate("Level/Pickups/Coin").Clone(nullptr, {10, 4, 0}).Get<Coin>();
+    coin.Init();
+    EXPECT_FLOAT_EQ(coin.GetNode().Get<CircleCollider>().Radius(), 2) << "the magnet's reach for gems";
+    int picked = 0;
+    Coin::OnCoinPickedUp.Add(&coin, [&](Coin&) { ++picked; });
+    GuyController& soldier = Good({10, 0, 0});
+    int frames = 0;
+    while (coin.Available() && frames++ < 120)
+        RunFrames(1);
+    ASSERT_FALSE(coin.Available()) << "the soldier came within reach";
+    const Vec3 from = coin.GetNode().Position();
+    const float reach = glm::distance(from, soldier.GetNode().Position());
+    EXPECT_GT(reach, 1.5f) << "caught from afar";
+    // Half a second a unit: two units of reach take about a second, far longer than a flick.
+    const float flight = Coin::SuckSecondsPerUnit * reach * 60;
+    RunFrames(static_cast<int>(flight * 0.8f));
+    EXPECT_EQ(picked, 0) << "still flying";
+    const Vec3 flying = coin.GetNode().Position();
+    EXPECT_LT(glm::distance(Vec2(flying), Vec2(soldier.GetNode().Position())), reach / 2);
+    EXPECT_LT(flying.z, -0.2f) << "rising to half a unit above him";
+    RunFrames(static_cast<int>(flight * 0.4f));
+    EXPECT_EQ(picked, 1);
+    Coin::OnCoinPickedUp.Remove(&coin);
+    Preferences::SetInt("PowerType", 0);
 }
 
 TEST_F(Pickups, GemsAlongTheTrackHopInAWave) {
