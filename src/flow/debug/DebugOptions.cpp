@@ -8,8 +8,10 @@
 #include "flow/KvGameManager.h"
 #include "framework/injection/DiContainer.h"
 #include "framework/injection/ProjectContext.h"
+#include "framework/ui/UIFrame.h"
 #include "gameplay/level/PowerManager.h"
 #include "gameplay/level/PowerSettings.h"
+#include "gameplay/level/heroes/HeroesScreen.h"
 #include "sdk/publisher/LumoQuibBehaviour.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notifications/MobileNotificationManager.h"
@@ -99,7 +101,9 @@ void DebugOptions::UnlockAllHeroes() {
     if (!powers || !KvGameManager::PowerSettings().value_or(PowerSettings{}).heroEnabled)
         return;
     powers->UnlockAllPowers();
-    // The heroes screen, once created in the UI frame, refreshes here: HeroesScreen.RefreshScreen.
+    if (DiContainer& container = Container(); container.Has<UIFrame>())
+        if (HeroesScreen* heroes = container.Get<UIFrame>().GetScreen<HeroesScreen>())
+            heroes->RefreshScreen();
 }
 
 void DebugOptions::TestNotification() {
