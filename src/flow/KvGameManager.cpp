@@ -21,6 +21,7 @@
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
 #include "flow/SettingsView.h"
+#include "flow/SurvivalScreen.h"
 #include "flow/rewards/EndChestManager.h"
 #include "flow/rewards/EndChestView.h"
 #include "flow/screens/ClassicScreen.h"
@@ -31,6 +32,8 @@
 #include "flow/screens/LevelCompletedScreen.h"
 #include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/ReviveScreen.h"
+#include "flow/survival/SurvivalPopup.h"
+#include "flow/survival/SurvivalResultScreens.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
@@ -289,11 +292,17 @@ void KvGameManager::ResetLevel() {
     // A reset ends a revive offer too, so that its countdown can't lose the new level.
     HideScreen<ReviveScreen>();
     HideScreen<DangerScreen>();
+    HideScreen<SurvivalGameOverScreen>();
+    HideScreen<SurvivalLevelCompletedScreen>();
     state = GameState::mainMenu;
 }
 
 void KvGameManager::ShowMainScreen() {
-    if (UpgradeScreen::showButton())
+    if (isSurvival) {
+        HideScreen<ClassicScreen>();
+        HideScreen<UpgradeScreen>();
+        ShowScreen<SurvivalScreen>();
+    } else if (UpgradeScreen::showButton())
         ShowUpgradeScreen();
     else
         ShowScreen<ClassicScreen>();
@@ -304,6 +313,8 @@ void KvGameManager::ShowUpgradeScreen() {
     HideScreen<ClassicScreen>();
     HideScreen<GameOverScreen>();
     HideScreen<LevelCompletedScreen>();
+    HideScreen<SurvivalGameOverScreen>();
+    HideScreen<SurvivalLevelCompletedScreen>();
     ShowScreen<UpgradeScreen>();
     LumoQuib::HideBanner();
     QNAdInnerCore::Instance().HideMiniNative(MiniNativeTag);
@@ -327,8 +338,10 @@ void KvGameManager::StartLevel() {
     HideScreen<ClassicScreen>();
     HideScreen<UpgradeScreen>();
     ShowScreen<GameScreen>();
-    if (isSurvival)
+    if (isSurvival) {
+        HideScreen<SurvivalScreen>();
         ShowScreen<DangerScreen>();
+    }
     if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
         analytics->LevelStart();
     if (CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance)
@@ -550,6 +563,8 @@ void KvGameManager::GameOver() {
     if (!isSurvival) {
         ShowScreen<GameOverScreen>();
         Log::Info("Game Over – ShowInterstitial()");
+    } else {
+        ShowScreen<SurvivalGameOverScreen>();
     }
 }
 
@@ -563,6 +578,7 @@ void KvGameManager::LevelCompleted() {
     if (isSurvival) {
         if (KvPlayerData::bestSurvivalLevel() < KvPlayerData::survivalLevel())
             KvPlayerData::bestSurvivalLevel(KvPlayerData::survivalLevel());
+        ShowScreen<SurvivalLevelCompletedScreen>();
     } else {
         ReportLevelResult(true);
         if (_gameInfo && LevelManager::instance)
@@ -602,20 +618,37 @@ void KvGameManager::ClickScreen() {
             ResetLevel();
         break;
     case GameState::upgrade: ResetLevel(); break;
-    case GameState::levelCompleted:
-        if (const LevelCompletedScreen* done = LevelCompletedScreen::view; done && done->TapObjectActive()) {
-            HideScreen<LevelCompletedScreen>();
-            Log::Error("111111");
-            // Castle, heroes and survival unlocks are not in this game yet.
-            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
-                Log::Error("55555");
-                chest->Show();
-            } else {
-                Log::Error("6666");
-                OnEndChestViewDone();
+    case GameState::levelCompleted: {
+        // Each mode asks its own result's next control: after a relaunch straight into survival the classic
+        // one has never shown.
+        const LevelCompletedScreen* classic = LevelCompletedScreen::view;
+        const SurvivalLevelCompletedScreen* survival = SurvivalLevelCompletedScreen::view;
+        const bool next = isSurvival ? survival && survival->TapObjectActive() : classic && classic->TapObjectActive();
+        if (!next)
+            break;
+        HideScreen<LevelCompletedScreen>();
+        HideScreen<SurvivalLevelCompletedScreen>();
+        Log::Error("111111");
+        if (!isSurvival && SurvivalPopup::Due()) {
+            Log::Error("44444");
+            if (_signalHub)
+                _signalHub->Get<GameModeUnlockedSignal>().Dispatch(GameMode::Survival);
+            if (SurvivalPopup* popup = SurvivalPopup::view) {
+                // The chain goes on when the popup closes.
+                popup->Show();
+                break;
             }
         }
+        // Castle and heroes unlocks are not in this game yet.
+        if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
+            Log::Error("55555");
+            chest->Show();
+        } else {
+            Log::Error("6666");
+            OnEndChestViewDone();
+        }
         break;
+    }
     default: break;
     }
 }
@@ -655,6 +688,19 @@ void KvGameManager::OnEndChestViewDone() {
         keys->TryOpenChestRoom([this] { OnChestRoomClosed(); });
     else
         OnChestRoomClosed();
+}
+
+void KvGameManager::RestartSurvivalButtonTapped() {
+    if (_signalHub)
+        _signalHub->Get<GameModeEndSignal>().Dispatch(GameMode::Survival);
+    KvPlayerData::RestartLevel();
+    // A new run resets the level itself.
+    SurvivalScreen::Init();
+}
+
+void KvGameManager::RestartSurvivalLevelButtonTapped() {
+    KvPlayerData::RestartLevel();
+    ResetLevel();
 }
 
 void KvGameManager::OnChestRoomClosed() {

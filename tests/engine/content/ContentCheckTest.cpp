@@ -57,7 +57,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"NavBarButtonLock", "the base of the tab locks, which never locks: tabs carry its kinds"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
     {"NavBarButtonLockHeroes", "the heroes' tab lock, which the heroes' screens will place"},
-    {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"PerlinNoiseOffset",
      "a height scatter for designers to put on a scene object; the game's props sit as placed"},
     {"PreloadScript", "the older one-scene loader, which the boot road doesn't use"},

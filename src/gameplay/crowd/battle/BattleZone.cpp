@@ -1,5 +1,6 @@
 #include "gameplay/crowd/battle/BattleZone.h"
 
+#include "flow/SurvivalScreen.h"
 #include "commons/random/KvRandom.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
@@ -283,6 +284,7 @@ void BattleZone::BeginBattle() {
                 enemies.push_back(enemy);
         powers->BattleInit(enemies, static_cast<float>(_enemiesCount));
     }
+    SurvivalScreen::BattleInit(static_cast<int>(_enemiesCount));
     if (LevelManager* level = LevelManager::instance)
         for (const Ref<GuyController>& guy : std::vector(level->goodGuys))
             if (guy)
