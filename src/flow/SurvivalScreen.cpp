@@ -6,6 +6,7 @@
 #include "app/KvPlayerData.h"
 #include "app/audio/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
 #include "engine/content/Registered.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
@@ -63,6 +64,19 @@ void Add(std::vector<SurvivalBoost>& pool, SurvivalBoostType type, int index, in
         pool.push_back(SurvivalBoost{.type = type, .index = index});
 }
 } // namespace
+
+void SurvivalManagerRemote::Describe(Fields& fields) {
+    fields("enabled", enabled);
+    fields("unlocksAtLevel", unlocksAtLevel);
+    fields("reviveBoostFromLevel", reviveBoostFromLevel);
+    fields("attack2BoostFromLevel", attack2BoostFromLevel);
+    fields("shieldBoostFromLevel", shieldBoostFromLevel);
+    fields("armyBoostFromLevel", armyBoostFromLevel);
+    fields("defence2BoostFromLevel", defence2BoostFromLevel);
+    fields("knightBoostFromLevel", knightBoostFromLevel);
+    fields("powerBoostFromLevel", powerBoostFromLevel);
+    fields("difficultyIncrease", difficultyIncrease);
+}
 
 // The run.
 

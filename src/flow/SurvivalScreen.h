@@ -34,6 +34,8 @@ struct SurvivalManagerRemote {
     int powerBoostFromLevel = 10;
     /// How much each survival level raises the difficulty target.
     float difficultyIncrease = 0.05f;
+
+    void Describe(Fields& fields);
 };
 
 /// The survival lobby before each survival level: two random boosts, or both for a video, then play. It
