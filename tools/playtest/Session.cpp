@@ -692,6 +692,7 @@ void Session::AddRunState(Json& state) const {
         survival["lifeUsed"] = SurvivalScreen::reviveUsed;
         survival["videoRevives"] = SurvivalScreen::reviveRVUsed;
         survival["shield"] = SurvivalScreen::shieldLevel;
+        survival["shieldTime"] = SurvivalScreen::shieldTime;
         int shielded = 0;
         if (level)
             for (const Ref<GuyController>& unit : level->goodGuys)
