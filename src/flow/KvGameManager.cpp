@@ -623,7 +623,8 @@ void KvGameManager::ClickScreen() {
         // one has never shown.
         const LevelCompletedScreen* classic = LevelCompletedScreen::view;
         const SurvivalLevelCompletedScreen* survival = SurvivalLevelCompletedScreen::view;
-        const bool next = isSurvival ? survival && survival->TapObjectActive() : classic && classic->TapObjectActive();
+        const bool next =
+            isSurvival ? survival && survival->TapObjectActive() : classic && classic->TapObjectActive();
         if (!next)
             break;
         HideScreen<LevelCompletedScreen>();

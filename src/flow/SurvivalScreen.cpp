@@ -16,13 +16,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "framework/scene/UiExtensions.h"
-#include "framework/signals/SignalHub.h"
-#include "framework/signals/Signals.h"
 #include "flow/KvGameManager.h"
 #include "flow/rewards/GemUIAnimator.h"
 #include "flow/screens/RunTexts.h"
 #include "flow/survival/SurvivalBoostButton.h"
+#include "framework/scene/UiExtensions.h"
+#include "framework/signals/SignalHub.h"
+#include "framework/signals/Signals.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/sand/RuntimeCircleClipper.h"
@@ -137,7 +137,8 @@ std::vector<SurvivalBoost> SurvivalScreen::BoostPool() {
         if (power != PowerType::none)
             Add(pool, SurvivalBoostType::power, static_cast<int>(power), 1);
         else
-            for (int type = static_cast<int>(PowerType::earth); type <= static_cast<int>(PowerType::magnet); ++type)
+            for (int type = static_cast<int>(PowerType::earth); type <= static_cast<int>(PowerType::magnet);
+                 ++type)
                 Add(pool, SurvivalBoostType::power, type, 1);
     }
     Add(pool, SurvivalBoostType::gems, 1, 4);
@@ -161,7 +162,8 @@ SurvivalBoost SurvivalScreen::GetRandomBoost(std::optional<SurvivalBoostType> ot
     // gems alone), it is the other gem offer instead of a draw that never ends.
     if (other) {
         std::vector<SurvivalBoost> rest;
-        std::ranges::copy_if(pool, std::back_inserter(rest), [&](const SurvivalBoost& b) { return b.type != *other; });
+        std::ranges::copy_if(pool, std::back_inserter(rest),
+                             [&](const SurvivalBoost& b) { return b.type != *other; });
         if (!rest.empty())
             pool = std::move(rest);
     }
@@ -240,8 +242,12 @@ SurvivalBoost& SurvivalScreen::GetBoostData(SurvivalBoost& boost) {
 
 void SurvivalScreen::ApplyBoost(const SurvivalBoost& boost) {
     switch (boost.type) {
-    case SurvivalBoostType::attack: KvPlayerData::attackSurvival(KvPlayerData::attackSurvival() + boost.step); break;
-    case SurvivalBoostType::defense: KvPlayerData::defenseSurvival(KvPlayerData::defenseSurvival() + boost.step); break;
+    case SurvivalBoostType::attack:
+        KvPlayerData::attackSurvival(KvPlayerData::attackSurvival() + boost.step);
+        break;
+    case SurvivalBoostType::defense:
+        KvPlayerData::defenseSurvival(KvPlayerData::defenseSurvival() + boost.step);
+        break;
     case SurvivalBoostType::army: armyLevel = std::min(armyLevel + boost.step, MaxArmy); break;
     case SurvivalBoostType::knight: knightLevel = std::min(knightLevel + boost.step, MaxKnights); break;
     case SurvivalBoostType::power:
@@ -279,7 +285,8 @@ void SurvivalScreen::MagicShield() {
     if (candidates.empty())
         return;
     --shields;
-    GuyController* chosen = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    GuyController* chosen =
+        candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     shieldTime = ShieldSeconds();
     chosen->SetInvincible(shieldTime);
     if (candidates.size() > 1 && shields > 0)
@@ -337,8 +344,8 @@ void SurvivalScreen::Wake() {
         quit->clicked.Add(this, [this] { OnQuitButtonTapped(); });
         quit->GetNode().SetActive(false);
     }
-    LumoQuib::SubscribeOnInitFinishedEvent([] { remoteTune = LumoQuib::GetItemOrDefault<SurvivalManagerRemote>(); },
-                                           this);
+    LumoQuib::SubscribeOnInitFinishedEvent(
+        [] { remoteTune = LumoQuib::GetItemOrDefault<SurvivalManagerRemote>(); }, this);
     InitBoosts();
     ShowIndicators(false);
 }
@@ -401,7 +408,8 @@ void SurvivalScreen::Show() {
     const int level = KvPlayerData::survivalLevel();
     if (Button* quit = _quitButton)
         quit->GetNode().SetActive(level > 1);
-    if (SurvivalBoostScript* lives = Indicator(SurvivalBoostType::revive); lives && lives->boost.index != reviveLevel) {
+    if (SurvivalBoostScript* lives = Indicator(SurvivalBoostType::revive);
+        lives && lives->boost.index != reviveLevel) {
         lives->boost.index = reviveLevel;
         ShowIndicator(SurvivalBoostType::revive, reviveLevel, FirstBounce);
     }

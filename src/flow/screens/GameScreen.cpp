@@ -58,9 +58,10 @@ void GameScreen::Show() {
     if (GemUIAnimator* gems = GemUIAnimator::instance)
         gems->Show();
     if (_levelLabel)
-        _levelLabel->SetText(KvGameManager::isSurvival
-                                 ? RunText("survival-level", "Survival Level {0}", KvPlayerData::survivalLevel())
-                                 : RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
+        _levelLabel->SetText(
+            KvGameManager::isSurvival
+                ? RunText("survival-level", "Survival Level {0}", KvPlayerData::survivalLevel())
+                : RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
     // Over the upgrade screen the restart would rebuild the level behind it.
     const UpgradeScreen* upgrade = UpgradeScreen::view;
     const bool upgradeShowing = upgrade && upgrade->active;

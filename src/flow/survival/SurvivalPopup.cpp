@@ -49,7 +49,8 @@ void SurvivalPopup::Show() {
     ViewScript::Show();
     PopupDisplayed(true);
     if (Text* label = _label)
-        label->SetText(RunText("survival-unlocked", "You have unlocked Survival Mode. How long can you last?"));
+        label->SetText(
+            RunText("survival-unlocked", "You have unlocked Survival Mode. How long can you last?"));
     if (Animator* animator = _animator)
         animator->Play("Bounce");
 }

@@ -167,7 +167,8 @@ void SurvivalLevelCompletedScreen::NextButtonTapped() {
 
 void SurvivalLevelCompletedScreen::Hide() {
     ViewScript::Hide();
-    for (const char* call : {"DelayedShow", "InterstitialDone", "SaveCoins", "ShowLeaderboard", "ShowNextButton"})
+    for (const char* call :
+         {"DelayedShow", "InterstitialDone", "SaveCoins", "ShowLeaderboard", "ShowNextButton"})
         CancelCall(call);
 }
 
@@ -260,8 +261,8 @@ Routine SurvivalGameOverScreen::GameOverBoostExtraLife_CR() {
         }
         lerpValue += Time::Delta() / CountdownSeconds;
         if (Text* label = _countdownLabel)
-            label->SetText(std::to_string(
-                static_cast<int>(CountdownSeconds - std::nearbyint(std::min(lerpValue, 1.f) * CountdownSeconds))));
+            label->SetText(std::to_string(static_cast<int>(
+                CountdownSeconds - std::nearbyint(std::min(lerpValue, 1.f) * CountdownSeconds))));
         co_await WaitFrame();
     }
 }

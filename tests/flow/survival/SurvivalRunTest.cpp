@@ -1,9 +1,8 @@
-#include "flow/SurvivalScreen.h"
-
 #include "app/AppFixture.h"
 #include "app/KvGameGlobals.h"
 #include "app/KvPlayerData.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +53,9 @@ TEST_F(SurvivalRunTest, EachKindJoinsThePoolFromItsLevel) {
         {3, {Type::attack, Type::defense, Type::gems, Type::revive}},
         {5, {Type::attack, Type::defense, Type::gems, Type::revive, Type::army, Type::shield}},
         {7, {Type::attack, Type::defense, Type::gems, Type::revive, Type::army, Type::shield, Type::knight}},
-        {10, {Type::attack, Type::defense, Type::gems, Type::revive, Type::army, Type::shield, Type::knight, Type::power}},
+        {10,
+         {Type::attack, Type::defense, Type::gems, Type::revive, Type::army, Type::shield, Type::knight,
+          Type::power}},
     };
     for (const Case& c : cases) {
         KvPlayerData::survivalLevel(c.level);

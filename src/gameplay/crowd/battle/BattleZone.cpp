@@ -1,6 +1,5 @@
 #include "gameplay/crowd/battle/BattleZone.h"
 
-#include "flow/SurvivalScreen.h"
 #include "commons/random/KvRandom.h"
 #include "engine/content/Content.h"
 #include "engine/content/Registered.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/unit/GuyController.h"

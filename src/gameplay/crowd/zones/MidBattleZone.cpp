@@ -1,10 +1,10 @@
 #include "gameplay/crowd/zones/MidBattleZone.h"
 
-#include "flow/SurvivalScreen.h"
 #include "app/KvGameGlobals.h"
 #include "engine/content/Registered.h"
 #include "engine/math/Random.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 #include "framework/scene/Extensions.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/zones/EngageZoneTrigger.h"
