@@ -119,7 +119,7 @@ constexpr float MonkeyRest = 0.6f;
 constexpr std::string_view AdminButtonId = "admin";
 constexpr float RecoverPause = 0.5f;
 // The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
-constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
+constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free", "ok"};
 // The buttons that close what covers a level in play.
 constexpr std::string_view Closers[] = {"closeAdmin", "closeSettings"};
 // What a player does with a level that has gone wrong.

@@ -252,10 +252,11 @@ Routine SurvivalGameOverScreen::GameOverBoostExtraLife_CR() {
     ShowPart(_reviveButton.Get(), true);
     ShowPart(_countdownLabel.Get(), true);
     QNAdInnerCore::Instance().showNativeAd(ReviveNativeTag, ReviveNativeScenario);
+    _reviveNative = true;
     lerpValue = 0;
     while (true) {
         if (lerpValue >= 1) {
-            QNAdInnerCore::Instance().destoryNative(ReviveNativeTag);
+            DestroyReviveNative();
             ShowLeaderboard();
             co_return;
         }
@@ -265,6 +266,13 @@ Routine SurvivalGameOverScreen::GameOverBoostExtraLife_CR() {
                 CountdownSeconds - std::nearbyint(std::min(lerpValue, 1.f) * CountdownSeconds))));
         co_await WaitFrame();
     }
+}
+
+void SurvivalGameOverScreen::DestroyReviveNative() {
+    if (!_reviveNative)
+        return;
+    _reviveNative = false;
+    QNAdInnerCore::Instance().destoryNative(ReviveNativeTag);
 }
 
 void SurvivalGameOverScreen::OnReviveClicked() {
@@ -288,13 +296,12 @@ void SurvivalGameOverScreen::ShowRVResult(bool success) {
         return;
     }
     StopRoutines();
+    DestroyReviveNative();
     if (!success) {
-        QNAdInnerCore::Instance().destoryNative(ReviveNativeTag);
         ShowLeaderboard();
         return;
     }
     ++SurvivalScreen::reviveRVUsed;
-    QNAdInnerCore::Instance().destoryNative(ReviveNativeTag);
     if (KvGameManager* run = KvGameManager::instance)
         run->RestartSurvivalLevelButtonTapped();
 }
@@ -332,7 +339,7 @@ void SurvivalGameOverScreen::RestartButtonTapped() {
 void SurvivalGameOverScreen::Hide() {
     StopRoutines();
     // No road out of the screen leaves its natives up.
-    QNAdInnerCore::Instance().destoryNative(ReviveNativeTag);
+    DestroyReviveNative();
     if (_settingNative) {
         QNAdInnerCore::Instance().destoryNative(EndNativeTag);
         _settingNative = false;

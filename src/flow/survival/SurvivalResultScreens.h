@@ -73,12 +73,15 @@ private:
     Routine GameOverExtraLife_CR();
     Routine GameOverBoostExtraLife_CR();
     void StopRoutines();
+    void DestroyReviveNative();
 
     Ref<LeaderBoardScript> _leaderboard;
     Ref<Button> _reviveButton, _retryButton;
     Ref<Text> _headingLabel, _troopsLabel, _bestLabel, _countdownLabel;
     Ref<Animator> _ribbonAnim, _reviveAnim;
     AdsManager* _adsManager = nullptr;
+    /// The natives this screen has placed and not yet taken away.
+    bool _reviveNative = false;
     bool _settingNative = false;
 };
 
