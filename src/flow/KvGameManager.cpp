@@ -21,6 +21,7 @@
 #include "flow/AdminSettingsView.h"
 #include "flow/GameInfo.h"
 #include "flow/SettingsView.h"
+#include "flow/SurvivalScreen.h"
 #include "flow/rewards/EndChestManager.h"
 #include "flow/rewards/EndChestView.h"
 #include "flow/screens/ClassicScreen.h"
@@ -31,6 +32,8 @@
 #include "flow/screens/LevelCompletedScreen.h"
 #include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/ReviveScreen.h"
+#include "flow/survival/SurvivalPopup.h"
+#include "flow/survival/SurvivalResultScreens.h"
 #include "flow/upgrades/UpgradeScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "framework/signals/Signals.h"
@@ -294,11 +297,17 @@ void KvGameManager::ResetLevel() {
     // A reset ends a revive offer too, so that its countdown can't lose the new level.
     HideScreen<ReviveScreen>();
     HideScreen<DangerScreen>();
+    HideScreen<SurvivalGameOverScreen>();
+    HideScreen<SurvivalLevelCompletedScreen>();
     state = GameState::mainMenu;
 }
 
 void KvGameManager::ShowMainScreen() {
-    if (UpgradeScreen::showButton())
+    if (isSurvival) {
+        HideScreen<ClassicScreen>();
+        HideScreen<UpgradeScreen>();
+        ShowScreen<SurvivalScreen>();
+    } else if (UpgradeScreen::showButton())
         ShowUpgradeScreen();
     else
         ShowScreen<ClassicScreen>();
@@ -309,6 +318,8 @@ void KvGameManager::ShowUpgradeScreen() {
     HideScreen<ClassicScreen>();
     HideScreen<GameOverScreen>();
     HideScreen<LevelCompletedScreen>();
+    HideScreen<SurvivalGameOverScreen>();
+    HideScreen<SurvivalLevelCompletedScreen>();
     ShowScreen<UpgradeScreen>();
     LumoQuib::HideBanner();
     QNAdInnerCore::Instance().HideMiniNative(MiniNativeTag);
@@ -332,8 +343,10 @@ void KvGameManager::StartLevel() {
     HideScreen<ClassicScreen>();
     HideScreen<UpgradeScreen>();
     ShowScreen<GameScreen>();
-    if (isSurvival)
+    if (isSurvival) {
+        HideScreen<SurvivalScreen>();
         ShowScreen<DangerScreen>();
+    }
     if (KvAnalyticsManager* analytics = KvAnalyticsManager::instance)
         analytics->LevelStart();
     if (CrowdVisibilityManager* watchdog = CrowdVisibilityManager::instance)
@@ -560,6 +573,8 @@ void KvGameManager::GameOver() {
     if (!isSurvival) {
         ShowScreen<GameOverScreen>();
         Log::Info("Game Over – ShowInterstitial()");
+    } else {
+        ShowScreen<SurvivalGameOverScreen>();
     }
 }
 
@@ -573,6 +588,7 @@ void KvGameManager::LevelCompleted() {
     if (isSurvival) {
         if (KvPlayerData::bestSurvivalLevel() < KvPlayerData::survivalLevel())
             KvPlayerData::bestSurvivalLevel(KvPlayerData::survivalLevel());
+        ShowScreen<SurvivalLevelCompletedScreen>();
     } else {
         ReportLevelResult(true);
         if (_gameInfo && LevelManager::instance)
@@ -612,27 +628,45 @@ void KvGameManager::ClickScreen() {
             ResetLevel();
         break;
     case GameState::upgrade: ResetLevel(); break;
-    case GameState::levelCompleted:
-        if (const LevelCompletedScreen* done = LevelCompletedScreen::view; done && done->TapObjectActive()) {
-            HideScreen<LevelCompletedScreen>();
-            Log::Error("111111");
-            // The castle and survival unlocks are not in this game yet.
-            const fortsack::PowerSettings heroes = PowerSettings().value_or(fortsack::PowerSettings{});
-            if (heroes.heroEnabled && KvPlayerData::levelIndex() >= heroes.unlockAtLevel &&
-                !HeroesUnlockScreen::WasDisplayed())
-                if (UIFrame* frame = _uiFrame) {
-                    Log::Error("33333");
-                    frame->Open<HeroesUnlockScreen>();
-                }
-            if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
-                Log::Error("55555");
-                chest->Show();
-            } else {
-                Log::Error("6666");
-                OnEndChestViewDone();
+    case GameState::levelCompleted: {
+        // Each mode asks its own result's next control: after a relaunch straight into survival the classic
+        // one has never shown.
+        const LevelCompletedScreen* classic = LevelCompletedScreen::view;
+        const SurvivalLevelCompletedScreen* survival = SurvivalLevelCompletedScreen::view;
+        const bool next =
+            isSurvival ? survival && survival->TapObjectActive() : classic && classic->TapObjectActive();
+        if (!next)
+            break;
+        HideScreen<LevelCompletedScreen>();
+        HideScreen<SurvivalLevelCompletedScreen>();
+        Log::Error("111111");
+        // The castle's unlock is not in this game yet.
+        const fortsack::PowerSettings heroes = PowerSettings().value_or(fortsack::PowerSettings{});
+        if (heroes.heroEnabled && KvPlayerData::levelIndex() >= heroes.unlockAtLevel &&
+            !HeroesUnlockScreen::WasDisplayed())
+            if (UIFrame* frame = _uiFrame) {
+                Log::Error("33333");
+                frame->Open<HeroesUnlockScreen>();
+            }
+        if (!isSurvival && SurvivalPopup::Due()) {
+            Log::Error("44444");
+            if (_signalHub)
+                _signalHub->Get<GameModeUnlockedSignal>().Dispatch(GameMode::Survival);
+            if (SurvivalPopup* popup = SurvivalPopup::view) {
+                // The chain goes on when the popup closes.
+                popup->Show();
+                break;
             }
         }
+        if (EndChestView* chest = EndChestView::instance; chest && EndChestManager::LastIsLevelUp()) {
+            Log::Error("55555");
+            chest->Show();
+        } else {
+            Log::Error("6666");
+            OnEndChestViewDone();
+        }
         break;
+    }
     default: break;
     }
 }
@@ -672,6 +706,19 @@ void KvGameManager::OnEndChestViewDone() {
         keys->TryOpenChestRoom([this] { OnChestRoomClosed(); });
     else
         OnChestRoomClosed();
+}
+
+void KvGameManager::RestartSurvivalButtonTapped() {
+    if (_signalHub)
+        _signalHub->Get<GameModeEndSignal>().Dispatch(GameMode::Survival);
+    KvPlayerData::RestartLevel();
+    // A new run resets the level itself.
+    SurvivalScreen::Init();
+}
+
+void KvGameManager::RestartSurvivalLevelButtonTapped() {
+    KvPlayerData::RestartLevel();
+    ResetLevel();
 }
 
 void KvGameManager::OnChestRoomClosed() {

@@ -117,6 +117,10 @@ public:
     /// After the end chest: the chest room, if its keys are held, then the next level.
     void OnEndChestViewDone();
     void OnChestRoomClosed();
+    /// A new survival run from its first level, after the last one ended.
+    void RestartSurvivalButtonTapped();
+    /// The same survival level again: an extra life or a revive.
+    void RestartSurvivalLevelButtonTapped();
 
     /// The growth rules of unit attack and health in the level-progression modes.
     std::shared_ptr<CharacterStatData> characterStatData;

@@ -29,6 +29,7 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 #include "flow/screens/MainMenuScreen.h"
 #include "flow/screens/ViewScript.h"
 #include "flow/upgrades/UpgradeScreen.h"
@@ -138,7 +139,7 @@ constexpr float MonkeyRest = 0.6f;
 constexpr std::string_view AdminButtonId = "admin";
 constexpr float RecoverPause = 0.5f;
 // The buttons that lead on from a result screen or an offer, the end chest's free choice among them.
-constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free"};
+constexpr std::string_view Onwards[] = {"decline", "close", "next", "retry", "chest-free", "ok"};
 // The buttons that close what covers a level in play, the publisher's cards over the settings first.
 constexpr std::string_view Closers[] = {"restoreClose", "privacyClose", "sdkDebugClose", "closePowers",
                                         "closeDebug",   "closeAdmin",   "closeSettings"};
@@ -767,6 +768,31 @@ void Session::AddRunState(Json& state) const {
             for (const UILayer* layer : frame->GetAllLayers())
                 for (UIScreenBase* screen : layer->GetVisibleScreens())
                     screens.push_back(TypeName(typeid(*screen)));
+    {
+        // The survival run's own state: what the lobby's boosts have given it so far.
+        Json& survival = state["survival"] = Json::object();
+        survival["on"] = KvGameManager::isSurvival;
+        survival["level"] = KvPlayerData::survivalLevel();
+        survival["score"] = KvPlayerData::survivalScore;
+        survival["attack"] = KvPlayerData::attackSurvival();
+        survival["defense"] = KvPlayerData::defenseSurvival();
+        survival["army"] = SurvivalScreen::armyLevel;
+        survival["knight"] = SurvivalScreen::knightLevel;
+        survival["power"] = EnumName(SurvivalScreen::power);
+        survival["powerLevel"] = SurvivalScreen::powerLevel;
+        survival["lives"] = SurvivalScreen::reviveLevel;
+        survival["lifeUsed"] = SurvivalScreen::reviveUsed;
+        survival["videoRevives"] = SurvivalScreen::reviveRVUsed;
+        survival["shield"] = SurvivalScreen::shieldLevel;
+        survival["shieldTime"] = SurvivalScreen::shieldTime;
+        int shielded = 0;
+        if (level)
+            for (const Ref<GuyController>& unit : level->goodGuys)
+                if (const GuyController* guy = unit; guy && guy->IsInvincible())
+                    ++shielded;
+        // Good units invincible now: a magic shield's sparkle, or a power's.
+        survival["shielded"] = shielded;
+    }
     if (const PowerManager* powers = PowerManager::Instance()) {
         Json& power = state["powers"] = Json::object();
         power["selected"] = EnumName(powers->Power());

@@ -21,8 +21,8 @@ void NavBarButton::Wake() {
 
 void NavBarButton::SetLocked(bool value, int levelReq) {
     IsLocked = value;
-    if (value && _lockText)
-        _lockText->SetText(fmt::format("LVL {}", levelReq + 1));
+    if (_lockText)
+        _lockText->SetText(value ? fmt::format("LVL {}", levelReq + 1) : "");
     UpdateState();
 }
 

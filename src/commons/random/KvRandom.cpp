@@ -1,5 +1,8 @@
 #include "commons/random/KvRandom.h"
 
+#include "engine/math/Random.h"
+#include "framework/scene/Extensions.h"
+
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -61,13 +64,11 @@ void KvRandom::SetSeed(std::uint32_t newSeed) {
 
 std::vector<std::string> KvRandom::Shuffle(const std::vector<std::string>& list) {
     std::vector<std::string> copy = list;
-    std::mt19937 generator(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::uniform_real_distribution<double> unit(0, 1);
+    // The app run's clock-seeded picks: a test device seeds them, so that a seeded run repeats.
+    RandomGenerator& generator = ListExtensions::ClockSeeded();
     const std::size_t n = copy.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto j =
-            i + std::min(static_cast<std::size_t>(unit(generator) * static_cast<double>(n - i)), n - i - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const auto j = i + static_cast<std::size_t>(generator.Range(0, static_cast<int>(n - i)));
         std::swap(copy[i], copy[j]);
     }
     return copy;

@@ -33,7 +33,8 @@ public:
     static void SetSeed(std::uint32_t newSeed);
     static std::uint32_t GetSeed() { return seed; }
 
-    /// A shuffled copy, from a clock-seeded generator: it neither repeats nor touches the seeded state.
+    /// A shuffled copy, from the app run's clock-seeded generator: it differs between app runs and doesn't
+    /// touch the seeded state.
     static std::vector<std::string> Shuffle(const std::vector<std::string>& list);
     static std::vector<std::string> Clone(const std::vector<std::string>& list) { return list; }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 #include "flow/rewards/GemUIAnimator.h"
 #include "flow/screens/RunTexts.h"
 #include "flow/upgrades/UpgradeScreen.h"
@@ -57,11 +58,15 @@ void GameScreen::Show() {
     if (GemUIAnimator* gems = GemUIAnimator::instance)
         gems->Show();
     if (_levelLabel)
-        _levelLabel->SetText(RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
+        _levelLabel->SetText(
+            KvGameManager::isSurvival
+                ? RunText("survival-level", "Survival Level {0}", KvPlayerData::survivalLevel())
+                : RunText("level-x", "Level {0}", KvPlayerData::levelNumber()));
     // Over the upgrade screen the restart would rebuild the level behind it.
     const UpgradeScreen* upgrade = UpgradeScreen::view;
     const bool upgradeShowing = upgrade && upgrade->active;
     SetButtons(!KvGameManager::isSurvival && !upgradeShowing, KvGameManager::isSurvival);
+    SurvivalScreen::ShowIndicators(KvGameManager::isSurvival);
 }
 
 void GameScreen::Hide() {
@@ -90,7 +95,8 @@ void GameScreen::RestartButtonTapped() {
 }
 
 void GameScreen::QuitButtonTapped() {
-    // The survival lobby is not in this game yet; the quit button shows only in survival.
+    // Quitting a survival level spends an extra life when one is held, else ends the run.
+    SurvivalScreen::RestartSurvivalLevelButtonTapped();
     AnnounceGameModeEnd();
 }
 

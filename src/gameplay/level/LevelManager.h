@@ -118,7 +118,7 @@ public:
     /// The section paths of the level being built, start section first.
     std::vector<std::string> sectionNames;
     /// A section that every build stacks in place of the level's own, after its start section: how a
-    /// designer tries one section on its own. Survival ignores it.
+    /// designer tries one section on its own, in classic or survival.
     std::optional<std::string> trialSection;
     /// The start and the end of the level being built.
     StartType startType = StartType::InitialSection20;

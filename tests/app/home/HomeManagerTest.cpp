@@ -49,7 +49,11 @@ TEST_F(HomeManagerTest, TheHomeOpensOnThePlayTab) {
     const auto& frame = ProjectContext::Instance().GetDiContainer().Get<UIFrame>();
     EXPECT_TRUE(frame.IsOpen<PlayScreen>());
     EXPECT_TRUE(bar->IsBarShown());
-    EXPECT_FALSE(bar->GetNode().FindChild("Bar")->IsActive()) << "a bar of one tab has nowhere to go";
+    EXPECT_TRUE(bar->GetNode().FindChild("Bar")->IsActive()) << "the play tab and the survival tab";
+    const Node* survival = bar->GetNode().FindChild("Bar/SurvivalTab");
+    ASSERT_TRUE(survival);
+    EXPECT_TRUE(survival->Get<NavBarButton>().IsLocked) << "survival opens from level index 30";
+    EXPECT_EQ(survival->FindChild("SurvivalLock")->Get<Text>().GetText(), "LVL 31");
     ASSERT_TRUE(bar->CurrentScreen());
     EXPECT_TRUE(bar->CurrentScreen()->Button->IsSelected);
     ASSERT_TRUE(SoundManager::Instance());

@@ -56,7 +56,6 @@ const std::map<std::string, std::string, std::less<>> LeftUnplaced = {
     {"MultiplierItemController", "a tile of the loot multiplier, which the raid-complete screen will place"},
     {"NavBarButtonLock", "the base of the tab locks, which never locks: tabs carry its kinds"},
     {"NavBarButtonLockCity", "the city's tab lock, which the city's home screens will place"},
-    {"NavBarButtonLockSurvival", "the survival tab lock, which the survival home screen will place"},
     {"PerlinNoiseOffset",
      "a height scatter for designers to put on a scene object; the game's props sit as placed"},
     {"PoolManager", "an older pool keeper whose pooling does nothing; the game pools through PrefabManager"},

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "flow/AdminSettingsView.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 #include "framework/scene/SceneUtilities.h"
 #include "gameplay/crowd/camera/CrowdFollow.h"
 #include "gameplay/crowd/unit/GuyController.h"
@@ -283,6 +284,7 @@ void BattleZone::BeginBattle() {
                 enemies.push_back(enemy);
         powers->BattleInit(enemies, static_cast<float>(_enemiesCount));
     }
+    SurvivalScreen::BattleInit(static_cast<int>(_enemiesCount));
     if (LevelManager* level = LevelManager::instance)
         for (const Ref<GuyController>& guy : std::vector(level->goodGuys))
             if (guy)

@@ -4,6 +4,7 @@
 #include "engine/content/Registered.h"
 #include "engine/math/Random.h"
 #include "flow/KvGameManager.h"
+#include "flow/SurvivalScreen.h"
 #include "framework/scene/Extensions.h"
 #include "gameplay/crowd/unit/GuyController.h"
 #include "gameplay/crowd/zones/EngageZoneTrigger.h"
@@ -65,7 +66,7 @@ void MidBattleZone::OnZoneEnter(GuyController& guy) {
         ZoneUnits::Alive(_zoneBadGuys, enemies);
         powers->BattleInit(enemies, static_cast<float>(_enemiesCount));
     }
-    // Survival's magic shields would also start here; the survival lobby doesn't hand out shields yet.
+    SurvivalScreen::BattleInit(_enemiesCount);
     // A zone low on the track starts the power again for each unit that comes; only one past the
     // checkpoint height makes its call once.
     if (GetNode().Position().y > KvGameGlobals::checkpointFSLimit) {

@@ -136,7 +136,7 @@ void LevelManager::LevelsOfSurvival(int /*levelIndex*/) {
     sectionNames = {GetStartSectionName(startType)};
     if (randomLevels.empty())
         SetupLevelsOfSurvival(true);
-    sectionNames.push_back(randomLevels.front());
+    sectionNames.push_back(trialSection ? *trialSection : randomLevels.front());
 }
 
 void LevelManager::LevelUp() {
