@@ -50,7 +50,7 @@ TEST_F(HomeManagerTest, TheHomeOpensOnThePlayTab) {
     EXPECT_TRUE(frame.IsOpen<PlayScreen>());
     EXPECT_TRUE(bar->IsBarShown());
     EXPECT_TRUE(bar->GetNode().FindChild("Bar")->IsActive()) << "the play tab and the survival tab";
-    const Node* survival = bar->GetNode().FindChild("Bar/SurvivalTab");
+    const Node* survival = bar->GetNode().FindChild("Bar/Tabs/SurvivalTab");
     ASSERT_TRUE(survival);
     EXPECT_TRUE(survival->Get<NavBarButton>().IsLocked) << "survival opens from level index 30";
     EXPECT_EQ(survival->FindChild("SurvivalLock")->Get<Text>().GetText(), "LVL 31");
