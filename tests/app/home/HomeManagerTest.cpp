@@ -53,7 +53,7 @@ TEST_F(HomeManagerTest, TheHomeOpensOnThePlayTab) {
     const Node* survival = bar->GetNode().FindChild("Bar/Tabs/SurvivalTab");
     ASSERT_TRUE(survival);
     EXPECT_TRUE(survival->Get<NavBarButton>().IsLocked) << "survival opens from level index 30";
-    EXPECT_EQ(survival->FindChild("SurvivalLock")->Get<Text>().GetText(), "LVL 31");
+    EXPECT_EQ(survival->FindChild("Veil/Level")->Get<Text>().GetText(), "LVL 31");
     ASSERT_TRUE(bar->CurrentScreen());
     EXPECT_TRUE(bar->CurrentScreen()->Button->IsSelected);
     ASSERT_TRUE(SoundManager::Instance());
