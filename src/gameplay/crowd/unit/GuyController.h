@@ -201,6 +201,8 @@ private:
     void CheckClimbing();
     void Shoot();
     void CheckVisibility();
+    /// What the running force is multiplied by: the heavy units run at the pace of a soldier.
+    float RunFactor() const;
     float SprintFactor() const;
     void SetForce(Vec2 force);
     Vec2 Planar(Vec3 v) const { return {v.x, v.y}; }

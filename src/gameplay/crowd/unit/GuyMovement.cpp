@@ -58,6 +58,15 @@ float GuyController::SprintFactor() const {
     return _finalSprint ? KvGameGlobals::finalSprintSpeed : 1.f;
 }
 
+float GuyController::RunFactor() const {
+    if (isLargeKnight)
+        return LargeKnightRunFactor;
+    // A hero is heavier than a soldier, whatever its template weighs, and keeps the crowd's pace.
+    if (_guyType == GoodGuyType::GoodHero && _rigidbody)
+        return std::max(_rigidbody->Mass(), 1.f);
+    return 1;
+}
+
 void GuyController::SetForce(Vec2 force) {
     if (_force)
         _force->force = force;
@@ -123,9 +132,7 @@ void GuyController::RunStateMachine() {
     const Vec3 position = GetNode().Position();
     const float speed = _maxSpeed * SprintFactor();
     switch (state) {
-    case GuyState::Running:
-        SetForce(_defaultDir * speed * (isLargeKnight ? LargeKnightRunFactor : 1.f));
-        break;
+    case GuyState::Running: SetForce(_defaultDir * speed * RunFactor()); break;
     case GuyState::RunningToTargetGuy: {
         GuyController* target = _targetGuy;
         if (!target || target->IsDead() || target->state == GuyState::RunningToTargetPos ||

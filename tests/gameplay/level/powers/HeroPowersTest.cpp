@@ -66,7 +66,8 @@ TEST_F(HeroPowers, TheBudgetFollowsTheLevelNotTheBattleAndEndsWithTheHero) {
 
 TEST_F(HeroPowers, LightningWaitsOutItsCoolDownThenTakesTheHerosShareOfABoss) {
     Good({0, 0, 0}, GoodGuyType::GoodHero);
-    GuyController& boss = Boss({0, 2, 0});
+    // Beside the hero's way up the track, out of its reach: only the bolt touches the boss.
+    GuyController& boss = Boss({2.5f, 2, 0});
     const float full = boss.Health();
     std::unique_ptr<Power> lightning = Make("lightning", 5);
     lightning->OnPowerEnabled({&boss});
