@@ -1,11 +1,9 @@
 #include "gameplay/level/powers/HeroPowers.h"
 
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "framework/pools/PrefabManager.h"
 #include "gameplay/crowd/unit/GuyController.h"
-#include "gameplay/level/powers/BoulderScript.h"
 #include "gameplay/level/powers/PowerData.h"
 #include "gameplay/level/powers/PowerEffects.h"
 
@@ -15,8 +13,7 @@ namespace fortsack {
 
 namespace {
 
-// As the crowd's: a boulder flies at this speed, a bolt takes this share before the hero's factor.
-constexpr float BoulderSpeed = 5;
+// As the crowd's: a bolt takes this share before the hero's factor.
 constexpr float LightningDamage = 0.05f;
 // The hero's fire reaches three times as far as a soldier's.
 constexpr float FireRadiusMultiplier = 3;
@@ -49,15 +46,7 @@ void PowerTickHero::Tick() {
 }
 
 void PowerEarthHero::Strike(GuyController& hero, GuyController& target) {
-    const Vec3 from = hero.GetNode().Position();
-    const Vec3 to = target.GetNode().Position();
-    if (Node* boulder = PlaceEffect("Powers/EarthBoulder", (from + to) * 0.5f)) {
-        if (BoulderScript* script = boulder->Find<BoulderScript>())
-            script->Init(1);
-        if (Rigidbody* body = boulder->Find<Rigidbody>())
-            body->SetVelocity(BoulderSpeed * Normalized(Vec2(to - from)));
-    }
-    PlaceEffect("Powers/EarthEffect", from);
+    ThrowBoulder(hero.GetNode().Position(), target.GetNode().Position());
 }
 
 void PowerWindHero::Strike(GuyController& hero, GuyController& target) {

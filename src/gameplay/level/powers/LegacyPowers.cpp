@@ -52,15 +52,7 @@ void PowerEarth::OnEnemyHit(GuyController& good, GuyController& bad) {
     if (!ContactAttackAllowed(_guysWithPower, good, _remainingAttacks, _powerData->coolDown,
                               _lastContactTime))
         return;
-    const Vec3 from = good.GetNode().Position();
-    const Vec3 to = bad.GetNode().Position();
-    if (Node* boulder = PlaceEffect("Powers/EarthBoulder", (from + to) * 0.5f)) {
-        if (BoulderScript* script = boulder->Find<BoulderScript>())
-            script->Init(1);
-        if (Rigidbody* body = boulder->Find<Rigidbody>())
-            body->SetVelocity(BoulderSpeed * Normalized(Vec2(to - from)));
-    }
-    PlaceEffect("Powers/EarthEffect", from);
+    ThrowBoulder(good.GetNode().Position(), bad.GetNode().Position());
     // The thrower isn't held: it throws again after the cool-down.
     _lastContactTime = Time::Now();
     --_remainingAttacks;
@@ -143,6 +135,16 @@ void PowerWater::Tick() {
         return;
     if (GuyController* target = TakeTickTarget())
         target->Convert();
+}
+
+void Power::ThrowBoulder(Vec3 from, Vec3 to) {
+    if (Node* boulder = PlaceEffect("Powers/EarthBoulder", (from + to) * 0.5f)) {
+        if (BoulderScript* script = boulder->Find<BoulderScript>())
+            script->Init(1);
+        if (Rigidbody* body = boulder->Find<Rigidbody>())
+            body->SetVelocity(BoulderSpeed * Normalized(Vec2(to - from)));
+    }
+    PlaceEffect("Powers/EarthEffect", from);
 }
 
 void Power::Rain() {

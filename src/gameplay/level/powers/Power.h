@@ -52,6 +52,9 @@ protected:
     static Node* PlaceEffect(const char* path, Vec3 position);
     /// Rain over the battle, from the engaged enemy nearest the world's origin; none once they are all gone.
     void Rain();
+    /// A boulder halfway between the two, rolling from the thrower towards the target, and the dust where
+    /// it was thrown.
+    static void ThrowBoulder(Vec3 from, Vec3 to);
 
     const PowerData* _powerData;
     std::vector<LifeRef<GuyController>> _enemies;
